@@ -1,0 +1,59 @@
+# Brixola2: cross-built for 32-bit Windows, tested under Wine in Xvfb.
+#   make play   install what is missing, build, and start the game
+#   make test   install what is missing, build, and run every test headless
+#   make dist   build the game into dist/ only
+#   make bench  build and run the benchmarks
+
+BUILD   := build
+HOST    := $(BUILD)/host
+WIN     := $(BUILD)/win
+CONTENT := $(BUILD)/content
+GEN     := $(HOST)/gen/brixgen
+JOBS    ?= $(shell nproc)
+XVFB    := xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
+
+.PHONY: all deps host content win dist test play bench clean
+
+all: dist
+
+deps:
+	@scripts/install-deps.sh
+
+host: deps
+	@[ -f $(HOST)/build.ninja ] || cmake -S tools -B $(HOST) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	@cmake --build $(HOST) -j $(JOBS)
+
+# The generator runs again only when it was rebuilt (its inputs are its sources).
+$(CONTENT)/.stamp: $(GEN)
+	@rm -rf $(CONTENT).tmp
+	@$(GEN) --out $(CONTENT).tmp
+	@rm -rf $(CONTENT) && mv $(CONTENT).tmp $(CONTENT)
+	@touch $@
+
+content: host
+	@$(MAKE) --no-print-directory $(CONTENT)/.stamp
+
+win: content
+	@[ -f $(WIN)/build.ninja ] || cmake -S . -B $(WIN) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake -DCONTENT_DIR=$(CURDIR)/$(CONTENT)
+	@cmake --build $(WIN) -j $(JOBS)
+
+# dist/ keeps what the game wrote there (save2, options2.dta) across rebuilds.
+dist: win
+	@scripts/lay-out-dist.sh $(WIN) $(CONTENT) dist
+
+test: dist
+	@scripts/wine-prefix.sh
+	@$(XVFB) scripts/run-tests.sh
+
+play: dist
+	@scripts/wine-prefix.sh
+	@if [ -n "$$DISPLAY" ]; then scripts/play.sh; else $(XVFB) scripts/play.sh; fi
+
+bench: win
+	@scripts/wine-prefix.sh
+	@cmake --build $(WIN) -j $(JOBS) --target benches
+	@$(XVFB) scripts/run-benches.sh $(WIN)
+
+clean:
+	rm -rf $(BUILD) dist

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and tests need; does nothing when all are there.
+set -euo pipefail
+packages=(
+  make cmake ninja-build pkg-config g++ python3
+  g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest
+  wine wine32:i386 xvfb xauth xdotool imagemagick
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core
+  nsis icoutils zip unzip
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

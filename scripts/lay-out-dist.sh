@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Lays the game out in a folder: the exe, its data files and the tune.
+# Files the game wrote there itself (saves, options) are left alone.
+set -euo pipefail
+win=$1 content=$2 out=$3
+mkdir -p "$out"
+cp -u "$win/Brixola2.exe" "$out/"
+if [ -d "$content/dist" ]; then cp -r -u "$content/dist/." "$out/"; fi
+echo "dist: $(cd "$out" && pwd)"

@@ -1,0 +1,28 @@
+#include "app/Log.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+int logTimeBase = 0;
+
+int LogMessage(const char* format, ...) {
+    // Tenths of a second; the stamp is built even when the log is off, so the cost of a
+    // call stays the same either way.
+    const int tenths = static_cast<int>(timeGetTime()) / 100 - logTimeBase;
+    char prefix[32];
+    wsprintfA(prefix, "%i:  ", tenths);
+    if (logEnabled == 0) return 1;
+    FILE* file = std::fopen("log.txt", "a+");
+    if (!file) return 0;
+    std::fputs(prefix, file);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(file, format, args);
+    va_end(args);
+    std::fputs("\n", file);
+    std::fclose(file);
+    return 1;
+}

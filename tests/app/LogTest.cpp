@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/Log.h"
+
+namespace {
+
+std::vector<std::string> ReadLines(const char* path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+struct LogFixture : ::testing::Test {
+    void SetUp() override { std::remove("log.txt"); }
+    void TearDown() override {
+        logEnabled = 0;
+        std::remove("log.txt");
+    }
+};
+
+TEST_F(LogFixture, OffWritesNothingAndReportsSuccess) {
+    EXPECT_EQ(1, LogMessage("VK_RETURN"));
+    EXPECT_EQ(nullptr, std::fopen("log.txt", "r"));
+}
+
+TEST_F(LogFixture, OnAppendsStampedLinesInOrder) {
+    logEnabled = 1;
+    EXPECT_EQ(1, LogMessage("WM_Activateapp: wParam = %i", 1));
+    EXPECT_EQ(1, LogMessage("%s and %u", "text", 7u));
+    const auto lines = ReadLines("log.txt");
+    ASSERT_EQ(2u, lines.size());
+    long first = 0, second = 0;
+    char rest[128];
+    ASSERT_EQ(2, std::sscanf(lines[0].c_str(), "%ld:  %127[^\n]", &first, rest));
+    EXPECT_STREQ("WM_Activateapp: wParam = 1", rest);
+    ASSERT_EQ(2, std::sscanf(lines[1].c_str(), "%ld:  %127[^\n]", &second, rest));
+    EXPECT_STREQ("text and 7", rest);
+    EXPECT_LE(first, second);
+    EXPECT_EQ(lines[0].find(":  "), std::to_string(first).size());
+}
+
+TEST_F(LogFixture, TrailingLineBreakLeavesAnEmptyLine) {
+    logEnabled = 1;
+    LogMessage("line\n");
+    const auto lines = ReadLines("log.txt");
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("", lines[1]);
+}
+
+}  // namespace

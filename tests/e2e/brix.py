@@ -1,0 +1,200 @@
+"""End-to-end driver: runs the real game exe under Wine on the current X display
+and plays it as a person would (xdotool for input, ImageMagick for screenshots).
+
+Every Game starts from a fresh temporary copy of dist/, so scenarios never share
+save files. Typical use:
+
+    with Game() as game:
+        game.wait_window()
+        game.key("Return")
+        shot = game.screenshot()
+        assert shot.pixel(10, 10) == (255, 0, 0)
+        game.key("Escape")
+        assert game.wait_exit(10) == 0
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DIST = os.environ.get("BRIX_DIST", os.path.join(ROOT, "dist"))
+LOG_EXE = os.environ.get("BRIX_LOG_EXE", os.path.join(ROOT, "build", "win", "Brixola2Log.exe"))
+TITLE = "Brixola2"
+
+
+def wine_env():
+    env = dict(os.environ)
+    env.setdefault("WINEPREFIX", os.path.join(ROOT, "build", "wine"))
+    env["WINEARCH"] = "win32"
+    env["WINEDEBUG"] = "-all"
+    env["WINEDLLOVERRIDES"] = "mscoree,mshtml=;winealsa.drv=d"
+    return env
+
+
+def xdotool(*args, check=True):
+    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True)
+    if check and result.returncode != 0:
+        raise RuntimeError("xdotool %s failed: %s" % (" ".join(map(str, args)), result.stderr))
+    return result.stdout
+
+
+def find_windows(title=TITLE):
+    """Ids of the visible top-level windows whose title is exactly `title`."""
+    out = xdotool("search", "--onlyvisible", "--name", "^%s$" % title, check=False)
+    return [int(w) for w in out.split()]
+
+
+def window_geometry(window):
+    """(x, y, width, height) of an X window."""
+    out = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+class Screenshot:
+    """A captured screen (or part of it) with exact 24-bit pixels."""
+
+    def __init__(self, path, width, height, rgb):
+        self.path, self.width, self.height, self._rgb = path, width, height, rgb
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self._rgb[i:i + 3])
+
+    def region(self, x, y, w, h):
+        """Rows of (r, g, b) tuples of a rectangle."""
+        return [[self.pixel(x + dx, y + dy) for dx in range(w)] for dy in range(h)]
+
+
+def read_ppm(data):
+    """Parses binary PPM (P6) bytes into (width, height, rgb bytes)."""
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    assert fields[0] == b"P6" and fields[3] == b"255", fields
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def load_image(path):
+    """Reads any image ImageMagick knows as a Screenshot (for comparisons with content)."""
+    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    width, height, rgb = read_ppm(ppm)
+    return Screenshot(path, width, height, rgb)
+
+
+class Game:
+    """One run of the game from a fresh copy of dist/."""
+
+    def __init__(self, log=False, workdir=None, prepare=None):
+        self.owns_dir = workdir is None
+        self.dir = workdir or tempfile.mkdtemp(prefix="brix-e2e-")
+        if self.owns_dir:
+            shutil.copytree(DIST, self.dir, dirs_exist_ok=True,
+                            ignore=shutil.ignore_patterns("save2", "options2.dta", "log.txt"))
+            if log:
+                shutil.copy(LOG_EXE, os.path.join(self.dir, "Brixola2.exe"))
+        if prepare:
+            prepare(self.dir)
+        self.proc = None
+        self.window = None
+        self.shots = 0
+
+    # -- process ---------------------------------------------------------------
+    def start(self):
+        self.proc = subprocess.Popen(["wine", "Brixola2.exe"], cwd=self.dir, env=wine_env(),
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        return self
+
+    def wait_window(self, timeout=30):
+        """Waits until the game's window is mapped; returns its X id."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            windows = find_windows()
+            if windows:
+                self.window = windows[0]
+                time.sleep(0.3)
+                return self.window
+            if self.proc and self.proc.poll() is not None:
+                raise AssertionError("game exited with %s before its window appeared" % self.proc.returncode)
+            time.sleep(0.1)
+        raise AssertionError("no %s window within %s s" % (TITLE, timeout))
+
+    def wait_exit(self, timeout=15):
+        """The process's exit code, or None when it is still running after `timeout`."""
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def kill(self):
+        if self.running():
+            self.proc.kill()
+            self.proc.wait(10)
+
+    def path(self, *parts):
+        return os.path.join(self.dir, *parts)
+
+    # -- input -----------------------------------------------------------------
+    def key(self, name, settle=0.4):
+        """Presses and releases a key (xdotool key names: Return, Escape, Next, Prior, c)."""
+        xdotool("key", "--clearmodifiers", name)
+        time.sleep(settle)
+
+    def move(self, x, y, settle=0.05):
+        xdotool("mousemove", x, y)
+        time.sleep(settle)
+
+    def click(self, x, y, settle=0.4):
+        self.move(x, y)
+        xdotool("click", 1)
+        time.sleep(settle)
+
+    def drag(self, x0, y0, x1, y1, steps=12, settle=0.4):
+        """Presses at (x0, y0), moves in steps to (x1, y1) and releases there."""
+        self.move(x0, y0, 0.1)
+        xdotool("mousedown", 1)
+        time.sleep(0.15)
+        for i in range(1, steps + 1):
+            self.move(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), 0.03)
+        time.sleep(0.15)
+        xdotool("mouseup", 1)
+        time.sleep(settle)
+
+    # -- output ----------------------------------------------------------------
+    def screenshot(self, name=None):
+        """Captures the whole screen; the PNG is kept in the run's folder for diagnosis."""
+        self.shots += 1
+        path = self.path(name or "shot%02d.png" % self.shots)
+        subprocess.run(["import", "-window", "root", "-depth", "8", path], check=True)
+        return load_image(path)
+
+    def close(self):
+        self.kill()
+        if self.owns_dir and not os.environ.get("BRIX_KEEP_E2E"):
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def main():
+    unittest.main(verbosity=2)
