@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/Log.h"
+
+// Turns the diagnostic log on for one test and lets it read what was written. The log
+// goes to "log.txt" in the test's working directory.
+class LogCapture {
+public:
+    LogCapture() {
+        std::remove("log.txt");
+        logEnabled = 1;
+    }
+    ~LogCapture() {
+        logEnabled = 0;
+        std::remove("log.txt");
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // Everything logged so far, time stamps included, one "\n" per line.
+    std::string Text() const {
+        std::ifstream in("log.txt");  // text mode: line ends read as \n
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool Contains(const std::string& message) const {
+        return Text().find(message) != std::string::npos;
+    }
+    // Number of lines logged so far.
+    int Lines() const {
+        const std::string text = Text();
+        int lines = 0;
+        for (char c : text) lines += c == '\n';
+        return lines;
+    }
+};
