@@ -1,0 +1,124 @@
+#include "widgets/DialogTemplate.h"
+
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+const DialogItemDef okLayoutItems[] = {
+    {57, 148, 64, 25, IDOK, WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", L"&OK", 0, {}},
+    {0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, {}},
+};
+
+const DialogItemDef quitLayoutItems[] = {
+    {225, 348, 62, 26, IDOK, WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", L"&OK", 0, {}},
+    {0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, {}},
+};
+
+// Appends little-endian fields to the template buffer and remembers when the
+// buffer ran out, so one check at the end covers every write.
+class TemplateWriter {
+public:
+    TemplateWriter(void* out, size_t capacity)
+        : base(static_cast<uint8_t*>(out)), capacity(capacity) {}
+
+    void Word(uint16_t v) { Bytes(&v, 2); }
+    void Dword(uint32_t v) { Bytes(&v, 4); }
+    void String(const wchar_t* s) {
+        if (!s) s = L"";
+        Bytes(s, (std::wcslen(s) + 1) * sizeof(wchar_t));
+    }
+    void AlignDword() {
+        size_t aligned = (used + 3) & ~size_t(3);
+        if (aligned > capacity) overflow = true;
+        else used = aligned;
+    }
+    size_t Offset() const { return used; }
+    uint8_t* At(size_t offset) { return base + offset; }
+    bool Overflowed() const { return overflow; }
+
+private:
+    void Bytes(const void* p, size_t n) {
+        if (overflow || n > capacity - used) {
+            overflow = true;
+            return;
+        }
+        std::memcpy(base + used, p, n);
+        used += n;
+    }
+
+    uint8_t* base;
+    size_t capacity;
+    size_t used = 0;
+    bool overflow = false;
+};
+
+}  // namespace
+
+DialogLayout dialogLayouts[DialogLayoutCount] = {
+    {{WS_POPUP, 0, 0, 0, 180, 180, L"", L"", L"", 0, L""}, nullptr},
+    {{WS_POPUP, 0, 0, 0, 512, 384, L"", L"", L"", 0, L""}, nullptr},
+};
+
+void FillDialogLayouts() {
+    dialogLayouts[DialogLayoutOk].items = okLayoutItems;
+    dialogLayouts[DialogLayoutQuit].items = quitLayoutItems;
+}
+
+// A table unit is 8/bx horizontal and 16/by vertical dialog units; the dialog
+// manager makes a dialog unit bx/4 and by/8 pixels, so a table unit is 2 pixels.
+size_t WriteDialogTemplate(const DialogLayout& layout, int bx, int by, void* out, size_t capacity) {
+    if (bx <= 0 || by <= 0) return 0;
+    auto dx = [bx](int32_t v) { return static_cast<uint16_t>(v * 8 / bx); };
+    auto dy = [by](int32_t v) { return static_cast<uint16_t>(v * 16 / by); };
+
+    const DialogDef& def = layout.def;
+    TemplateWriter w(out, capacity);
+    w.Dword(def.style);
+    w.Dword(0);  // extended style
+    const size_t countOffset = w.Offset();
+    w.Word(0);   // item count, raised per item below
+    w.Word(static_cast<uint16_t>(def.x));
+    w.Word(static_cast<uint16_t>(def.y));
+    w.Word(dx(def.cx));
+    w.Word(dy(def.cy));
+    w.String(def.menu);
+    w.String(def.klass);
+    w.String(def.title);
+    if (def.style & DS_SETFONT) {
+        w.Word(def.pointSize);
+        w.String(def.font);
+    }
+
+    uint16_t count = 0;
+    for (const DialogItemDef* item = layout.items; item && item->klass; ++item) {
+        w.AlignDword();
+        w.Dword(item->style | WS_CHILD);
+        w.Dword(0);  // extended style
+        w.Word(dx(item->x));
+        w.Word(dy(item->y));
+        w.Word(dx(item->cx));
+        w.Word(dy(item->cy));
+        w.Word(static_cast<uint16_t>(item->id));
+        w.String(item->klass);
+        w.String(item->text);
+        w.Word(0);  // no creation data
+        ++count;
+    }
+    if (w.Overflowed()) return 0;
+    std::memcpy(w.At(countOffset), &count, sizeof count);
+    return w.Offset();
+}
+
+HGLOBAL BuildDialogTemplate(int n) {
+    if (n < 0 || n >= DialogLayoutCount) return nullptr;
+    const LONG units = GetDialogBaseUnits();
+    const int bx = LOWORD(units), by = HIWORD(units);
+    HGLOBAL memory = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, DialogTemplateBytes);
+    if (!memory) return nullptr;
+    if (!WriteDialogTemplate(dialogLayouts[n], bx, by, memory, DialogTemplateBytes)) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    return memory;
+}

@@ -1,0 +1,111 @@
+#include "widgets/PictureDialog.h"
+
+#include "widgets/DialogTemplate.h"
+
+namespace {
+
+// The dialogs are modal and never nested, so each procedure keeps its dialog's
+// background name in one variable, set on WM_INITDIALOG.
+const char* okBackground = nullptr;
+const char* quitBackground = nullptr;
+
+// The bitmaps are resources of the game's exe, the module that made the main window.
+HBITMAP LoadGameBitmap(const char* name) {
+    if (!name) return nullptr;
+    return LoadBitmapA(GetModuleHandleA(nullptr), name);
+}
+
+// Copies the whole bitmap `name` to (x, y) of dc; nothing when it cannot be loaded.
+void BlitResourceBitmap(HDC dc, const char* name, int x, int y) {
+    HBITMAP bitmap = LoadGameBitmap(name);
+    if (!bitmap) return;
+    BITMAP info = {};
+    GetObjectA(bitmap, sizeof info, &info);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+}
+
+// The message handling both dialog procedures share; `escCloses` tells the OK
+// dialogs from the ending one.
+INT_PTR PictureDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                             const char*& background, const char* down, const char* up,
+                             bool escCloses) {
+    switch (message) {
+    case WM_INITDIALOG:
+        background = reinterpret_cast<const char*>(lParam);
+        CenterOnParent(dialog, 0);
+        return 1;
+    case WM_ERASEBKGND:
+        return PaintBackground(reinterpret_cast<HDC>(wParam), background, 0, 0);
+    case WM_DRAWITEM:
+        return DrawBitmapButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), down, up);
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<INT_PTR>(TransparentControlColors(reinterpret_cast<HDC>(wParam)));
+    case WM_COMMAND:
+        // The whole wParam is compared: only a click (notification 0) ends a dialog.
+        if (wParam == IDOK || (escCloses && wParam == IDCANCEL)) {
+            EndDialog(dialog, static_cast<INT_PTR>(wParam));
+            return 1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+INT_PTR RunPictureDialog(HWND owner, int n, DLGPROC procedure, const char* background) {
+    HGLOBAL memory = BuildDialogTemplate(n);
+    if (!memory) {
+        MessageBoxA(owner, "Insufficient memory.", "Dialog Box Error", MB_OK);
+        return 0;
+    }
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
+    INT_PTR result = DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(memory), owner,
+                                             procedure, reinterpret_cast<LPARAM>(background));
+    GlobalFree(memory);
+    return result;
+}
+
+INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return PictureDialogMessage(dialog, message, wParam, lParam, okBackground, "OKButtonDown",
+                                "OKButtonUp", true);
+}
+
+INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return PictureDialogMessage(dialog, message, wParam, lParam, quitBackground, "QuitButtonDown",
+                                "QuitButtonUp", false);
+}
+
+void CenterOnParent(HWND window, int offset) {
+    HWND parent = GetParent(window);
+    RECT parentRect = {}, own = {};
+    GetWindowRect(parent, &parentRect);
+    GetWindowRect(window, &own);
+    const int w = own.right - own.left, h = own.bottom - own.top;
+    // C++ division truncates toward zero, as wanted for edges left of the origin.
+    const int x = (parentRect.right - w) / 2;
+    const int y = (parentRect.bottom - h) / 2 + offset;
+    MoveWindow(window, x, y, w, h, FALSE);
+}
+
+int PaintBackground(HDC dc, const char* name, int x, int y) {
+    BlitResourceBitmap(dc, name, x, y);
+    return 1;
+}
+
+int DrawBitmapButton(const DRAWITEMSTRUCT* item, const char* down, const char* up) {
+    BlitResourceBitmap(item->hDC, (item->itemState & ODS_SELECTED) ? down : up, 0, 0);
+    return 0;
+}
+
+HBRUSH TransparentControlColors(HDC dc) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0);
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+}

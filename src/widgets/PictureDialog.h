@@ -1,0 +1,31 @@
+#pragma once
+
+// Modal picture dialogs: a background bitmap from the program's resources fills
+// the borderless dialog and one owner-drawn button shows an up or a down bitmap.
+
+#include <windows.h>
+
+// Builds layout n's template and runs it modally over `owner` with `procedure`;
+// `background` (a bitmap resource name) reaches the procedure as its init
+// parameter. Returns the dialog's end code, 0 when no template could be made
+// (after telling the player), -1 when the dialog could not be created.
+INT_PTR RunPictureDialog(HWND owner, int n, DLGPROC procedure, const char* background);
+
+// OK dialogs (About, directions): the button ends with 1, Esc with 2.
+INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The ending dialog: only its Quit button ends it (with 1); Esc does nothing.
+INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Centres `window` on its parent's right and bottom edges (for the main window at
+// (0, 0), on the screen), then moves it `offset` pixels down.
+void CenterOnParent(HWND window, int offset);
+
+// Draws the bitmap resource `name` at its own size at (x, y). Returns 1.
+int PaintBackground(HDC dc, const char* name, int x, int y);
+
+// Draws the button face of an owner-drawn button: `down` while it is pushed,
+// `up` otherwise, at (0, 0). Returns 0.
+int DrawBitmapButton(const DRAWITEMSTRUCT* item, const char* down, const char* up);
+
+// Transparent background, black text; returns the stock hollow brush.
+HBRUSH TransparentControlColors(HDC dc);

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "widgets/DialogTemplate.h"
+#include "widgets/PictureDialog.h"
+
+namespace {
+
+// While a modal dialog runs, its own loop dispatches the thread's messages; a
+// thread timer therefore gets to act on the open dialog from inside that loop.
+std::function<void(HWND)> dialogScript;
+bool scriptRan = false;
+
+BOOL CALLBACK FindDialogWindow(HWND w, LPARAM found) {
+    char name[16] = {};
+    GetClassNameA(w, name, sizeof name);
+    if (lstrcmpA(name, "#32770") == 0 && IsWindowVisible(w)) {
+        *reinterpret_cast<HWND*>(found) = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FindOpenDialog() {
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialogWindow, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void CALLBACK RunScript(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND dialog = FindOpenDialog();
+    if (!dialog) return;  // not shown yet: try on the next tick
+    KillTimer(nullptr, id);
+    scriptRan = true;
+    dialogScript(dialog);
+}
+
+// A step that gives the dialog loop time to act on what the script posted, then
+// ends the dialog with 99 if it is still open, so a failing test cannot hang.
+void CALLBACK Watchdog(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    if (HWND dialog = FindOpenDialog()) EndDialog(dialog, 99);
+}
+
+class PictureDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FillDialogLayouts();
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "PictureDialogOwner";
+        RegisterClassA(&wc);
+        owner = CreateWindowExA(0, "PictureDialogOwner", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 1024,
+                                768, nullptr, nullptr, wc.hInstance, nullptr);
+        ASSERT_NE(nullptr, owner);
+        scriptRan = false;
+    }
+    void TearDown() override { DestroyWindow(owner); }
+
+    INT_PTR Run(int layout, DLGPROC proc, std::function<void(HWND)> script) {
+        dialogScript = std::move(script);
+        SetTimer(nullptr, 0, 30, RunScript);
+        SetTimer(nullptr, 0, 3000, Watchdog);
+        INT_PTR result = RunPictureDialog(owner, layout, proc, "AboutDialogBkg");
+        EXPECT_TRUE(scriptRan);
+        return result;
+    }
+
+    HWND owner = nullptr;
+};
+
+// Pixels of n dialog units, as the dialog manager converts them.
+int PixelsX(int du) { return MulDiv(du, LOWORD(GetDialogBaseUnits()), 4); }
+int PixelsY(int du) { return MulDiv(du, HIWORD(GetDialogBaseUnits()), 8); }
+
+TEST_F(PictureDialogTest, OkLayoutIsCentredAndButtonClickEndsWithOne) {
+    RECT dialogRect = {}, buttonRect = {};
+    const INT_PTR result = Run(0, OkDialogProc, [&](HWND dialog) {
+        GetWindowRect(dialog, &dialogRect);
+        HWND button = GetDlgItem(dialog, IDOK);
+        GetWindowRect(button, &buttonRect);
+        SendMessageA(button, BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(1, result);
+    const int w = dialogRect.right - dialogRect.left, h = dialogRect.bottom - dialogRect.top;
+    const LONG units = GetDialogBaseUnits();
+    EXPECT_EQ(PixelsX(180 * 8 / LOWORD(units)), w);
+    EXPECT_EQ(PixelsY(180 * 16 / HIWORD(units)), h);
+    EXPECT_NEAR(360, w, 4);
+    EXPECT_NEAR(360, h, 4);
+    EXPECT_EQ((1024 - w) / 2, dialogRect.left);
+    EXPECT_EQ((768 - h) / 2, dialogRect.top);
+    EXPECT_NEAR(114, buttonRect.left - dialogRect.left, 3);
+    EXPECT_NEAR(296, buttonRect.top - dialogRect.top, 3);
+    EXPECT_NEAR(128, buttonRect.right - buttonRect.left, 3);
+    EXPECT_NEAR(50, buttonRect.bottom - buttonRect.top, 3);
+}
+
+TEST_F(PictureDialogTest, EscapeEndsOkDialogWithTwo) {
+    const INT_PTR result = Run(0, OkDialogProc, [](HWND dialog) {
+        PostMessageA(GetFocus() ? GetFocus() : dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    EXPECT_EQ(2, result);
+}
+
+TEST_F(PictureDialogTest, OnlyPlainCommandsEndADialog) {
+    bool openAfterNotification = false;
+    const INT_PTR result = Run(0, OkDialogProc, [&](HWND dialog) {
+        HWND button = GetDlgItem(dialog, IDOK);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_SETFOCUS), reinterpret_cast<LPARAM>(button));
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 1), 0);
+        SendMessageA(dialog, WM_COMMAND, 3, 0);
+        openAfterNotification = IsWindowVisible(dialog);
+        SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_TRUE(openAfterNotification);
+    EXPECT_EQ(2, result);
+}
+
+TEST_F(PictureDialogTest, EndingDialogIgnoresEscapeAndCoversTheOwner) {
+    RECT dialogRect = {};
+    bool openAfterEscape = false;
+    const INT_PTR result = Run(1, QuitDialogProc, [&](HWND dialog) {
+        GetWindowRect(dialog, &dialogRect);
+        SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        openAfterEscape = IsWindowVisible(dialog);
+        SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(1, result);
+    EXPECT_NEAR(1024, dialogRect.right - dialogRect.left, 6);
+    EXPECT_NEAR(768, dialogRect.bottom - dialogRect.top, 6);
+    EXPECT_EQ((1024 - (dialogRect.right - dialogRect.left)) / 2, dialogRect.left);
+    EXPECT_EQ((768 - (dialogRect.bottom - dialogRect.top)) / 2, dialogRect.top);
+}
+
+TEST_F(PictureDialogTest, PostedEscapeLeavesEndingDialogOpen) {
+    const INT_PTR result = Run(1, QuitDialogProc, [](HWND dialog) {
+        PostMessageA(GetFocus() ? GetFocus() : dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+        SetTimer(nullptr, 0, 300, Watchdog);
+    });
+    EXPECT_EQ(99, result);  // still open when the watchdog ended it
+}
+
+TEST_F(PictureDialogTest, CentringUsesTheParentsRightAndBottomEdges) {
+    MoveWindow(owner, 100, 50, 400, 300, FALSE);  // right edge 500, bottom 350
+    HWND child = CreateWindowExA(0, "PictureDialogOwner", "", WS_POPUP, 7, 7, 200, 100, owner,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, child);
+    CenterOnParent(child, 0);
+    RECT r = {};
+    GetWindowRect(child, &r);
+    EXPECT_EQ(150, r.left);
+    EXPECT_EQ(125, r.top);
+    EXPECT_EQ(200, r.right - r.left);
+    EXPECT_EQ(100, r.bottom - r.top);
+    CenterOnParent(child, -30);
+    GetWindowRect(child, &r);
+    EXPECT_EQ(95, r.top);
+
+    // Edges left of the origin: (-1 - 200) / 2 truncates to -100.
+    MoveWindow(owner, -401, -301, 400, 300, FALSE);
+    CenterOnParent(child, 0);
+    GetWindowRect(child, &r);
+    EXPECT_EQ(-100, r.left);
+    EXPECT_EQ(-50, r.top);
+    DestroyWindow(child);
+}
+
+TEST(PictureDialogDrawing, TransparentControlColors) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SetBkMode(dc, OPAQUE);
+    SetTextColor(dc, RGB(1, 2, 3));
+    EXPECT_EQ(GetStockObject(NULL_BRUSH), TransparentControlColors(dc));
+    EXPECT_EQ(TRANSPARENT, GetBkMode(dc));
+    EXPECT_EQ(COLORREF(0), GetTextColor(dc));
+    DeleteDC(dc);
+}
+
+// A name the program does not have draws nothing and still reports as the
+// dialog procedures expect.
+TEST(PictureDialogDrawing, MissingBitmapsDrawNothing) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP target = CreateCompatibleBitmap(screen, 8, 8);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, target);
+    RECT all = {0, 0, 8, 8};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(1, PaintBackground(dc, "NoSuchDialogBkg", 0, 0));
+    DRAWITEMSTRUCT item = {};
+    item.hDC = dc;
+    item.itemState = ODS_SELECTED;
+    EXPECT_EQ(0, DrawBitmapButton(&item, "NoSuchDown", "NoSuchUp"));
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, 3, 3));
+    SelectObject(dc, old);
+    DeleteObject(target);
+    DeleteDC(dc);
+}
+
+}  // namespace
