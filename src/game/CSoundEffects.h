@@ -1,0 +1,55 @@
+#pragma once
+
+#include <windows.h>
+
+class CRandomSource;
+
+// The game's sound kinds, indexes into the table of WAVE resource names.
+enum SoundKind {
+    SoundChangePage = 0,
+    SoundClear = 1,
+    SoundPickup = 2,
+    SoundPlaceFirst = 3,   // "Place01WAVE"
+    SoundPlaceLast = 22,   // "Place20WAVE"
+    SoundKindCount = 23
+};
+
+// Where a sound leaves the program. The default plays the named WAVE resource of the
+// module asynchronously; tests install a recording one.
+class CSoundOutput {
+public:
+    virtual ~CSoundOutput() {}
+    virtual int PlayResource(HINSTANCE module, const char* name, unsigned flags) = 0;
+};
+
+// Plays the four kinds of event sound. A placement draws one of twenty place sounds so
+// that all twenty are heard once before any of them repeats, over the whole run.
+class CSoundEffects {
+public:
+    explicit CSoundEffects(CRandomSource* random = 0, CSoundOutput* output = 0);
+    virtual ~CSoundEffects();
+
+    // The process-wide player, created on first use.
+    static CSoundEffects* Instance();
+
+    // The resource name of a sound kind, or null outside the table.
+    static const char* ResourceName(int kind);
+
+    // Plays the sound from the resources of the module owning the window; returns the
+    // multimedia call's result. A newer sound replaces one still playing.
+    int Play(HWND window, int kind);
+    // Draws a place sound not yet heard in the current cycle and plays it.
+    int PlayPlaceSound(HWND window);
+
+    // Replaces the sound output (null restores the real one); returns the previous one.
+    CSoundOutput* SetOutput(CSoundOutput* output);
+
+    CRandomSource* random;
+    // Place sounds still to be heard in the current cycle of twenty.
+    int placeSoundsLeft;
+
+private:
+    CSoundOutput* output;
+    // Played-in-this-cycle flags by sound kind; made on the first placement.
+    int* placeFlags;
+};
