@@ -1,0 +1,224 @@
+#include "imaging/CDIBImage.h"
+
+#include <cstring>
+#include <new>
+
+#include "app/Log.h"
+#include "imaging/BitmapFile.h"
+#include "imaging/BlitRows.h"
+#include "persistence/CFile.h"
+
+namespace {
+
+// Size of a 24-bit pixel array, or -1 when it does not fit a signed 32-bit count.
+int64_t PixelArrayBytes(int32_t width, int32_t height) {
+    if (width < 0 || height < 0) return -1;
+    const int64_t bytes = ((3 * int64_t(width) + 3) & ~int64_t(3)) * height;
+    return bytes > INT32_MAX ? -1 : bytes;
+}
+
+BITMAPINFO* NewHeader() {
+    BITMAPINFO* block = new (std::nothrow) BITMAPINFO;
+    if (block) std::memset(block, 0, sizeof(BITMAPINFO));
+    return block;
+}
+
+}  // namespace
+
+CDIBImage::CDIBImage(int32_t width, int32_t height)
+    : header(nullptr), pixels(nullptr), width(0), height(0), pixelBytes(0), ownsPixels(1) {
+    Create(width, height);
+}
+
+CDIBImage::~CDIBImage() { Release(); }
+
+void CDIBImage::Release() {
+    delete header;
+    header = nullptr;
+    if (ownsPixels) delete[] pixels;
+    pixels = nullptr;
+}
+
+void CDIBImage::Adopt(BITMAPINFO* newHeader, unsigned char* newPixels,
+                      int32_t newPixelBytes, int32_t owns) {
+    Release();
+    header = newHeader;
+    pixels = newPixels;
+    ownsPixels = owns;
+    width = header->bmiHeader.biWidth;
+    height = header->bmiHeader.biHeight;
+    pixelBytes = newPixelBytes;
+}
+
+int32_t CDIBImage::GetHeight() const { return header ? header->bmiHeader.biHeight : 0; }
+
+int32_t CDIBImage::GetWidth() const { return header ? header->bmiHeader.biWidth : 0; }
+
+void CDIBImage::GetRect(RECT& rect) const {
+    rect.left = 0;
+    rect.top = 0;
+    rect.right = GetWidth();
+    rect.bottom = GetHeight();
+}
+
+int CDIBImage::Create(int32_t newWidth, int32_t newHeight) {
+    Release();
+    width = height = pixelBytes = 0;
+    const int64_t bytes = PixelArrayBytes(newWidth, newHeight);
+    if (bytes < 0) return 0;
+    BITMAPINFO* block = NewHeader();
+    unsigned char* array = new (std::nothrow) unsigned char[bytes];
+    if (!block || !array) {
+        delete block;
+        delete[] array;
+        return 0;
+    }
+    BITMAPINFOHEADER& info = block->bmiHeader;
+    info.biSize = BitmapFile::kInfoHeaderBytes;
+    info.biWidth = newWidth;
+    info.biHeight = newHeight;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    Adopt(block, array, static_cast<int32_t>(bytes), 1);
+    return 1;
+}
+
+int CDIBImage::Attach(const BITMAPINFO* newHeader, void* newPixels) {
+    if (!newHeader || !newPixels) return 0;
+    BITMAPINFO* block = NewHeader();
+    if (!block) return 0;
+    std::memcpy(block, newHeader, sizeof(BITMAPINFO));
+    // Keep the size copies true to the borrowed picture, not to what it replaces.
+    const int64_t bytes = PixelArrayBytes(block->bmiHeader.biWidth, block->bmiHeader.biHeight);
+    Adopt(block, static_cast<unsigned char*>(newPixels),
+          bytes < 0 ? 0 : static_cast<int32_t>(bytes), 0);
+    return 1;
+}
+
+int CDIBImage::Read(CFileBase& file) {
+    // Everything is read and checked into new blocks first, so a failure leaves the
+    // current picture as it was.
+    unsigned char fileHeader[BitmapFile::kFileHeaderBytes] = {};
+    int32_t got = 0;
+    file.Read(fileHeader, sizeof(fileHeader), &got);
+    if (got >= 2 && !BitmapFile::HasSignature(fileHeader)) {
+        LogMessage("Not a bitmap file");
+        return 0;
+    }
+    BITMAPINFOHEADER info = {};
+    if (got == BitmapFile::kFileHeaderBytes)
+        file.Read(&info, BitmapFile::kInfoHeaderBytes, &got);
+    if (got != BitmapFile::kInfoHeaderBytes) {
+        LogMessage("CDIBImage::Read: Bad file read.");
+        return 0;
+    }
+    // Top-down (negative height) pictures are not supported.
+    const int64_t bytes = PixelArrayBytes(info.biWidth, info.biHeight);
+    if (info.biWidth <= 0 || info.biHeight <= 0 || bytes < 0) {
+        LogMessage("CDIBImage::Read: Bad image size.");
+        return 0;
+    }
+    // A pixel array longer than the rest of the file is a truncated or damaged file;
+    // catching it here also keeps a damaged size from asking for absurd memory.
+    if (bytes > int64_t(file.GetSize()) - file.GetPosition()) {
+        LogMessage("CDIBImage::Read: Bad file read.");
+        return 0;
+    }
+    BITMAPINFO* block = NewHeader();
+    unsigned char* array = new (std::nothrow) unsigned char[bytes];
+    if (block && array) {
+        block->bmiHeader = info;
+        file.Read(array, static_cast<int32_t>(bytes), &got);
+        if (got == bytes) {
+            Adopt(block, array, static_cast<int32_t>(bytes), 1);
+            return 1;
+        }
+        LogMessage("CDIBImage::Read: Bad file read.");
+    } else {
+        LogMessage("CDIBImage::Read: Out of memory.");
+    }
+    delete block;
+    delete[] array;
+    return 0;
+}
+
+int CDIBImage::ReadPath(const std::string& name) {
+    CFile file(true);
+    if (!file.OpenRead(name)) {
+        LogMessage("Failed to open file");
+        return 0;
+    }
+    const int result = Read(file);
+    file.Close();
+    if (!result) LogMessage("Failed to load file");
+    return result;
+}
+
+unsigned char* CDIBImage::RowAddress(int32_t y) const {
+    return pixels + (GetHeight() - 1 - y) * Stride(GetWidth());
+}
+
+unsigned char* CDIBImage::PixelAddress(int32_t x, int32_t y) const {
+    if (x < 0 || x >= GetWidth() || y < 0 || y >= GetHeight()) return nullptr;
+    return RowAddress(y) + 3 * x;
+}
+
+unsigned char* CDIBImage::MirroredPixelAddress(int32_t x, int32_t y) const {
+    if (x < 0 || x >= GetWidth() || y < 0 || y >= GetHeight()) return nullptr;
+    return RowAddress(y) + 3 * (GetWidth() - 1 - x);
+}
+
+namespace {
+
+int ColourAt(const unsigned char* pixel, int32_t& colour) {
+    colour = 0;
+    if (!pixel) {
+        LogMessage("Out of range pixel coords");
+        return 0;
+    }
+    colour = pixel[2] + 256 * pixel[1] + 65536 * pixel[0];
+    return 1;
+}
+
+}  // namespace
+
+int CDIBImage::GetPixel(int32_t x, int32_t y, int32_t& colour) const {
+    return ColourAt(PixelAddress(x, y), colour);
+}
+
+int CDIBImage::GetMirroredPixel(int32_t x, int32_t y, int32_t& colour) const {
+    return ColourAt(MirroredPixelAddress(x, y), colour);
+}
+
+void CDIBImage::Blit(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w, int32_t h,
+                     int32_t sx, int32_t sy, int32_t key) const {
+    if (!destination || w <= 0 || h <= 0 || !pixels || !destination->pixels) return;
+    const int32_t srcStride = Stride(GetWidth());
+    const int32_t dstStride = Stride(destination->GetWidth());
+    // Bottom row of the rectangle first: it is the lowest in memory.
+    const unsigned char* src = RowAddress(sy + h - 1) + 3 * sx;
+    unsigned char* dst = destination->RowAddress(dy + h - 1) + 3 * dx;
+    if (key == -1) {
+        for (int32_t r = 0; r < h; ++r, src += srcStride, dst += dstStride)
+            std::memcpy(dst, src, 3 * w);
+        return;
+    }
+    const uint32_t memoryKey = BlitRows::MemoryKey(key);
+    for (int32_t r = 0; r < h; ++r, src += srcStride, dst += dstStride)
+        BlitRows::CopyKeyed(dst, src, w, memoryKey);
+}
+
+void CDIBImage::BlitMirrored(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w,
+                             int32_t h, int32_t sx, int32_t sy, int32_t key) const {
+    if (!destination || w <= 0 || h <= 0 || !pixels || !destination->pixels) return;
+    const int32_t srcStride = Stride(GetWidth());
+    const int32_t dstStride = Stride(destination->GetWidth());
+    // Destination column c takes mirrored column sx + c, so the row is read from
+    // source column width - 1 - sx leftward.
+    const unsigned char* src = RowAddress(sy + h - 1) + 3 * (GetWidth() - 1 - sx);
+    unsigned char* dst = destination->RowAddress(dy + h - 1) + 3 * dx;
+    const uint32_t memoryKey = BlitRows::MemoryKey(key);
+    for (int32_t r = 0; r < h; ++r, src += srcStride, dst += dstStride)
+        BlitRows::CopyMirroredKeyed(dst, src, w, memoryKey);
+}
