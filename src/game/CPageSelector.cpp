@@ -1,0 +1,20 @@
+#include "game/CPageSelector.h"
+
+#include "game/PageTable.h"
+
+CPageSelector::CPageSelector() : page(1) {}
+
+CPageSelector::~CPageSelector() {}
+
+CPageSelector* CPageSelector::Instance() {
+    static CPageSelector selector;
+    return &selector;
+}
+
+void CPageSelector::NextPage() {
+    page = page >= pageCount ? 1 : page + 1;
+}
+
+void CPageSelector::PreviousPage() {
+    page = page <= 1 ? pageCount : page - 1;
+}

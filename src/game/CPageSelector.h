@@ -1,0 +1,17 @@
+#pragma once
+
+// Which page of the catalogue is current. One process-wide instance; every run starts
+// on page 1, and the page is not saved.
+class CPageSelector {
+public:
+    CPageSelector();
+    virtual ~CPageSelector();
+
+    static CPageSelector* Instance();
+
+    // Step with wrap-around: after page 30 comes page 1, before page 1 page 30.
+    void NextPage();
+    void PreviousPage();
+
+    int page;
+};

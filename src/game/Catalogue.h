@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/SpriteSpec.h"
+
+// The compiled-in catalogue: every piece has four images (loose, hole, placed, lifted),
+// whose file index is the set's base plus the piece number. The file index is also the
+// id of the sprite made from the file and is written to the save files.
+
+enum PieceSet { PieceSetLoose = 0, PieceSetHole = 1, PieceSetPlaced = 2, PieceSetLifted = 3 };
+const int pieceSetCount = 4;
+const int pieceSetStride = 232;  // distance between the sets' file indexes
+const int dataFileCount = 928;
+
+// The four descriptor lists of one page, in the order loose, hole, placed, lifted. All
+// four have the page's piece count of entries followed by an end entry (index -1).
+struct PageLayout {
+    const SpriteSpec* lists[pieceSetCount];
+};
+
+// The layout of page 1 to 30, or null for another number.
+const PageLayout* GetPageLayout(int page);
+
+// "\Data2\b001.dat" for file index 0 ... "\Data2\o232.dat" for 927; null outside.
+const char* DataFileName(int fileIndex);
+
+// "\save2\page01.sav" ... "\save2\page30.sav"; null for another page number.
+const char* SaveSlotName(int page);
+
+// The picture behind every page, and the strip of page labels (31 cells of 106 x 40
+// stacked vertically; page p shows cell p, cell 0 is never shown).
+extern const char boardBackgroundName[];
+extern const char pageLabelName[];
+const int pageLabelCellWidth = 106;
+const int pageLabelCellHeight = 40;
+const int pageLabelCellCount = 31;

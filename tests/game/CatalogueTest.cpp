@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/CPageSelector.h"
+#include "game/Catalogue.h"
+#include "game/PageTable.h"
+
+namespace {
+
+int ListLength(const SpriteSpec* list) {
+    int n = 0;
+    while (list[n].index != -1) ++n;
+    return n;
+}
+
+struct PageRow {
+    int page, first, count;
+};
+
+const PageRow pageRows[] = {
+    {1, 0, 8},     {2, 8, 6},     {3, 14, 4},    {4, 18, 6},    {5, 24, 4},    {6, 28, 4},
+    {7, 32, 4},    {8, 36, 8},    {9, 44, 12},   {10, 56, 6},   {11, 62, 4},   {12, 66, 8},
+    {13, 74, 10},  {14, 84, 8},   {15, 92, 10},  {16, 102, 10}, {17, 112, 10}, {18, 122, 6},
+    {19, 128, 12}, {20, 140, 10}, {21, 150, 8},  {22, 158, 10}, {23, 168, 8},  {24, 176, 6},
+    {25, 182, 7},  {26, 189, 7},  {27, 196, 5},  {28, 201, 7},  {29, 208, 11}, {30, 219, 6},
+};
+
+}  // namespace
+
+TEST(Catalogue, PagesHaveTheirPieceCountsAndNumberPiecesWithoutGaps) {
+    for (const PageRow& row : pageRows) {
+        SCOPED_TRACE(row.page);
+        const PageLayout* layout = GetPageLayout(row.page);
+        ASSERT_NE(nullptr, layout);
+        EXPECT_EQ(row.count, PagePieceCount(row.page));
+        EXPECT_EQ(row.first, PageFirstPiece(row.page));
+        for (int set = 0; set < pieceSetCount; ++set) {
+            EXPECT_EQ(row.count, ListLength(layout->lists[set]));
+            EXPECT_EQ(row.first + set * 232, layout->lists[set][0].index);
+        }
+    }
+    const PageLayout* last = GetPageLayout(30);
+    EXPECT_EQ(224, last->lists[PieceSetLoose][5].index);
+    EXPECT_EQ(nullptr, GetPageLayout(0));
+    EXPECT_EQ(nullptr, GetPageLayout(31));
+}
+
+TEST(Catalogue, DataFileNamesFollowSetLetterAndThreeDigitNumber) {
+    EXPECT_STREQ("\\Data2\\b001.dat", DataFileName(0));
+    EXPECT_STREQ("\\Data2\\b225.dat", DataFileName(224));
+    EXPECT_STREQ("\\Data2\\b232.dat", DataFileName(231));
+    EXPECT_STREQ("\\Data2\\h001.dat", DataFileName(232));
+    EXPECT_STREQ("\\Data2\\i100.dat", DataFileName(464 + 99));
+    EXPECT_STREQ("\\Data2\\o225.dat", DataFileName(696 + 224));
+    EXPECT_STREQ("\\Data2\\o232.dat", DataFileName(927));
+    EXPECT_EQ(nullptr, DataFileName(-1));
+    EXPECT_EQ(nullptr, DataFileName(928));
+    const char letters[] = "bhio";
+    for (int index = 0; index < dataFileCount; ++index) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "\\Data2\\%c%03d.dat", letters[index / 232],
+                      index % 232 + 1);
+        ASSERT_STREQ(expected, DataFileName(index)) << index;
+    }
+}
+
+TEST(Catalogue, SaveSlotsBoardAndLabelNames) {
+    EXPECT_STREQ("\\save2\\page01.sav", SaveSlotName(1));
+    EXPECT_STREQ("\\save2\\page09.sav", SaveSlotName(9));
+    EXPECT_STREQ("\\save2\\page30.sav", SaveSlotName(30));
+    EXPECT_EQ(nullptr, SaveSlotName(0));
+    EXPECT_EQ(nullptr, SaveSlotName(31));
+    EXPECT_STREQ("\\data2\\m0011.dat", boardBackgroundName);
+    EXPECT_STREQ("\\data2\\m0010.dat", pageLabelName);
+    EXPECT_EQ(106, pageLabelCellWidth);
+    EXPECT_EQ(40, pageLabelCellHeight);
+    EXPECT_EQ(31, pageLabelCellCount);
+}
+
+TEST(Catalogue, EveryEntryKeepsTheListRules) {
+    for (int page = 1; page <= pageCount; ++page) {
+        const PageLayout* layout = GetPageLayout(page);
+        const int first = PageFirstPiece(page);
+        for (int j = 0; j < PagePieceCount(page); ++j) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " entry " << j);
+            for (int set = 0; set < pieceSetCount; ++set) {
+                const SpriteSpec& s = layout->lists[set][j];
+                EXPECT_EQ(1, s.rows);
+                EXPECT_EQ(1, s.columns);
+                EXPECT_EQ(0, s.row);
+                EXPECT_EQ(0, s.column);
+                EXPECT_EQ(10, s.z);
+                EXPECT_EQ(set < 2 ? 1 : 0, s.visible);
+                EXPECT_EQ(set * 232 + first + j, s.index);
+            }
+            const SpriteSpec& b = layout->lists[PieceSetLoose][j];
+            const SpriteSpec& h = layout->lists[PieceSetHole][j];
+            const SpriteSpec& i = layout->lists[PieceSetPlaced][j];
+            const SpriteSpec& o = layout->lists[PieceSetLifted][j];
+            EXPECT_EQ(h.x, i.x);
+            EXPECT_EQ(h.y, i.y);
+            EXPECT_EQ(b.x + 14, o.x);
+            EXPECT_EQ(b.y + 7, o.y);
+            EXPECT_TRUE(b.x >= 25 && b.x <= 904 && b.y >= 28 && b.y <= 565);
+            EXPECT_TRUE(h.x >= 292 && h.x <= 632 && h.y >= 42 && h.y <= 552);
+        }
+    }
+}
+
+TEST(Catalogue, PageOneAndTwoLieWhereTheyAlwaysLay) {
+    struct Place {
+        int bx, by, hx, hy;
+    };
+    const Place page1[] = {{762, 366, 304, 68}, {109, 230, 569, 77}, {758, 29, 464, 163},
+                           {124, 524, 317, 287}, {825, 220, 553, 328}, {28, 30, 462, 372},
+                           {864, 518, 316, 475}, {35, 383, 586, 491}};
+    const Place page2[] = {{797, 460, 333, 56},  {67, 266, 539, 88},  {65, 478, 344, 267},
+                           {788, 39, 528, 261},  {60, 40, 331, 467},  {790, 229, 529, 438}};
+    const struct {
+        int page;
+        const Place* places;
+        int count;
+    } pages[] = {{1, page1, 8}, {2, page2, 6}};
+    for (const auto& p : pages) {
+        const PageLayout* layout = GetPageLayout(p.page);
+        for (int j = 0; j < p.count; ++j) {
+            SCOPED_TRACE(testing::Message() << "page " << p.page << " entry " << j);
+            EXPECT_EQ(p.places[j].bx, layout->lists[PieceSetLoose][j].x);
+            EXPECT_EQ(p.places[j].by, layout->lists[PieceSetLoose][j].y);
+            EXPECT_EQ(p.places[j].hx, layout->lists[PieceSetHole][j].x);
+            EXPECT_EQ(p.places[j].hy, layout->lists[PieceSetHole][j].y);
+        }
+    }
+    // The lifted piece of page 1's first piece rests at (776, 373).
+    EXPECT_EQ(776, GetPageLayout(1)->lists[PieceSetLifted][0].x);
+    EXPECT_EQ(373, GetPageLayout(1)->lists[PieceSetLifted][0].y);
+}
+
+TEST(PageSelector, StartsOnPageOneAndWrapsBothWays) {
+    CPageSelector selector;
+    EXPECT_EQ(1, selector.page);
+    selector.PreviousPage();
+    EXPECT_EQ(30, selector.page);
+    selector.NextPage();
+    EXPECT_EQ(1, selector.page);
+    for (int i = 0; i < 29; ++i) selector.NextPage();
+    EXPECT_EQ(30, selector.page);
+    selector.NextPage();
+    EXPECT_EQ(1, selector.page);
+    selector.NextPage();
+    EXPECT_EQ(2, selector.page);
+    selector.PreviousPage();
+    EXPECT_EQ(1, selector.page);
+}
+
+TEST(PageSelector, OneInstanceForTheProcess) {
+    CPageSelector* a = CPageSelector::Instance();
+    EXPECT_EQ(a, CPageSelector::Instance());
+    EXPECT_GE(a->page, 1);
+    EXPECT_LE(a->page, 30);
+}
