@@ -1,0 +1,141 @@
+#include "imaging/CDIBSection.h"
+
+#include <algorithm>
+#include <new>
+
+#include "app/Log.h"
+#include "imaging/BitmapFile.h"
+#include "persistence/CFileBase.h"
+
+namespace {
+
+// The header block is never smaller than a header with a full 256-entry colour table:
+// GDI reads a table of 2^depth entries after the header whatever the file held, and
+// missing entries then read as black instead of from beyond the block.
+const int32_t kSmallestBlock = BitmapFile::kInfoHeaderBytes + 256 * sizeof(RGBQUAD);
+
+// Releases a window's device context on every way out of ReadSection.
+struct WindowDC {
+    HWND window;
+    HDC dc;
+    explicit WindowDC(HWND w) : window(w), dc(GetDC(w)) {}
+    ~WindowDC() { if (dc) ReleaseDC(window, dc); }
+};
+
+}  // namespace
+
+CDIBSection::CDIBSection() : bitmap(nullptr), pixels(nullptr), header(nullptr), pixelBytes(0) {}
+
+CDIBSection::~CDIBSection() { Clear(); }
+
+void CDIBSection::Clear() {
+    if (bitmap) DeleteObject(bitmap);
+    bitmap = nullptr;
+    delete[] header;
+    header = nullptr;
+    pixels = nullptr;
+}
+
+int CDIBSection::ComputeMetrics() {
+    if (!header) return 0;
+    const BITMAPINFOHEADER& info = *reinterpret_cast<BITMAPINFOHEADER*>(header);
+    if (info.biSize != DWORD(BitmapFile::kInfoHeaderBytes)) {
+        LogMessage("CDIBSection::ComputeMetrics: Not a valid Windows bitmap -- probably an "
+                   "OS/2 bitmap\n");
+        return 0;
+    }
+    // In 64 bits, so a damaged size cannot wrap around to a small count; sizes that are
+    // not positive or do not fit a 32-bit count come out as 0.
+    const int64_t rowBytes = (int64_t(info.biWidth) * info.biBitCount + 31) / 32 * 4;
+    const int64_t bytes = rowBytes * info.biHeight;
+    pixelBytes = (info.biWidth > 0 && info.biHeight > 0 && info.biBitCount > 0 &&
+                  bytes <= INT32_MAX)
+                     ? static_cast<int32_t>(bytes)
+                     : 0;
+    return 1;
+}
+
+int CDIBSection::ReadSection(CFileBase& file, HWND window) {
+    Clear();
+    unsigned char fileHeader[BitmapFile::kFileHeaderBytes];
+    int32_t got = 0;
+    file.Read(fileHeader, sizeof(fileHeader), &got);
+    if (got < BitmapFile::kFileHeaderBytes) {
+        LogMessage("CDIBSection::ReadSection: Bad file read.");
+        return 0;
+    }
+    if (!BitmapFile::HasSignature(fileHeader)) {
+        LogMessage("CDIBSection::ReadSection: Not the correct file type.");
+        return 0;
+    }
+    // The header block runs from here to the pixel offset; it must hold a whole header
+    // and lie inside the file.
+    const int32_t pixelOffset = BitmapFile::ReadInt32(fileHeader + BitmapFile::kPixelOffsetField);
+    const int64_t blockBytes = int64_t(pixelOffset) - BitmapFile::kFileHeaderBytes;
+    if (blockBytes < BitmapFile::kInfoHeaderBytes ||
+        blockBytes > int64_t(file.GetSize()) - file.GetPosition()) {
+        LogMessage("CDIBSection::ReadSection: Bad pixel offset.");
+        return 0;
+    }
+    header = new (std::nothrow) unsigned char[std::max<int64_t>(blockBytes, kSmallestBlock)]();
+    if (!header) {
+        LogMessage("CDIBSection::ReadSection: Out of memory.");
+        return 0;
+    }
+    file.Read(header, static_cast<int32_t>(blockBytes), &got);
+    if (got != blockBytes) {
+        LogMessage("CDIBSection::ReadSection: Bad file read.");
+        return 0;
+    }
+    BITMAPINFOHEADER& info = *reinterpret_cast<BITMAPINFOHEADER*>(header);
+    // With these cleared GDI takes the full colour table of the bit depth.
+    info.biXPelsPerMeter = 0;
+    info.biYPelsPerMeter = 0;
+    info.biClrUsed = 0;
+    info.biClrImportant = 0;
+    if (info.biCompression != BI_RGB) {
+        LogMessage("CDIBSection::ReadSection: Not an uncompressed format.");
+        return 0;
+    }
+    if (!ComputeMetrics()) {
+        LogMessage("CDIBSection::ReadSection: BITMAPINFOHEADER size problem.");
+        return 0;
+    }
+    if (pixelBytes == 0) {
+        LogMessage("CDIBSection::ReadSection: Bad image size.");
+        return 0;
+    }
+    WindowDC reference(window);
+    bitmap = CreateDIBSection(reference.dc, reinterpret_cast<BITMAPINFO*>(header),
+                              DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (!pixels) {
+        LogMessage("CDIBSection::ReadSection: CreateDIBSection failed.");
+        return 0;
+    }
+    // GDI sized the section by the same row rule, so the read stays inside it; a file
+    // that ends early leaves the rows that arrived.
+    file.Read(pixels, pixelBytes, &got);
+    if (got < pixelBytes) {
+        LogMessage("CDIBSection::ReadSection: Bad bitmap image read.");
+        return 0;
+    }
+    return 1;
+}
+
+int CDIBSection::Draw(HDC dc, POINT point, const struct FrameRect* source) {
+    if (!header) {
+        LogMessage("CDIBSection::Draw: No image to draw.");
+        return 0;
+    }
+    const BITMAPINFOHEADER& info = *reinterpret_cast<BITMAPINFOHEADER*>(header);
+    const struct FrameRect whole = {0, 0, info.biWidth, info.biHeight};
+    const struct FrameRect& r = source ? *source : whole;
+    SetStretchBltMode(dc, COLORONCOLOR);
+    if (!bitmap) return 1;  // half loaded: nothing to show
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(dc, point.x, point.y, r.width, r.height, memory, r.x, r.y, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    return 1;
+}
