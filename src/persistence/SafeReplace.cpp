@@ -1,0 +1,51 @@
+#include "persistence/SafeReplace.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
+
+namespace {
+
+// The rename only makes the new file visible at once; the bytes must be on the disk
+// before it, or a power cut could leave the new name on an empty file.
+bool FlushToDisk(const std::string& path) {
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool flushed = FlushFileBuffers(file) != 0;
+    return CloseHandle(file) && flushed;
+}
+
+}  // namespace
+
+bool ReplaceFileSafely(const std::string& path, const std::function<void(const std::string&)>& write) {
+    const std::string temp = TempPathFor(path);
+    bool replaced = false;
+    try {
+        write(temp);
+        replaced = FlushToDisk(temp) &&
+                   MoveFileExA(temp.c_str(), path.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    } catch (...) {
+        // Whatever went wrong went wrong in the temporary; the old file was not touched.
+    }
+    if (!replaced) DeleteFileA(temp.c_str());
+    return replaced;
+}
+
+void RemoveLeftoverTempFiles(const std::string& folder) {
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA((folder + "\\*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        // The pattern also matches through short 8.3 names ("x.tmpl" is "X~1.TMP"), so
+        // the long name is checked as well.
+        const std::size_t length = std::strlen(found.cFileName);
+        const bool ours = length > 4 && _stricmp(found.cFileName + length - 4, ".tmp") == 0;
+        if (ours && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            DeleteFileA((folder + "\\" + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "persistence/CInitialization.h"
+#include "persistence/SafeReplace.h"
+#include "persistence/Serializer.h"
+#include "support/TestFiles.h"
+
+// A process that is saving is killed at random moments, again and again; every file it
+// was saving must afterwards hold, whole, either what it held before or what was being
+// written. The writer is this same test program, started again with the child test below.
+
+namespace {
+
+const char kChildFolderVariable[] = "BRIX_KILL_TEST_FOLDER";
+const char kReadyEvent[] = "BrixKillTestWriterReady";
+const char* const kPages[] = {"page01.sav", "page02.sav", "page03.sav"};
+
+// Two states of a page file that differ in length, so a file cut short is told apart.
+Bytes PageState(int state) {
+    Bytes bytes;
+    AppendString(bytes, "BRIXOLA2");
+    AppendInt(bytes, 512);
+    AppendInt(bytes, state);
+    for (int record = 0; record < (state ? 40 : 3); ++record)
+        for (int field = 0; field < 6; ++field) AppendInt(bytes, state * 1000 + record * 6 + field);
+    return bytes;
+}
+
+Bytes OptionsState(int state) {
+    Bytes bytes;
+    AppendString(bytes, "PUZLOPTN");
+    AppendInt(bytes, 512);
+    AppendInt(bytes, state);
+    return bytes;
+}
+
+void WritePage(const std::string& path, int state) {
+    const Bytes bytes = PageState(state);
+    ReplaceFileSafely(path, [&](const std::string& temp) {
+        Serializer out(temp);
+        for (std::size_t at = 0; at < bytes.size(); at += 4)
+            out.PutInt(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+    });
+}
+
+// The writer: alternates every file between its two states until it is killed.
+TEST(SaveKillTestWriter, SavesUntilKilled) {
+    const char* folder = std::getenv(kChildFolderVariable);
+    if (!folder) GTEST_SKIP() << "only run as the writer of SaveKillTest";
+    CInitialization options;
+    CInitialization::optionsPath = std::string(folder) + CInitialization::fileName;
+    const HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, kReadyEvent);
+    ASSERT_NE(nullptr, ready);
+    SetEvent(ready);
+    for (int round = 1;; ++round) {
+        const int state = round & 1;
+        for (const char* page : kPages) WritePage(std::string(folder) + "\\" + page, state);
+        CInitialization::showDirections = state;
+        options.Save();
+    }
+}
+
+TEST(SaveKillTest, EveryFileIsWholeAfterKillsAtRandomMoments) {
+    ScratchFolder folder("kill_test");
+    for (const char* page : kPages) WriteFileBytes(folder / page, PageState(0));
+    WriteFileBytes(folder / "options2.dta", OptionsState(0));
+
+    char exe[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string command = std::string("\"") + exe + "\" --gtest_filter=SaveKillTestWriter.*";
+    SetEnvironmentVariableA(kChildFolderVariable, folder.Path().c_str());
+    const HANDLE ready = CreateEventA(nullptr, FALSE, FALSE, kReadyEvent);
+    const HANDLE nul = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    std::mt19937 random(20261220);
+    std::uniform_int_distribution<int> delayMs(0, 40);
+
+    // Bounded in time as well as in count: Wine starts processes slowly on a busy machine.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+    int kills = 0, changed = 0;
+    while (kills < 60 && std::chrono::steady_clock::now() < end) {
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = startup.hStdError = nul;
+        PROCESS_INFORMATION child = {};
+        ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                   &startup, &child));
+        ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(ready, 20000)) << "the writer did not start";
+        Sleep(delayMs(random));
+        TerminateProcess(child.hProcess, 1);
+        WaitForSingleObject(child.hProcess, 20000);
+        CloseHandle(child.hProcess);
+        CloseHandle(child.hThread);
+        ++kills;
+
+        for (const char* page : kPages) {
+            const Bytes now = ReadFileBytes(folder / page);
+            ASSERT_TRUE(now == PageState(0) || now == PageState(1))
+                << page << " is neither state after kill " << kills << " (" << now.size() << " bytes)";
+            changed += now == PageState(1);
+        }
+        const Bytes options = ReadFileBytes(folder / "options2.dta");
+        ASSERT_TRUE(options == OptionsState(0) || options == OptionsState(1))
+            << "options2.dta is neither state after kill " << kills;
+        // What a kill left half-done is tidied away by the next start.
+        RemoveLeftoverTempFiles(folder.Path());
+    }
+    SetEnvironmentVariableA(kChildFolderVariable, nullptr);
+    CloseHandle(nul);
+    CloseHandle(ready);
+    EXPECT_GE(kills, 10);
+    EXPECT_GT(changed, 0) << "the writer never got a file saved before it was killed";
+    std::printf("%d kills, %d page files found in the newer state\n", kills, changed);
+}
+
+}  // namespace
