@@ -1,8 +1,37 @@
 #include <windows.h>
 
+#include "app/Globals.h"
+#include "app/CSingleInstance.h"
 #include "app/Log.h"
+#include "app/MainWindowProc.h"
+#include "app/MessageLoop.h"
+#include "imaging/DisplayMode.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    LogMessage("start");
-    return 0;
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    // A second copy brings the first one forward and ends.
+    if (!singleInstance.IsFirstInstance("Brixola2", "S-{5e0b7a21-c39d-4f62-8a17-d24e6b90f3c5}"))
+        return 0;
+
+    // WM_CREATE runs inside this constructor and builds the title screen; the display
+    // mode is switched once the window exists.
+    mainWindow = new CFullScreenWindow(MainWindowProc, "Brixola 2", "Brixola2", instance,
+                                       showCommand, 100, 100, screenWidth, screenHeight,
+                                       WS_POPUP, nullptr);
+    if (!mainWindow->hwnd) {
+        LogMessage("No handle was created.");
+        return 0;
+    }
+    sharedMainWindow = mainWindow->hwnd;
+
+    // TODO(board): link the scene: view.document = &document; document.view = &view;
+    //   and the document's sprite-list observer's view = &view.
+    // TODO(music): musicPlayer.Play({"Brixola2.mid"}, mainWindow->hwnd); then
+    //   musicPlayer.enabled = 1, so every later activation starts the tune again.
+    // TODO(widgets): fill dialogLayouts before any dialog can be shown.
+
+    const int exitCode = RunMessageLoop();
+    // Restores the display mode.
+    delete mainWindow;
+    mainWindow = nullptr;
+    return exitCode;
 }

@@ -1,0 +1,164 @@
+#include "app/CAppController.h"
+
+#include "app/CCursorSet.h"
+#include "app/Commands.h"
+#include "app/Globals.h"
+#include "app/Log.h"
+#include "game/CBoardScreen.h"
+#include "game/CTitleScreen.h"
+
+// Call sites marked "TODO(<engineer>)" wait for a piece another engineer is building;
+// each names the call that belongs there.
+
+CAppController::CAppController()
+    : mode(ModeTitle), cursors(CCursorSet::Instance()), sounds(nullptr) {
+    // TODO(board): sounds = CSoundEffects::Instance(); once the sound player exists.
+}
+
+void CAppController::MakeCurrent(CScreen* screen) {
+    previousScreen = currentScreen;
+    currentScreen = screen;
+}
+
+int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
+    // TODO(imaging): CaptureCurrentDirectory(); then EnsureDirectory("save2");
+    // TODO(persistence): load the options: MakePath of "" gives the directory for
+    //   CInitialization's SetDirectory (it reads "\options2.dta" or writes a fresh one).
+    MakeCurrent(&titleScreen);
+    titleScreen.Enter(window);
+    boardScreen.SetupButtons(window);
+    // The play button is made once this message is done and the loop runs.
+    PostMessageA(window, UM_CREATECONTROLS_TITLE, 0, 0);
+    HINSTANCE instance = create ? create->hInstance : GetModuleHandleA(nullptr);
+    cursors->cursors[CCursorSet::Arrow].Load(instance, "ArrowCursor");
+    cursors->cursors[CCursorSet::Hand].Load(instance, "HandCursor");
+    cursors->cursors[CCursorSet::SecondHand].Load(instance, "HandCursor2");
+    cursors->Select(CCursorSet::Arrow);
+    return 0;
+}
+
+void CAppController::OnPaint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    if (currentScreen) currentScreen->Paint(dc);
+    EndPaint(window, &paint);
+    if (mode == ModeEnteringBoard) {
+        mode = ModeBoard;
+        ShowDirectionsOnce(window);
+    }
+    SetFocus(window);
+}
+
+void CAppController::ShowDirectionsOnce(HWND) {
+    // TODO(persistence, widgets): if the options record's showDirections is set, show
+    //   RunPictureDialog(window, 0, "OneTimeDirectionsDialogBkg"), then clear the flag and
+    //   Save the options, so the directions appear over the first board of one run only.
+}
+
+void CAppController::OnClose(HWND window) {
+    // TODO(widgets): RunPictureDialog(window, 1, "EndingScrnDialogBkg"); its result is
+    //   ignored, so closing cannot be cancelled.
+    // The page is saved only once one has been built in this run (the board was
+    // entered): a close from the title screen must not overwrite a stored page with
+    // an empty scene.
+    if (mode != ModeTitle) {
+        // TODO(board): document.ChangePage(2);  saves and rebuilds the current page.
+    }
+    // TODO(music): musicPlayer.Stop();
+    DestroyWindow(window);
+}
+
+void CAppController::OnActivateApp(HWND, int active) {
+    LogMessage("WM_Activateapp: wParam = %i", active);
+    // TODO(music): musicPlayer.OnActivate(active, window); stops the tune on deactivation
+    //   and starts it again on activation.
+}
+
+void CAppController::OnKeyDown(HWND window, unsigned key) {
+    if (mode == ModeTitle && (key == VK_RETURN || key == VK_SPACE)) {
+        LogMessage("VK_RETURN");
+        PostMessageA(window, WM_COMMAND, ID_PLAY, 0);
+    }
+    if (mode != ModeBoard) return;
+    switch (key) {
+    case VK_ESCAPE:
+        // At once: no ending picture, no save, no music stop.
+        DestroyWindow(window);
+        break;
+    case VK_PRIOR:
+    case VK_UP:
+        boardScreen.PressButton(window, ID_PREVPAGE);
+        break;
+    case VK_NEXT:
+    case VK_DOWN:
+        boardScreen.PressButton(window, ID_NEXTPAGE);
+        break;
+    case 'C':
+        boardScreen.PressButton(window, ID_CLEAR);
+        break;
+    case 'I':
+        boardScreen.PressButton(window, ID_INFO);
+        break;
+    case 'Q':
+        LogMessage("VK_Q");
+        boardScreen.PressButton(window, ID_QUIT);
+        break;
+    default:
+        break;
+    }
+}
+
+int CAppController::OnCommand(HWND window, int id) {
+    switch (id) {
+    case ID_PLAY:
+        MakeCurrent(&boardScreen);
+        boardScreen.Enter(window);
+        PostMessageA(window, UM_CREATECONTROLS_BOARD, 0, 0);
+        titleScreen.DestroyControls();
+        mode = ModeEnteringBoard;
+        return 1;
+    case ID_QUIT:
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        return 0;
+    case ID_INFO:
+        // TODO(board): document.ChangePage(2);  save and rebuild the current page.
+        // TODO(widgets): RunPictureDialog(window, 0, "AboutDialogBkg");
+        SetFocus(window);
+        return 1;
+    case ID_PREVPAGE:
+    case ID_NEXTPAGE:
+        // TODO(board): sounds->Play(window, <page-turn sound>);
+        // TODO(board): document.ChangePage(id == ID_PREVPAGE ? 0 : 1);
+        boardScreen.RedrawPageLabel(window);
+        SetFocus(window);
+        return 1;
+    case ID_CLEAR:
+        // TODO(board): view.ClearBoard(window);
+        SetFocus(window);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void CAppController::OnMouseMove(HWND window, int, int) {
+    // A button window may hold the focus after a click; the board keys need it back.
+    if (GetFocus() != window) SetFocus(window);
+    // TODO(board): view.OnMouseMove(window, x, y);
+}
+
+void CAppController::OnLButtonDown(HWND, int, int) {
+    // TODO(board): view.OnLButtonDown(window, x, y);
+}
+
+void CAppController::OnLButtonUp(HWND, int, int) {
+    // TODO(board): view.OnLButtonUp(window, x, y);
+}
+
+void CAppController::OnDrawItem(const DRAWITEMSTRUCT* item, int id) {
+    if (currentScreen) currentScreen->DrawItem(item, id);
+}
+
+void CAppController::OnCreateControls(HWND window) {
+    if (currentScreen) currentScreen->CreateControls(window);
+}

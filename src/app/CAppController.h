@@ -1,0 +1,44 @@
+#pragma once
+
+// The game's top-level logic: the mode, the switch between the two screens, the six
+// commands and the keys that post them. The window procedure hands it every message
+// it handles; the controller is the only place that switches screens, turns pages,
+// opens dialogs and closes the window.
+
+#include <windows.h>
+
+class CCursorSet;
+class CSoundEffects;
+
+class CAppController {
+public:
+    // The mode only moves forward: title, then board entered, then board painted.
+    enum Mode {
+        ModeTitle = 0,
+        ModeEnteringBoard = 1,  // board is current, its first paint has not happened
+        ModeBoard = 2,          // board keys work, the main loop runs the view's idle step
+    };
+
+    CAppController();
+
+    int OnCreate(HWND window, const CREATESTRUCTA* create);
+    void OnPaint(HWND window);
+    void OnClose(HWND window);
+    void OnActivateApp(HWND window, int active);
+    void OnKeyDown(HWND window, unsigned key);
+    // 1 for the commands that were carried out here, 0 otherwise (quit only posts).
+    int OnCommand(HWND window, int id);
+    void OnMouseMove(HWND window, int x, int y);
+    void OnLButtonDown(HWND window, int x, int y);
+    void OnLButtonUp(HWND window, int x, int y);
+    void OnDrawItem(const DRAWITEMSTRUCT* item, int id);
+    void OnCreateControls(HWND window);
+
+    int mode;
+    CCursorSet* cursors;
+    CSoundEffects* sounds;
+
+private:
+    void MakeCurrent(class CScreen* screen);
+    void ShowDirectionsOnce(HWND window);
+};

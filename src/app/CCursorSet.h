@@ -1,0 +1,36 @@
+#pragma once
+
+#include <windows.h>
+
+// One cursor loaded from the program's resources; destroyed with the object.
+class CAppCursor {
+public:
+    CAppCursor() : handle(nullptr) {}
+    virtual ~CAppCursor();
+    CAppCursor(const CAppCursor&) = delete;
+    CAppCursor& operator=(const CAppCursor&) = delete;
+
+    // Loads the named CURSOR resource at its default size; false when it is missing.
+    bool Load(HINSTANCE instance, const char* name);
+
+    HCURSOR handle;
+};
+
+// The three cursors of the game and the kind in use. The view picks the kind, the
+// window procedure applies it on every WM_SETCURSOR.
+class CCursorSet {
+public:
+    enum Kind { Arrow = 0, Hand = 1, SecondHand = 2 };
+
+    // The one process-wide set, made on first use.
+    static CCursorSet* Instance();
+
+    virtual ~CCursorSet() {}
+
+    void Select(int kind) { current = kind; }
+    // Sets the system cursor to the selected kind's cursor.
+    void Apply() const;
+
+    CAppCursor cursors[3];
+    int current = Arrow;
+};

@@ -1,0 +1,28 @@
+#include "app/CSingleInstance.h"
+
+#include <string>
+
+#include "app/Globals.h"
+
+CNamedMutex::~CNamedMutex() {
+    if (handle) CloseHandle(handle);
+}
+
+int CSingleInstance::IsFirstInstance(const char* prefix, const char* suffix) {
+    const std::string name = std::string(prefix ? prefix : "") + (suffix ? suffix : "");
+    handle = CreateMutexA(nullptr, TRUE, name.c_str());
+    // Read at once: any later call may overwrite the thread's last error.
+    const bool exists = GetLastError() == ERROR_ALREADY_EXISTS;
+    if (handle) ReleaseMutex(handle);
+    // A mutex that cannot be made at all does not stop the game.
+    if (!exists) return 1;
+
+    // The other copy may still be inside its window creation: then there is nothing
+    // to bring forward.
+    HWND other = sharedMainWindow;
+    if (!other) return 0;
+    if (IsIconic(other)) ShowWindow(other, SW_RESTORE);
+    SetForegroundWindow(other);
+    EnableWindow(other, TRUE);
+    return 0;
+}

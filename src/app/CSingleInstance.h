@@ -1,0 +1,25 @@
+#pragma once
+
+#include <windows.h>
+
+// Owns one named-mutex handle for the life of the object.
+class CNamedMutex {
+public:
+    CNamedMutex() : handle(nullptr) {}
+    virtual ~CNamedMutex();
+    CNamedMutex(const CNamedMutex&) = delete;
+    CNamedMutex& operator=(const CNamedMutex&) = delete;
+
+protected:
+    HANDLE handle;
+};
+
+// The guard that lets one copy of the game run. Only the existence of the named
+// mutex matters: it is released at once and its handle kept open until exit.
+class CSingleInstance : public CNamedMutex {
+public:
+    ~CSingleInstance() override {}
+    // 1 when this process may run; 0 when another copy owns the name "prefix"+"suffix".
+    // In that case the other copy's window (sharedMainWindow) is brought to the front.
+    int IsFirstInstance(const char* prefix, const char* suffix);
+};

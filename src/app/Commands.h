@@ -1,0 +1,19 @@
+#pragma once
+
+// Command identifiers: the control ids of the picture buttons, also posted as
+// WM_COMMAND by the keyboard handler, so a key and a click run the same code.
+enum {
+    ID_PLAY = 10000,
+    ID_QUIT = 10001,
+    ID_INFO = 10002,
+    ID_PREVPAGE = 10003,
+    ID_NEXTPAGE = 10004,
+    ID_CLEAR = 10005,
+};
+
+// Private messages posted to the main window to create a screen's button windows
+// after the message that asked for them has been handled.
+enum {
+    UM_CREATECONTROLS_BOARD = 2024,
+    UM_CREATECONTROLS_TITLE = 2025,
+};

@@ -1,0 +1,48 @@
+// Every global object of the game, in one file so that they are built in the order
+// written here and torn down in the reverse order. The order of construction is:
+//
+//   1. animation document           (board: add here)
+//   2. animation view               (board: add here)
+//   3. button image descriptors and button image paths (board)
+//   4. button sets of the title and the board screens  (widgets)
+//   5. singleInstance
+//   6. directory string and file helpers                (imaging/persistence)
+//   7. screen image descriptors: title picture, tile, page label strip (board)
+//   8. currentScreen, previousScreen, boardScreen, titleScreen
+//   9. options-file path strings                        (persistence)
+//  10. music player                                     (music)
+//  11. board background path, data-file and save-slot name tables (board)
+//  12. button-window maps and button subclass records   (widgets)
+//  13. controller, last of all: it takes the cursor set (and the sound player) that
+//      the view's construction made.
+//
+// Single instances (cursor set, sound player, page selector, ...) are made on first
+// use by their Instance accessors, not here.
+
+#include "app/Globals.h"
+
+#include "app/CAppController.h"
+#include "app/CSingleInstance.h"
+#include "game/CBoardScreen.h"
+#include "game/CTitleScreen.h"
+
+int screenWidth = 1024;
+int screenHeight = 768;
+int appActive = 1;
+
+// In its own section marked shared, so every process of this exe sees one variable.
+HWND sharedMainWindow __attribute__((section(".shared"), shared)) = nullptr;
+
+CFullScreenWindow* mainWindow = nullptr;
+
+// 5
+CSingleInstance singleInstance;
+
+// 8
+CScreen* currentScreen = nullptr;
+CScreen* previousScreen = nullptr;
+CBoardScreen boardScreen;
+CTitleScreen titleScreen;
+
+// 13
+CAppController controller;

@@ -1,0 +1,39 @@
+#pragma once
+
+// The process-wide values and global objects of the game. All global objects are
+// defined in Globals.cpp, so their construction order is the order written there.
+
+#include <windows.h>
+
+class CFullScreenWindow;
+class CSingleInstance;
+class CAppController;
+class CScreen;
+class CTitleScreen;
+class CBoardScreen;
+
+// Size of the window, of the display mode and of every full-screen drawing surface.
+extern int screenWidth;
+extern int screenHeight;
+
+// Nonzero while the game is the active application; written only by the window
+// procedure on WM_ACTIVATEAPP.
+extern int appActive;
+
+// The main window of the copy that owns the single-instance mutex. Shared by every
+// process started from the same exe, so a second copy can bring the first forward.
+extern HWND sharedMainWindow;
+
+// The one main-window object; null until its constructor has returned (so nothing
+// reached from WM_CREATE may use it).
+extern CFullScreenWindow* mainWindow;
+
+extern CSingleInstance singleInstance;
+
+// The screen being shown and the one before it; set only by the controller.
+extern CScreen* currentScreen;
+extern CScreen* previousScreen;
+extern CBoardScreen boardScreen;
+extern CTitleScreen titleScreen;
+
+extern CAppController controller;

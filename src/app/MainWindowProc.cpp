@@ -1,0 +1,73 @@
+#include "app/MainWindowProc.h"
+
+#include <windowsx.h>
+
+#include "app/CAppController.h"
+#include "app/CCursorSet.h"
+#include "app/Commands.h"
+#include "app/Globals.h"
+
+namespace {
+
+BOOL OnCreate(HWND hwnd, LPCREATESTRUCT create) {
+    controller.OnCreate(hwnd, create);
+    return TRUE;  // the cracker answers 0: go on creating the window
+}
+
+void OnDestroy(HWND) { PostQuitMessage(0); }
+
+void OnPaint(HWND hwnd) { controller.OnPaint(hwnd); }
+
+void OnClose(HWND hwnd) { controller.OnClose(hwnd); }
+
+void OnActivateApp(HWND hwnd, BOOL active, DWORD) {
+    // Before anything else, so whatever runs next sees the new state.
+    appActive = active;
+    controller.OnActivateApp(hwnd, active);
+}
+
+BOOL OnSetCursor(HWND, HWND, UINT, UINT) {
+    controller.cursors->Apply();
+    return FALSE;
+}
+
+void OnKeyDown(HWND hwnd, UINT key, BOOL, int, UINT) { controller.OnKeyDown(hwnd, key); }
+
+void OnMouseMove(HWND hwnd, int x, int y, UINT) { controller.OnMouseMove(hwnd, x, y); }
+
+void OnLButtonDown(HWND hwnd, BOOL, int x, int y, UINT) { controller.OnLButtonDown(hwnd, x, y); }
+
+void OnLButtonUp(HWND hwnd, int x, int y, UINT) { controller.OnLButtonUp(hwnd, x, y); }
+
+}  // namespace
+
+LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        HANDLE_MSG(hwnd, WM_CREATE, OnCreate);
+        HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
+        HANDLE_MSG(hwnd, WM_PAINT, OnPaint);
+        HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
+        HANDLE_MSG(hwnd, WM_ACTIVATEAPP, OnActivateApp);
+        HANDLE_MSG(hwnd, WM_SETCURSOR, OnSetCursor);
+        HANDLE_MSG(hwnd, WM_KEYDOWN, OnKeyDown);
+        HANDLE_MSG(hwnd, WM_MOUSEMOVE, OnMouseMove);
+        HANDLE_MSG(hwnd, WM_LBUTTONDOWN, OnLButtonDown);
+        HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
+    // The crackers of these three fix a result that is not ours.
+    case WM_ERASEBKGND:
+        return 1;  // every screen paints all of its area itself
+    case WM_DRAWITEM:
+        controller.OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
+                              static_cast<int>(wParam));
+        return 1;
+    case WM_COMMAND:
+        // The notification code in the high half is not looked at.
+        return controller.OnCommand(hwnd, LOWORD(wParam));
+    case UM_CREATECONTROLS_BOARD:
+    case UM_CREATECONTROLS_TITLE:
+        controller.OnCreateControls(hwnd);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}

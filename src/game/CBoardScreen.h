@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/CScreen.h"
+
+// The board screen: the page the view draws, five buttons along the bottom edge and
+// the page label between the page buttons.
+class CBoardScreen : public CScreen {
+public:
+    ~CBoardScreen() override {}
+    void Enter(HWND window) override;
+    void Paint(HDC dc) override;
+    void CreateControls(HWND window) override;
+    void DestroyControls() override;
+    void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
+
+    // Loads the five button images while the main window is created; no windows yet.
+    void SetupButtons(HWND window);
+    // A key's press of button id: its window shows the pushed look for 125 ms, then
+    // WM_COMMAND id is posted to the main window, as a click would send it.
+    void PressButton(HWND window, int id);
+    // Draws the current page's label cell straight into the window.
+    void RedrawPageLabel(HWND window);
+};

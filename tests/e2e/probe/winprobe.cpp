@@ -1,0 +1,65 @@
+// A small Windows-side helper for the end-to-end tests: reports the top-level windows
+// with a given title as the platform sees them (style, rectangles, state), and can
+// minimise them, which X tools cannot do without a window manager.
+//
+//   winprobe list <title>       one line per window: hwnd pid style exstyle visible
+//                               iconic left top right bottom clientwidth clientheight
+//   winprobe minimize <title>   minimises every such window, then lists them
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Search {
+    const char* title;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK Collect(HWND window, LPARAM param) {
+    Search* search = reinterpret_cast<Search*>(param);
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof(text));
+    if (std::strcmp(text, search->title) == 0) search->found.push_back(window);
+    return TRUE;
+}
+
+void List(const std::vector<HWND>& windows) {
+    for (HWND window : windows) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        RECT outer = {}, client = {};
+        GetWindowRect(window, &outer);
+        GetClientRect(window, &client);
+        std::printf("%lu %lu 0x%08lx 0x%08lx %d %d %ld %ld %ld %ld %ld %ld\n",
+                    static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)),
+                    static_cast<unsigned long>(pid),
+                    static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)),
+                    static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE)),
+                    IsWindowVisible(window) ? 1 : 0, IsIconic(window) ? 1 : 0, outer.left,
+                    outer.top, outer.right, outer.bottom, client.right - client.left,
+                    client.bottom - client.top);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: winprobe list|minimize <title>\n");
+        return 2;
+    }
+    Search search{argv[2], {}};
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&search));
+    if (std::strcmp(argv[1], "minimize") == 0) {
+        for (HWND window : search.found) ShowWindow(window, SW_MINIMIZE);
+    } else if (std::strcmp(argv[1], "list") != 0) {
+        std::fprintf(stderr, "unknown command %s\n", argv[1]);
+        return 2;
+    }
+    List(search.found);
+    std::fflush(stdout);
+    return 0;
+}
