@@ -13,6 +13,7 @@ save files. Typical use:
         assert game.wait_exit(10) == 0
 """
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -22,7 +23,9 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DIST = os.environ.get("BRIX_DIST", os.path.join(ROOT, "dist"))
 LOG_EXE = os.environ.get("BRIX_LOG_EXE", os.path.join(ROOT, "build", "win", "Brixola2Log.exe"))
+PROBE_EXE = os.environ.get("BRIX_PROBE_EXE", os.path.join(ROOT, "build", "win", "winprobe.exe"))
 TITLE = "Brixola2"
+LOG_LINE = re.compile(r"^(-?\d+):  (.*)$")
 
 
 def wine_env():
@@ -52,6 +55,31 @@ def window_geometry(window):
     out = xdotool("getwindowgeometry", "--shell", window)
     values = dict(line.split("=", 1) for line in out.split() if "=" in line)
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+class PlatformWindow:
+    """A top-level window as Windows itself reports it (through winprobe.exe)."""
+
+    def __init__(self, line):
+        fields = line.split(" ", 12)
+        self.hwnd, self.pid = int(fields[0]), int(fields[1])
+        self.style, self.exstyle = int(fields[2], 16), int(fields[3], 16)
+        self.visible, self.iconic = fields[4] == "1", fields[5] == "1"
+        self.rect = tuple(int(v) for v in fields[6:10])
+        self.client_size = (int(fields[10]), int(fields[11]))
+        self.class_name = fields[12] if len(fields) > 12 else ""
+
+    def __repr__(self):
+        return "PlatformWindow(%s style=%#x rect=%s client=%s iconic=%s)" % (
+            self.class_name, self.style, self.rect, self.client_size, self.iconic)
+
+
+def platform_windows(title=TITLE, command="list"):
+    """The top-level windows titled `title`, hidden ones too; command "minimize"
+    minimises them first."""
+    out = subprocess.run(["wine", PROBE_EXE, command, title], env=wine_env(), capture_output=True,
+                         text=True, stdin=subprocess.DEVNULL, timeout=60, check=True).stdout
+    return [PlatformWindow(line) for line in out.splitlines() if line.strip()]
 
 
 class Screenshot:
@@ -139,6 +167,19 @@ class Game:
         except subprocess.TimeoutExpired:
             return None
 
+    def run_beside(self, timeout=10):
+        """Starts another copy of the game in the same folder and waits for it; its exit
+        code, or None when it still runs after `timeout` (it is killed then)."""
+        other = subprocess.Popen(["wine", "Brixola2.exe"], cwd=self.dir, env=wine_env(),
+                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        try:
+            return other.wait(timeout)
+        except subprocess.TimeoutExpired:
+            other.kill()
+            other.wait(10)
+            return None
+
     def running(self):
         return self.proc is not None and self.proc.poll() is None
 
@@ -150,7 +191,27 @@ class Game:
     def path(self, *parts):
         return os.path.join(self.dir, *parts)
 
+    def log_lines(self):
+        """(time stamp, text) of every line of the game's log.txt; [] when there is none."""
+        try:
+            with open(self.path("log.txt"), encoding="latin-1") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        result = []
+        for line in lines:
+            match = LOG_LINE.match(line)
+            if not match:
+                raise AssertionError("log line without a time stamp: %r" % line)
+            result.append((int(match.group(1)), match.group(2)))
+        return result
+
     # -- input -----------------------------------------------------------------
+    def focus(self):
+        """Gives the game the keyboard focus the way a player does, with a click in the
+        top-left corner (nothing of the game lies there)."""
+        self.click(2, 2, settle=0.3)
+
     def key(self, name, settle=0.4):
         """Presses and releases a key (xdotool key names: Return, Escape, Next, Prior, c)."""
         xdotool("key", "--clearmodifiers", name)

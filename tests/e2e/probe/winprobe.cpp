@@ -4,6 +4,7 @@
 //
 //   winprobe list <title>       one line per window: hwnd pid style exstyle visible
 //                               iconic left top right bottom clientwidth clientheight
+//                               classname (the rest of the line)
 //   winprobe minimize <title>   minimises every such window, then lists them
 #include <windows.h>
 
@@ -33,14 +34,16 @@ void List(const std::vector<HWND>& windows) {
         RECT outer = {}, client = {};
         GetWindowRect(window, &outer);
         GetClientRect(window, &client);
-        std::printf("%lu %lu 0x%08lx 0x%08lx %d %d %ld %ld %ld %ld %ld %ld\n",
+        char className[256] = {};
+        GetClassNameA(window, className, sizeof(className));
+        std::printf("%lu %lu 0x%08lx 0x%08lx %d %d %ld %ld %ld %ld %ld %ld %s\n",
                     static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)),
                     static_cast<unsigned long>(pid),
                     static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)),
                     static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE)),
                     IsWindowVisible(window) ? 1 : 0, IsIconic(window) ? 1 : 0, outer.left,
                     outer.top, outer.right, outer.bottom, client.right - client.left,
-                    client.bottom - client.top);
+                    client.bottom - client.top, className);
     }
 }
 

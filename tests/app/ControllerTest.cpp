@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/CAppController.h"
+#include "app/CCursorSet.h"
+#include "app/Commands.h"
+#include "app/Globals.h"
+#include "app/Log.h"
+#include "game/CBoardScreen.h"
+#include "game/CTitleScreen.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+using Mode = CAppController::Mode;
+
+// Commands the controller posted to the window, in order; other messages are dropped.
+std::vector<int> PostedCommands(TestWindow& window) {
+    std::vector<int> ids;
+    for (const MSG& message : window.TakePosted())
+        if (message.message == WM_COMMAND) ids.push_back(LOWORD(message.wParam));
+    return ids;
+}
+
+bool Posted(TestWindow& window, UINT id) {
+    for (const MSG& message : window.TakePosted())
+        if (message.message == id) return true;
+    return false;
+}
+
+std::string ReadLog() {
+    std::ifstream in("log.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ControllerFixture : ::testing::Test {
+    void SetUp() override {
+        currentScreen = previousScreen = nullptr;
+        std::remove("log.txt");
+    }
+    void TearDown() override {
+        currentScreen = previousScreen = nullptr;
+        logEnabled = 0;
+        std::remove("log.txt");
+    }
+    CAppController controller;
+    TestWindow window;
+};
+
+TEST_F(ControllerFixture, StartsOnTheTitleWithTheSharedCursorSet) {
+    EXPECT_EQ(CAppController::ModeTitle, controller.mode);
+    EXPECT_EQ(CCursorSet::Instance(), controller.cursors);
+}
+
+struct KeyCase {
+    int mode;
+    unsigned key;
+    std::vector<int> commands;  // what the key posts
+};
+
+// Every key of the game in every mode, and a few that mean nothing.
+const KeyCase kKeyCases[] = {
+    {Mode::ModeTitle, VK_RETURN, {ID_PLAY}},
+    {Mode::ModeTitle, VK_SPACE, {ID_PLAY}},
+    {Mode::ModeTitle, VK_ESCAPE, {}},
+    {Mode::ModeTitle, 'Q', {}},
+    {Mode::ModeTitle, 'C', {}},
+    {Mode::ModeTitle, 'I', {}},
+    {Mode::ModeTitle, VK_UP, {}},
+    {Mode::ModeTitle, VK_DOWN, {}},
+    {Mode::ModeTitle, VK_PRIOR, {}},
+    {Mode::ModeTitle, VK_NEXT, {}},
+    {Mode::ModeEnteringBoard, VK_RETURN, {}},
+    {Mode::ModeEnteringBoard, VK_SPACE, {}},
+    {Mode::ModeEnteringBoard, VK_ESCAPE, {}},
+    {Mode::ModeEnteringBoard, 'Q', {}},
+    {Mode::ModeEnteringBoard, VK_NEXT, {}},
+    {Mode::ModeBoard, VK_PRIOR, {ID_PREVPAGE}},
+    {Mode::ModeBoard, VK_UP, {ID_PREVPAGE}},
+    {Mode::ModeBoard, VK_NEXT, {ID_NEXTPAGE}},
+    {Mode::ModeBoard, VK_DOWN, {ID_NEXTPAGE}},
+    {Mode::ModeBoard, 'C', {ID_CLEAR}},
+    {Mode::ModeBoard, 'I', {ID_INFO}},
+    {Mode::ModeBoard, 'Q', {ID_QUIT}},
+    {Mode::ModeBoard, VK_RETURN, {}},
+    {Mode::ModeBoard, VK_SPACE, {}},
+    {Mode::ModeBoard, VK_LEFT, {}},
+    {Mode::ModeBoard, VK_RIGHT, {}},
+    {Mode::ModeBoard, 'X', {}},
+};
+
+TEST_F(ControllerFixture, KeysPostTheirCommandsOnlyInTheirMode) {
+    for (const KeyCase& c : kKeyCases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " key " << c.key);
+        controller.mode = c.mode;
+        controller.OnKeyDown(window.hwnd, c.key);
+        EXPECT_EQ(c.commands, PostedCommands(window));
+        EXPECT_TRUE(IsWindow(window.hwnd));
+        EXPECT_EQ(c.mode, controller.mode);
+    }
+}
+
+TEST_F(ControllerFixture, EscapeOnTheBoardDestroysTheWindowAtOnce) {
+    controller.mode = CAppController::ModeBoard;
+    controller.OnKeyDown(window.hwnd, VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(window.hwnd));
+}
+
+TEST_F(ControllerFixture, PlaySwitchesToTheBoardAndAsksForItsButtons) {
+    controller.OnCreate(window.hwnd, nullptr);
+    ASSERT_EQ(&titleScreen, currentScreen);
+    window.TakePosted();
+
+    EXPECT_EQ(1, controller.OnCommand(window.hwnd, ID_PLAY));
+    EXPECT_EQ(CAppController::ModeEnteringBoard, controller.mode);
+    EXPECT_EQ(&boardScreen, currentScreen);
+    EXPECT_EQ(&titleScreen, previousScreen);
+    EXPECT_TRUE(Posted(window, UM_CREATECONTROLS_BOARD));
+}
+
+TEST_F(ControllerFixture, FirstPaintAfterPlayEntersBoardModeOnlyThen) {
+    controller.mode = CAppController::ModeTitle;
+    controller.OnPaint(window.hwnd);
+    EXPECT_EQ(CAppController::ModeTitle, controller.mode);
+
+    controller.mode = CAppController::ModeEnteringBoard;
+    controller.OnPaint(window.hwnd);
+    EXPECT_EQ(CAppController::ModeBoard, controller.mode);
+    controller.OnPaint(window.hwnd);
+    EXPECT_EQ(CAppController::ModeBoard, controller.mode);
+}
+
+TEST_F(ControllerFixture, CommandResults) {
+    const struct {
+        int id;
+        int result;
+    } cases[] = {{ID_QUIT, 0}, {ID_INFO, 1}, {ID_PREVPAGE, 1}, {ID_NEXTPAGE, 1},
+                 {ID_CLEAR, 1}, {9999, 0}, {10006, 0}, {0, 0}};
+    controller.mode = CAppController::ModeBoard;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(c.result, controller.OnCommand(window.hwnd, c.id));
+        EXPECT_EQ(CAppController::ModeBoard, controller.mode);
+    }
+}
+
+TEST_F(ControllerFixture, QuitClosesThroughWmClose) {
+    controller.mode = CAppController::ModeBoard;
+    controller.OnCommand(window.hwnd, ID_QUIT);
+    EXPECT_TRUE(Posted(window, WM_CLOSE));
+    EXPECT_TRUE(IsWindow(window.hwnd));
+}
+
+TEST_F(ControllerFixture, CloseFromTheTitleDestroysTheWindow) {
+    controller.OnCreate(window.hwnd, nullptr);
+    controller.OnClose(window.hwnd);
+    EXPECT_FALSE(IsWindow(window.hwnd));
+}
+
+TEST_F(ControllerFixture, CreateMakesTheTitleCurrentAndAsksForItsButton) {
+    controller.OnCreate(window.hwnd, nullptr);
+    EXPECT_EQ(&titleScreen, currentScreen);
+    EXPECT_EQ(nullptr, previousScreen);
+    EXPECT_EQ(CAppController::ModeTitle, controller.mode);
+    EXPECT_TRUE(Posted(window, UM_CREATECONTROLS_TITLE));
+}
+
+TEST_F(ControllerFixture, CreateLoadsTheThreeCursorsFromTheGivenModule) {
+    // The game's own exe carries the cursor resources; the test exe has none.
+    HMODULE game = LoadLibraryExA("..\\..\\Brixola2.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, game);
+    CREATESTRUCTA create = {};
+    create.hInstance = game;
+    controller.cursors->Select(CCursorSet::SecondHand);
+    controller.OnCreate(window.hwnd, &create);
+    for (const CAppCursor& cursor : controller.cursors->cursors) EXPECT_NE(nullptr, cursor.handle);
+    EXPECT_NE(controller.cursors->cursors[0].handle, controller.cursors->cursors[1].handle);
+    EXPECT_NE(controller.cursors->cursors[1].handle, controller.cursors->cursors[2].handle);
+    EXPECT_EQ(CCursorSet::Arrow, controller.cursors->current);
+    FreeLibrary(game);
+}
+
+TEST_F(ControllerFixture, LogsKeysAndActivation) {
+    logEnabled = 1;
+    controller.OnKeyDown(window.hwnd, VK_SPACE);
+    controller.OnActivateApp(window.hwnd, 0);
+    controller.mode = CAppController::ModeBoard;
+    controller.OnKeyDown(window.hwnd, 'Q');
+    controller.OnKeyDown(window.hwnd, VK_RETURN);  // not a title key any more: no line
+    const std::string log = ReadLog();
+    const auto first = log.find(":  VK_RETURN\n");
+    const auto second = log.find(":  WM_Activateapp: wParam = 0\n");
+    const auto third = log.find(":  VK_Q\n");
+    ASSERT_NE(std::string::npos, first) << log;
+    ASSERT_NE(std::string::npos, second) << log;
+    ASSERT_NE(std::string::npos, third) << log;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_EQ(first, log.rfind(":  VK_RETURN\n"));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "app/CAppController.h"
+#include "app/Commands.h"
+#include "app/Globals.h"
+#include "app/MainWindowProc.h"
+#include "game/CTitleScreen.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+// A hidden window run by the game's own window procedure and the global controller.
+struct MainWindowFixture : ::testing::Test {
+    void SetUp() override {
+        currentScreen = previousScreen = nullptr;
+        controller.mode = CAppController::ModeTitle;
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = MainWindowProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "BrixMainProcTest";
+        RegisterClassA(&windowClass);
+        hwnd = CreateWindowExA(0, "BrixMainProcTest", "main", WS_POPUP, 0, 0, 64, 64, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, hwnd);
+    }
+    void TearDown() override {
+        if (IsWindow(hwnd)) DestroyWindow(hwnd);
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        TakeQuitMessage();
+        currentScreen = previousScreen = nullptr;
+        controller.mode = CAppController::ModeTitle;
+        appActive = 1;
+    }
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return SendMessageA(hwnd, message, wParam, lParam);
+    }
+    HWND hwnd = nullptr;
+};
+
+TEST_F(MainWindowFixture, CreationMakesTheTitleCurrent) {
+    EXPECT_EQ(&titleScreen, currentScreen);
+    MSG message;
+    EXPECT_TRUE(PeekMessageA(&message, hwnd, UM_CREATECONTROLS_TITLE, UM_CREATECONTROLS_TITLE,
+                             PM_REMOVE));
+}
+
+TEST_F(MainWindowFixture, CommandResultsFollowTheCommand) {
+    controller.mode = CAppController::ModeBoard;
+    const struct {
+        WPARAM wParam;
+        LRESULT result;
+    } cases[] = {
+        {ID_INFO, 1}, {ID_PREVPAGE, 1}, {ID_NEXTPAGE, 1}, {ID_CLEAR, 1}, {ID_QUIT, 0},
+        {MAKEWPARAM(ID_CLEAR, BN_CLICKED), 1},  // the notification half is ignored
+        {12345, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wParam);
+        EXPECT_EQ(c.result, Send(WM_COMMAND, c.wParam));
+    }
+    EXPECT_EQ(1, Send(WM_COMMAND, ID_PLAY));
+    EXPECT_EQ(CAppController::ModeEnteringBoard, controller.mode);
+}
+
+TEST_F(MainWindowFixture, BackgroundIsNeverErasedAndItemsAreAlwaysDrawn) {
+    EXPECT_EQ(1, Send(WM_ERASEBKGND));
+    DRAWITEMSTRUCT item = {};
+    item.CtlID = 10000;
+    EXPECT_EQ(1, Send(WM_DRAWITEM, 10000, reinterpret_cast<LPARAM>(&item)));
+    item.CtlID = 42;
+    EXPECT_EQ(1, Send(WM_DRAWITEM, 42, reinterpret_cast<LPARAM>(&item)));
+}
+
+TEST_F(MainWindowFixture, ActivationIsStoredBeforeAnythingElse) {
+    EXPECT_EQ(0, Send(WM_ACTIVATEAPP, FALSE));
+    EXPECT_EQ(0, appActive);
+    EXPECT_EQ(0, Send(WM_ACTIVATEAPP, TRUE));
+    EXPECT_EQ(1, appActive);
+}
+
+TEST_F(MainWindowFixture, KeysReachTheController) {
+    EXPECT_EQ(0, Send(WM_KEYDOWN, VK_RETURN));
+    MSG message;
+    ASSERT_TRUE(PeekMessageA(&message, hwnd, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(ID_PLAY, LOWORD(message.wParam));
+    EXPECT_EQ(0, message.lParam);
+}
+
+TEST_F(MainWindowFixture, CloseEndsTheLoopWithCodeZero) {
+    EXPECT_EQ(0, Send(WM_CLOSE));
+    EXPECT_FALSE(IsWindow(hwnd));
+    int code = -1;
+    EXPECT_TRUE(TakeQuitMessage(&code));
+    EXPECT_EQ(0, code);
+}
+
+TEST_F(MainWindowFixture, OtherMessagesGoToTheDefaultProcedure) {
+    SetWindowTextA(hwnd, "renamed");  // WM_SETTEXT is DefWindowProc's job
+    char text[16] = {};
+    GetWindowTextA(hwnd, text, sizeof(text));
+    EXPECT_STREQ("renamed", text);
+}
+
+}  // namespace

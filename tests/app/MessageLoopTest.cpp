@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/Globals.h"
+#include "app/MessageLoop.h"
+
+namespace {
+
+int dispatched = 0;
+
+LRESULT CALLBACK CountingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_APP) ++dispatched;
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+DWORD WINAPI PostQuitLater(LPVOID thread) {
+    Sleep(200);
+    PostThreadMessageA(static_cast<DWORD>(reinterpret_cast<UINT_PTR>(thread)), WM_QUIT, 3, 0);
+    return 0;
+}
+
+struct LoopFixture : ::testing::Test {
+    void SetUp() override {
+        dispatched = 0;
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = CountingProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "BrixLoopTest";
+        RegisterClassA(&windowClass);
+        hwnd = CreateWindowExA(0, "BrixLoopTest", "loop", WS_POPUP, 0, 0, 8, 8, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    }
+    void TearDown() override {
+        DestroyWindow(hwnd);
+        appActive = 1;
+    }
+    HWND hwnd = nullptr;
+};
+
+TEST_F(LoopFixture, DispatchesWhatIsQueuedThenEndsWithTheQuitCode) {
+    for (int active : {1, 0}) {
+        SCOPED_TRACE(active);
+        appActive = active;
+        dispatched = 0;
+        PostMessageA(hwnd, WM_APP, 0, 0);
+        PostMessageA(hwnd, WM_APP, 0, 0);
+        PostQuitMessage(7 + active);
+        EXPECT_EQ(7 + active, RunMessageLoop());
+        EXPECT_EQ(2, dispatched);
+    }
+}
+
+// While inactive the loop waits; a message posted later from another thread wakes it.
+TEST_F(LoopFixture, InactiveLoopWakesForALaterMessage) {
+    appActive = 0;
+    const DWORD loopThread = GetCurrentThreadId();
+    HANDLE poster = CreateThread(nullptr, 0, PostQuitLater,
+                                 reinterpret_cast<LPVOID>(static_cast<UINT_PTR>(loopThread)), 0,
+                                 nullptr);
+    EXPECT_EQ(3, RunMessageLoop());
+    WaitForSingleObject(poster, INFINITE);
+    CloseHandle(poster);
+}
+
+}  // namespace
