@@ -5,15 +5,17 @@
 #include "app/Globals.h"
 #include "app/Log.h"
 #include "game/CBoardScreen.h"
+#include "game/CSoundEffects.h"
 #include "game/CTitleScreen.h"
+#include "persistence/Paths.h"
+#include "widgets/DialogTemplate.h"
+#include "widgets/PictureDialog.h"
 
 // Call sites marked "TODO(<engineer>)" wait for a piece another engineer is building;
 // each names the call that belongs there.
 
 CAppController::CAppController()
-    : mode(ModeTitle), cursors(CCursorSet::Instance()), sounds(nullptr) {
-    // TODO(board): sounds = CSoundEffects::Instance(); once the sound player exists.
-}
+    : mode(ModeTitle), cursors(CCursorSet::Instance()), sounds(CSoundEffects::Instance()) {}
 
 void CAppController::MakeCurrent(CScreen* screen) {
     previousScreen = currentScreen;
@@ -21,7 +23,8 @@ void CAppController::MakeCurrent(CScreen* screen) {
 }
 
 int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
-    // TODO(imaging): CaptureCurrentDirectory(); then EnsureDirectory("save2");
+    CaptureCurrentDirectory();
+    EnsureDirectory("save2");
     // TODO(persistence): load the options: MakePath of "" gives the directory for
     //   CInitialization's SetDirectory (it reads "\options2.dta" or writes a fresh one).
     MakeCurrent(&titleScreen);
@@ -50,14 +53,15 @@ void CAppController::OnPaint(HWND window) {
 }
 
 void CAppController::ShowDirectionsOnce(HWND) {
-    // TODO(persistence, widgets): if the options record's showDirections is set, show
-    //   RunPictureDialog(window, 0, "OneTimeDirectionsDialogBkg"), then clear the flag and
-    //   Save the options, so the directions appear over the first board of one run only.
+    // TODO(persistence): if the options record's showDirections is set:
+    //   RunPictureDialog(window, DialogLayoutOk, OkDialogProc, "OneTimeDirectionsDialogBkg");
+    //   then clear the flag and Save the options, so the directions appear over the first
+    //   board of one run only.
 }
 
 void CAppController::OnClose(HWND window) {
-    // TODO(widgets): RunPictureDialog(window, 1, "EndingScrnDialogBkg"); its result is
-    //   ignored, so closing cannot be cancelled.
+    // Its result is not used: closing cannot be cancelled.
+    RunPictureDialog(window, DialogLayoutQuit, QuitDialogProc, "EndingScrnDialogBkg");
     // The page is saved only once one has been built in this run (the board was
     // entered): a close from the title screen must not overwrite a stored page with
     // an empty scene.
@@ -122,12 +126,12 @@ int CAppController::OnCommand(HWND window, int id) {
         return 0;
     case ID_INFO:
         // TODO(board): document.ChangePage(2);  save and rebuild the current page.
-        // TODO(widgets): RunPictureDialog(window, 0, "AboutDialogBkg");
+        RunPictureDialog(window, DialogLayoutOk, OkDialogProc, "AboutDialogBkg");
         SetFocus(window);
         return 1;
     case ID_PREVPAGE:
     case ID_NEXTPAGE:
-        // TODO(board): sounds->Play(window, <page-turn sound>);
+        sounds->Play(window, SoundChangePage);
         // TODO(board): document.ChangePage(id == ID_PREVPAGE ? 0 : 1);
         boardScreen.RedrawPageLabel(window);
         SetFocus(window);

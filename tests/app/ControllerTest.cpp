@@ -11,8 +11,11 @@
 #include "app/Globals.h"
 #include "app/Log.h"
 #include "game/CBoardScreen.h"
+#include "game/CSoundEffects.h"
 #include "game/CTitleScreen.h"
+#include "support/DialogAnswerer.h"
 #include "support/TestWindow.h"
+#include "widgets/DialogTemplate.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ struct ControllerFixture : ::testing::Test {
     void SetUp() override {
         currentScreen = previousScreen = nullptr;
         std::remove("log.txt");
+        FillDialogLayouts();
     }
     void TearDown() override {
         currentScreen = previousScreen = nullptr;
@@ -51,11 +55,15 @@ struct ControllerFixture : ::testing::Test {
     }
     CAppController controller;
     TestWindow window;
+    DialogAnswerer answerer;
 };
+
+bool SameSize(SIZE a, SIZE b) { return a.cx == b.cx && a.cy == b.cy; }
 
 TEST_F(ControllerFixture, StartsOnTheTitleWithTheSharedCursorSet) {
     EXPECT_EQ(CAppController::ModeTitle, controller.mode);
     EXPECT_EQ(CCursorSet::Instance(), controller.cursors);
+    EXPECT_EQ(CSoundEffects::Instance(), controller.sounds);
 }
 
 struct KeyCase {
@@ -157,10 +165,36 @@ TEST_F(ControllerFixture, QuitClosesThroughWmClose) {
     EXPECT_TRUE(IsWindow(window.hwnd));
 }
 
-TEST_F(ControllerFixture, CloseFromTheTitleDestroysTheWindow) {
-    controller.OnCreate(window.hwnd, nullptr);
-    controller.OnClose(window.hwnd);
-    EXPECT_FALSE(IsWindow(window.hwnd));
+TEST_F(ControllerFixture, CloseShowsTheEndingPictureThenDestroysTheWindow) {
+    for (int mode : {int(Mode::ModeTitle), int(Mode::ModeBoard)}) {
+        SCOPED_TRACE(mode);
+        TestWindow main;
+        DialogAnswerer::seen.clear();
+        controller.mode = mode;
+        controller.OnClose(main.hwnd);
+        ASSERT_EQ(1u, DialogAnswerer::seen.size());
+        EXPECT_TRUE(SameSize({1024, 768}, DialogAnswerer::seen[0]));
+        EXPECT_FALSE(IsWindow(main.hwnd));
+    }
+}
+
+TEST_F(ControllerFixture, InfoShowsTheAboutPictureAndStaysOnTheBoard) {
+    controller.mode = CAppController::ModeBoard;
+    EXPECT_EQ(1, controller.OnCommand(window.hwnd, ID_INFO));
+    ASSERT_EQ(1u, DialogAnswerer::seen.size());
+    EXPECT_TRUE(SameSize({360, 360}, DialogAnswerer::seen[0]));
+    EXPECT_TRUE(IsWindow(window.hwnd));
+    EXPECT_EQ(CAppController::ModeBoard, controller.mode);
+}
+
+TEST_F(ControllerFixture, OnlyCloseAndInfoOpenDialogs) {
+    controller.mode = CAppController::ModeBoard;
+    for (int id : {int(ID_QUIT), int(ID_PREVPAGE), int(ID_NEXTPAGE), int(ID_CLEAR), 12345}) {
+        SCOPED_TRACE(id);
+        controller.OnCommand(window.hwnd, id);
+        controller.OnKeyDown(window.hwnd, VK_NEXT);
+        EXPECT_TRUE(DialogAnswerer::seen.empty());
+    }
 }
 
 TEST_F(ControllerFixture, CreateMakesTheTitleCurrentAndAsksForItsButton) {

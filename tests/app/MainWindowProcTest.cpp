@@ -5,13 +5,16 @@
 #include "app/Globals.h"
 #include "app/MainWindowProc.h"
 #include "game/CTitleScreen.h"
+#include "support/DialogAnswerer.h"
 #include "support/TestWindow.h"
+#include "widgets/DialogTemplate.h"
 
 namespace {
 
 // A hidden window run by the game's own window procedure and the global controller.
 struct MainWindowFixture : ::testing::Test {
     void SetUp() override {
+        FillDialogLayouts();
         currentScreen = previousScreen = nullptr;
         controller.mode = CAppController::ModeTitle;
         WNDCLASSA windowClass = {};
@@ -37,6 +40,7 @@ struct MainWindowFixture : ::testing::Test {
         return SendMessageA(hwnd, message, wParam, lParam);
     }
     HWND hwnd = nullptr;
+    DialogAnswerer answerer;  // the close and info commands open dialogs
 };
 
 TEST_F(MainWindowFixture, CreationMakesTheTitleCurrent) {

@@ -33,6 +33,25 @@ class Window(unittest.TestCase):
             self.assertEqual((1024, 768), main.client_size)
 
 
+class WorkingFolder(unittest.TestCase):
+    def test_save_folder_is_made_at_start(self):
+        with brix.Game() as game:
+            self.assertFalse(os.path.exists(game.path("save2")))
+            game.wait_window()
+            self.assertTrue(os.path.isdir(game.path("save2")))
+
+    def test_an_existing_save_folder_is_kept_as_it_is(self):
+        def with_saves(folder):
+            os.makedirs(os.path.join(folder, "save2"))
+            with open(os.path.join(folder, "save2", "keep.txt"), "w") as f:
+                f.write("mine")
+
+        with brix.Game(prepare=with_saves) as game:
+            game.wait_window()
+            with open(game.path("save2", "keep.txt")) as f:
+                self.assertEqual("mine", f.read())
+
+
 class SingleCopy(unittest.TestCase):
     def test_second_copy_ends_and_the_first_runs_on(self):
         with brix.Game() as game:

@@ -6,6 +6,7 @@
 #include "app/MainWindowProc.h"
 #include "app/MessageLoop.h"
 #include "imaging/DisplayMode.h"
+#include "widgets/DialogTemplate.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // A second copy brings the first one forward and ends.
@@ -27,7 +28,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     //   and the document's sprite-list observer's view = &view.
     // TODO(music): musicPlayer.Play({"Brixola2.mid"}, mainWindow->hwnd); then
     //   musicPlayer.enabled = 1, so every later activation starts the tune again.
-    // TODO(widgets): fill dialogLayouts before any dialog can be shown.
+    FillDialogLayouts();  // before any dialog can be shown
 
     const int exitCode = RunMessageLoop();
     // Restores the display mode.

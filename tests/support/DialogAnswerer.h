@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+// While one exists, every dialog that code under test opens on this thread is ended
+// shortly after it appears, as if its button had been clicked (WM_COMMAND IDOK), so a
+// test can run through modal dialogs. The size of each dialog seen is kept.
+class DialogAnswerer {
+public:
+    DialogAnswerer();
+    ~DialogAnswerer();
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    // Width and height of each dialog answered, in order.
+    static std::vector<SIZE> seen;
+
+private:
+    UINT_PTR timer;
+};
