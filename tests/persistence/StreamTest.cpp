@@ -11,22 +11,11 @@
 #include "persistence/DeSerializer.h"
 #include "persistence/Serializer.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
 const char* const kPath = "stream_test.bin";
-
-Bytes ReadBytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const char* path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Runs body and returns the text of the text error it raised ("" when none was raised).
 template <typename Body>
@@ -82,7 +71,7 @@ TEST_F(StreamTest, WritesStringThenIntegerByteForByte) {
         out.PutString("abc");
         out.PutInt(512);
     }
-    EXPECT_EQ((Bytes{0x03, 0, 0, 0, 0x61, 0x62, 0x63, 0x00, 0x02, 0, 0}), ReadBytes(kPath));
+    EXPECT_EQ((Bytes{0x03, 0, 0, 0, 0x61, 0x62, 0x63, 0x00, 0x02, 0, 0}), ReadFileBytes(kPath));
 }
 
 TEST_F(StreamTest, IntegersAreLittleEndianTwosComplement) {
@@ -99,7 +88,7 @@ TEST_F(StreamTest, IntegersAreLittleEndianTwosComplement) {
     };
     for (const auto& c : cases) {
         { Serializer(kPath).PutInt(c.value); }
-        EXPECT_EQ(c.bytes, ReadBytes(kPath)) << c.value;
+        EXPECT_EQ(c.bytes, ReadFileBytes(kPath)) << c.value;
         DeSerializer in(kPath);
         EXPECT_EQ(c.value, in.GetInt());
     }
@@ -107,7 +96,7 @@ TEST_F(StreamTest, IntegersAreLittleEndianTwosComplement) {
 
 TEST_F(StreamTest, EmptyStringIsJustItsLength) {
     { Serializer(kPath).PutString(""); }
-    EXPECT_EQ((Bytes{0, 0, 0, 0}), ReadBytes(kPath));
+    EXPECT_EQ((Bytes{0, 0, 0, 0}), ReadFileBytes(kPath));
 }
 
 TEST_F(StreamTest, StringsKeepEveryByteUnconverted) {
@@ -118,7 +107,7 @@ TEST_F(StreamTest, StringsKeepEveryByteUnconverted) {
         out.PutString("BRIXOLA2");
         out.PutInt(-7);
     }
-    EXPECT_EQ(4u + 6 + 4 + 8 + 4, ReadBytes(kPath).size());
+    EXPECT_EQ(4u + 6 + 4 + 8 + 4, ReadFileBytes(kPath).size());
     DeSerializer in(kPath);
     EXPECT_EQ(text, in.GetString());
     EXPECT_EQ("BRIXOLA2", in.GetString());
@@ -127,11 +116,11 @@ TEST_F(StreamTest, StringsKeepEveryByteUnconverted) {
 }
 
 TEST_F(StreamTest, OpeningForOutputTruncatesAnExistingFile) {
-    WriteBytes(kPath, Bytes(100, 0x55));
+    WriteFileBytes(kPath, Bytes(100, 0x55));
     { Serializer out(kPath); }
     std::ifstream in(kPath, std::ios::binary);
     ASSERT_TRUE(in.is_open());
-    EXPECT_TRUE(ReadBytes(kPath).empty());
+    EXPECT_TRUE(ReadFileBytes(kPath).empty());
 }
 
 TEST_F(StreamTest, OutputThatCannotBeCreatedRaisesAndLogsNothing) {
@@ -151,7 +140,7 @@ TEST_F(StreamTest, ShortIntegerIsUnexpectedEndAndLogsNothing) {
     const Bytes cases[] = {{}, {0x01, 0x02}, {0x01, 0x02, 0x03}};
     for (const auto& bytes : cases) {
         LogCapture log;
-        WriteBytes(kPath, bytes);
+        WriteFileBytes(kPath, bytes);
         DeSerializer in(kPath);
         EXPECT_EQ("unexpected end of file", TextErrorOf([&] { in.GetInt(); })) << bytes.size();
         EXPECT_EQ(0, log.Lines());
@@ -160,7 +149,7 @@ TEST_F(StreamTest, ShortIntegerIsUnexpectedEndAndLogsNothing) {
 
 TEST_F(StreamTest, ShortStringLengthRaisesTheIntegerError) {
     LogCapture log;
-    WriteBytes(kPath, {0x05, 0x00});
+    WriteFileBytes(kPath, {0x05, 0x00});
     DeSerializer in(kPath);
     EXPECT_EQ("unexpected end of file", TextErrorOf([&] { in.GetString(); }));
     EXPECT_FALSE(log.Contains("GetString"));
@@ -168,7 +157,7 @@ TEST_F(StreamTest, ShortStringLengthRaisesTheIntegerError) {
 
 TEST_F(StreamTest, StringCutShortLogsAndRaisesEofFound) {
     LogCapture log;
-    WriteBytes(kPath, {0x05, 0, 0, 0, 'a', 'b'});
+    WriteFileBytes(kPath, {0x05, 0, 0, 0, 'a', 'b'});
     DeSerializer in(kPath);
     EXPECT_EQ("EOF file found", TextErrorOf([&] { in.GetString(); }));
     EXPECT_TRUE(log.Contains("DeSerializer::GetString: eof()\n")) << log.Text();
@@ -183,7 +172,7 @@ TEST_F(StreamTest, LengthFarPastTheEndEndsAtTheEndOfTheFile) {
         LogCapture log;
         Bytes bytes = length;
         bytes.insert(bytes.end(), 5000, 'x');
-        WriteBytes(kPath, bytes);
+        WriteFileBytes(kPath, bytes);
         DeSerializer in(kPath);
         EXPECT_EQ("EOF file found", TextErrorOf([&] { in.GetString(); })) << int(length[3]);
         EXPECT_TRUE(log.Contains("DeSerializer::GetString: eof()"));
@@ -198,7 +187,7 @@ TEST_F(StreamTest, StringLongerThanOnePieceReadsWhole) {
 }
 
 TEST_F(StreamTest, AllOnesLengthIsALengthErrorNotATextError) {
-    WriteBytes(kPath, {0xFF, 0xFF, 0xFF, 0xFF, 'a'});
+    WriteFileBytes(kPath, {0xFF, 0xFF, 0xFF, 0xFF, 'a'});
     DeSerializer in(kPath);
     bool lengthError = false;
     try {
@@ -212,7 +201,7 @@ TEST_F(StreamTest, AllOnesLengthIsALengthErrorNotATextError) {
 }
 
 TEST_F(StreamTest, EmptyStringReadsNothingMore) {
-    WriteBytes(kPath, {0, 0, 0, 0, 9, 0, 0, 0});
+    WriteFileBytes(kPath, {0, 0, 0, 0, 9, 0, 0, 0});
     DeSerializer in(kPath);
     EXPECT_EQ("", in.GetString());
     EXPECT_EQ(4, static_cast<int>(in.tellg()));
@@ -220,7 +209,7 @@ TEST_F(StreamTest, EmptyStringReadsNothingMore) {
 }
 
 TEST_F(StreamTest, ReadFailuresRaiseFileReadFailed) {
-    WriteBytes(kPath, {});
+    WriteFileBytes(kPath, {});
     {
         LogCapture log;
         DeSerializer in(kPath);
@@ -264,7 +253,7 @@ TEST_F(StreamTest, FullDiskRaisesFromTheFailingWrite) {
 }
 
 TEST_F(StreamTest, FilesAreClosedWhenAnErrorUnwinds) {
-    WriteBytes(kPath, {0x01, 0x02});
+    WriteFileBytes(kPath, {0x01, 0x02});
     {
         std::ifstream holder(kPath, std::ios::binary);
         ASSERT_NE(0, std::remove(kPath)) << "an open file should not be removable here";
@@ -277,7 +266,7 @@ TEST_F(StreamTest, FilesAreClosedWhenAnErrorUnwinds) {
         out.PutInt(7);
         throw TextError("text");
     }));
-    EXPECT_EQ((Bytes{7, 0, 0, 0}), ReadBytes(kPath));
+    EXPECT_EQ((Bytes{7, 0, 0, 0}), ReadFileBytes(kPath));
     EXPECT_EQ(0, std::remove(kPath));
 }
 

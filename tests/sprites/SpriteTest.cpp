@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "persistence/CFile.h"
 #include "persistence/Paths.h"
@@ -10,6 +9,7 @@
 #include "sprites/CSprite.h"
 #include "sprites/SpriteFixtures.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -397,12 +397,9 @@ TEST_F(SaveTest, SaveRecordIsSixIntegersInOrder) {
     sprite.SetVisible(0);
     sprite.SetMirror(1);
     sprite.SaveToFile(kPath);
-    std::ifstream in(kPath, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
-    EXPECT_EQ((std::vector<unsigned char>{0x05, 0x02, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x2C, 0x01,
-                                          0, 0, 14, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}),
-              bytes);
+    EXPECT_EQ((Bytes{0x05, 0x02, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x2C, 0x01,
+                     0, 0, 14, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}),
+              ReadFileBytes(kPath));
 }
 
 TEST_F(SaveTest, LoadSavedRestoresTheFieldsQuietly) {
