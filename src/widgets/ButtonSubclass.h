@@ -1,0 +1,63 @@
+#pragma once
+
+// Window-procedure replacement for the picture buttons. Each button window gets a
+// record that installs one of two replacement procedures and keeps the procedure it
+// replaced; the replacement finds its record through a map from window handle.
+
+#include <windows.h>
+
+#include <map>
+
+class CButtonSubclass {
+public:
+    virtual LRESULT CallPrevious(UINT message, WPARAM wParam, LPARAM lParam);
+    // Unhooks when still hooked.
+    virtual ~CButtonSubclass();
+    // A window: hooks it (unhooking the one held before). Null: unhooks. Returns 1.
+    virtual int Hook(HWND window) = 0;
+
+    HWND hwnd = nullptr;
+    WNDPROC previous = nullptr;
+
+protected:
+    using Map = std::map<HWND, CButtonSubclass*>;
+    int HookWith(HWND window, WNDPROC procedure, Map& map);
+    void Unhook(Map& map);
+};
+
+// Board buttons: arrow cursor, and a repaint on every move while the left button
+// is held, so the face follows the pushed state the standard button keeps.
+class CTrackingButtonSubclass : public CButtonSubclass {
+public:
+    ~CTrackingButtonSubclass() override;
+    int Hook(HWND window) override;
+};
+
+// The title's play button: arrow cursor only.
+class CPlainButtonSubclass : public CButtonSubclass {
+public:
+    ~CPlainButtonSubclass() override;
+    int Hook(HWND window) override;
+};
+
+// Invariant: a window has TrackingButtonProc (PlainButtonProc) installed exactly
+// while its handle is a key of trackingButtonMap (plainButtonMap), mapped to the
+// record that installed it. Only CButtonSubclass::HookWith and Unhook change the
+// maps, and they change the window procedure in the same step; a window that is
+// destroyed while hooked is unhooked on its WM_NCDESTROY.
+extern std::map<HWND, CButtonSubclass*> trackingButtonMap;
+extern std::map<HWND, CButtonSubclass*> plainButtonMap;
+
+enum { TrackingButtonCount = 5, PlainButtonCount = 1 };
+
+// Record i serves button i of its group. Built after the maps and torn down before
+// them (same file, so the order holds); each record unhooks itself on teardown.
+extern CTrackingButtonSubclass trackingSubclasses[TrackingButtonCount];
+extern CPlainButtonSubclass plainSubclasses[PlainButtonCount];
+
+// False once the record arrays are being torn down, so the button groups, which
+// outlive them, no longer reach into destroyed records.
+bool ButtonSubclassesAlive();
+
+LRESULT CALLBACK PlainButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK TrackingButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
