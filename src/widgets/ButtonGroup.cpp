@@ -1,0 +1,84 @@
+#include "widgets/ButtonGroup.h"
+
+#include "widgets/ButtonImage.h"
+#include "widgets/ButtonSubclass.h"
+
+ButtonDef titleButtonDefs[TitleButtonCount] = {
+    {nullptr, 10000, 450, 542, 124, 50},
+};
+
+ButtonDef boardButtonDefs[BoardButtonCount] = {
+    {nullptr, 10001, 20, 693, 60, 59},
+    {nullptr, 10002, 88, 693, 60, 59},
+    {nullptr, 10003, 399, 693, 60, 59},
+    {nullptr, 10004, 565, 693, 60, 59},
+    {nullptr, 10005, 876, 693, 128, 59},
+};
+
+CButtonGroup::CButtonGroup(int count) : images(new CButtonImage[count]), count(count) {}
+
+CButtonGroup::~CButtonGroup() { delete[] images; }
+
+void CButtonGroup::LoadImages(const FrameSet* sets, HWND window) {
+    for (int i = 0; i < count; ++i) {
+        images[i].SetFrameSet(&sets[i]);
+        images[i].LoadFrames(window);
+    }
+}
+
+void CButtonGroup::CreateButtons(HWND parent, ButtonDef* table) {
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
+    for (int i = 0; i < count; ++i) {
+        ButtonDef& def = table[i];
+        // A window that cannot be made leaves a null handle: that button is missing.
+        def.hwnd = CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, def.x,
+                                   def.y, def.width, def.height, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(def.id)), instance,
+                                   nullptr);
+    }
+    defs = table;
+}
+
+void CButtonGroup::Draw(HDC dc, int state, int index, const POINT* point, bool notify) {
+    if (index < 0 || index >= count) return;
+    const POINT at = point ? *point : POINT{0, 0};
+    (void)notify;
+    images[index].ShowState(dc, state, at);
+}
+
+namespace {
+
+// Hooks (window given) or unhooks (null) records[i] for every button of a group.
+// At exit the records go before the groups; then there is nothing left to unhook.
+template <typename Record, int N>
+void HookEach(Record (&records)[N], const ButtonDef* defs, int count, bool hook) {
+    if (!ButtonSubclassesAlive()) return;
+    for (int i = 0; i < count && i < N; ++i)
+        records[i].Hook(hook && defs ? defs[i].hwnd : nullptr);
+}
+
+}  // namespace
+
+CTrackingButtonGroup::~CTrackingButtonGroup() { UnsubclassAll(); }
+
+void CTrackingButtonGroup::SubclassAll() {
+    if (defs) HookEach(trackingSubclasses, defs, count, true);
+}
+
+void CTrackingButtonGroup::UnsubclassAll() { HookEach(trackingSubclasses, defs, count, false); }
+
+void CTrackingButtonGroup::DrawButton(HDC dc, int state, int index, const POINT* point) {
+    Draw(dc, state, index, point, true);
+}
+
+CPlainButtonGroup::~CPlainButtonGroup() { UnsubclassAll(); }
+
+void CPlainButtonGroup::SubclassAll() {
+    if (defs) HookEach(plainSubclasses, defs, count, true);
+}
+
+void CPlainButtonGroup::UnsubclassAll() { HookEach(plainSubclasses, defs, count, false); }
+
+void CPlainButtonGroup::DrawButton(HDC dc, int state, int index, const POINT* point) {
+    Draw(dc, state, index, point, false);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// A row of owner-drawn picture buttons on the main window: the windows made from a
+// fixed table, their images, and the hooks on their window procedures.
+
+#include <windows.h>
+
+#include <cstdint>
+
+class CButtonImage;
+struct FrameSet;
+
+struct ButtonDef {
+    HWND hwnd;  // null in the table, filled by CreateButtons
+    int32_t id; // control id, and the command it sends
+    int32_t x, y, width, height;
+};
+
+enum { TitleButtonCount = 1, BoardButtonCount = 5 };
+
+// The title's play button and the board's quit, info, previous, next and clear.
+extern ButtonDef titleButtonDefs[TitleButtonCount];
+extern ButtonDef boardButtonDefs[BoardButtonCount];
+
+class CButtonGroup {
+public:
+    explicit CButtonGroup(int count);
+    // Destroys the images; each group unhooks its records in its own destructor.
+    virtual ~CButtonGroup();
+    // Record i hooks button i's window.
+    virtual void SubclassAll() = 0;
+    virtual void UnsubclassAll() = 0;
+
+    // Image i gets sets[i] and reads its picture (window: reference for the DIB).
+    void LoadImages(const FrameSet* sets, HWND window);
+    // Creates the button windows on `parent` from `table`, filling their handles.
+    void CreateButtons(HWND parent, ButtonDef* table);
+
+    CButtonImage* images;
+    int32_t count;
+    ButtonDef* defs = nullptr;
+
+protected:
+    // Draws button `index` in `state` through ShowState or ShowStateAndNotify.
+    void Draw(HDC dc, int state, int index, const POINT* point, bool notify);
+
+private:
+    CButtonGroup(const CButtonGroup&) = delete;
+    CButtonGroup& operator=(const CButtonGroup&) = delete;
+};
+
+// The board's buttons: they repaint while held and keep the scene's button sprites
+// showing the same faces.
+class CTrackingButtonGroup : public CButtonGroup {
+public:
+    explicit CTrackingButtonGroup(int count) : CButtonGroup(count) {}
+    ~CTrackingButtonGroup() override;
+    void SubclassAll() override;
+    void UnsubclassAll() override;
+    // point null means (0, 0).
+    void DrawButton(HDC dc, int state, int index, const POINT* point = nullptr);
+};
+
+// The title's play button.
+class CPlainButtonGroup : public CButtonGroup {
+public:
+    explicit CPlainButtonGroup(int count) : CButtonGroup(count) {}
+    ~CPlainButtonGroup() override;
+    void SubclassAll() override;
+    void UnsubclassAll() override;
+    void DrawButton(HDC dc, int state, int index, const POINT* point = nullptr);
+};

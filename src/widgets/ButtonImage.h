@@ -1,0 +1,19 @@
+#pragma once
+
+// The picture of one button: a framed image whose frames are the button's faces,
+// with the look it was last asked for.
+
+#include "imaging/CFramedDIBSection.h"
+#include "widgets/ButtonLook.h"
+
+class CButtonImage : public CFramedDIBSection {
+public:
+    ~CButtonImage() override;
+
+    // Moves to the look `requested` (see ButtonLook.h) and draws the frame it
+    // selects at `point` of dc.
+    void ShowState(HDC dc, int requested, POINT point);
+
+    int32_t state = ButtonInitial;
+    int32_t frame = 0;
+};
