@@ -1,40 +1,39 @@
 // brixgen: writes all of the game's content into one output folder.
 //   <out>/dist   files laid out beside the exe (Data2\*.dat, the tune)
 //   <out>/res    inputs of the exe's resource script (icon, cursors, sounds, bitmaps)
+//   <out>/contact-sheet.png   every page as first seen and completed, for review
+// Everything is drawn from code and seeded tables: the same bytes on every run.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include "IconWriter.h"
+#include "Pieces.h"
+#include "Resources.h"
+#include "Screens.h"
+#include "game/PageTable.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Placeholder pointer shapes until the artwork lands: a filled disc in the given colour.
-IconImage Disc(int size, uint32_t colour, int hotX, int hotY) {
-    IconImage img;
-    img.size = size;
-    img.hotX = hotX;
-    img.hotY = hotY;
-    img.argb.assign(size * size, 0);
-    const float c = (size - 1) / 2.0f, r = size / 2.0f - 1;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            if ((x - c) * (x - c) + (y - c) * (y - c) <= r * r) img.argb[y * size + x] = colour;
-    return img;
-}
-
-bool WriteResources(const fs::path& res) {
-    fs::create_directories(res);
-    bool ok = WriteIconFile((res / "Brixola2.ico").string(),
-                            {Disc(16, 0xFFE04030, 0, 0), Disc(32, 0xFFE04030, 0, 0)}, false);
-    ok &= WriteIconFile((res / "ArrowCursor.cur").string(), {Disc(32, 0xFF202020, 0, 0)}, true);
-    ok &= WriteIconFile((res / "HandCursor.cur").string(), {Disc(32, 0xFFF0C080, 16, 16)}, true);
-    ok &= WriteIconFile((res / "HandCursor2.cur").string(), {Disc(32, 0xFFC09060, 16, 16)}, true);
-    return ok;
+// Runs job(0) ... job(count - 1) on a few threads; each job writes its own files.
+template <typename F>
+void ParallelFor(int count, F job) {
+    std::atomic<int> next{0};
+    unsigned n = std::thread::hardware_concurrency();
+    if (n < 2) n = 2;
+    if (n > 8) n = 8;
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < n; ++t)
+        threads.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) job(i);
+        });
+    for (std::thread& t : threads) t.join();
 }
 
 }  // namespace
@@ -48,9 +47,31 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    fs::create_directories(out / "dist" / "Data2");
-    if (!WriteResources(out / "res")) {
-        std::fprintf(stderr, "brixgen: could not write resources\n");
+    const fs::path data2 = out / "dist" / "Data2";
+    fs::create_directories(data2);
+    fs::create_directories(out / "res");
+
+    const Image board = RenderBoardBackground();
+    const Image title = RenderTitlePicture();
+    std::vector<PageViews> views(pageCount);
+    std::atomic<bool> ok{true};
+    // Pages first (the slow part), then the rest while nothing else needs the threads.
+    ParallelFor(pageCount + 2, [&](int job) {
+        bool done = true;
+        if (job < pageCount) {
+            done = WritePage(job + 1, board, data2.string(), &views[job]);
+        } else if (job == pageCount) {
+            for (int piece = piecesOnPages; piece < pieceNumberCount; ++piece)
+                done &= WriteSparePiece(piece, board, data2.string());
+            done &= WriteScreens(board, title, data2.string());
+        } else {
+            done = WriteResources(out / "res", board);
+        }
+        if (!done) ok = false;
+    });
+    if (ok) ok = WriteContactSheet(out / "contact-sheet.png", views);
+    if (!ok) {
+        std::fprintf(stderr, "brixgen: could not write the content into %s\n", out.c_str());
         return 1;
     }
     const double seconds =

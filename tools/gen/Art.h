@@ -1,0 +1,7 @@
+#pragma once
+#include <cairo.h>
+
+// Draws one object of the given kind ("sun", "car", ...) in the box from (0, 0) to
+// (boxWidth, 100) of the current user space, cartoon style with a dark outline.
+// variant picks among colourings so that two objects of a kind on a page differ.
+void DrawObject(cairo_t* cr, const char* kind, int variant, double boxWidth);

@@ -1,0 +1,315 @@
+// The 928 piece images. Every piece is drawn once as a cut-out (its picture with alpha)
+// and the four images are made from that one raster, so their shapes line up exactly:
+//   loose  - the piece and a soft shadow, blended with the board where it lies;
+//   lifted - the piece with clean edges and a dithered shadow, for dragging anywhere;
+//   hole   - the page picture with the piece's recess, only inside the piece's shape;
+//   placed - the page picture with the piece in place, the same pixels as the hole.
+// The first piece of a page also carries the whole card: its hole and placed images
+// are the page picture with every other piece's shape left transparent.
+#include "Pieces.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "Art.h"
+#include "Paint.h"
+#include "Scenery.h"
+#include "Themes.h"
+#include "game/PageTable.h"
+#include "game/PieceGeometry.h"
+
+namespace {
+
+const char letters[4] = {'b', 'h', 'i', 'o'};
+// The two colours of the lifted piece's dithered shadow; the piece itself never uses them.
+const uint32_t liftedShadowDark = 0x2A2018, liftedShadowLight = 0x4A3A2E;
+
+std::string FileName(const std::string& data2, int set, int piece) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%c%03d.dat", letters[set], piece + 1);
+    return data2 + "/" + name;
+}
+
+// The piece's picture cut out at exactly w x h, its shape touching the left and top edges.
+cairo_surface_t* RenderCutOut(const char* kind, int variant, int w, int h) {
+    const int margin = 6;
+    cairo_surface_t* work = NewSurface(w + 2 * margin, h + 2 * margin);
+    cairo_t* cr = cairo_create(work);
+    cairo_translate(cr, margin + 1.5, margin + 1.5);
+    const double boxWidth = 100.0 * w / h;
+    cairo_scale(cr, (w - 3.0) / boxWidth, (h - 3.0) / 100.0);
+    DrawObject(cr, kind, variant, boxWidth);
+    cairo_destroy(cr);
+    cairo_surface_flush(work);
+    int x0 = w + 2 * margin, y0 = h + 2 * margin;
+    for (int y = 0; y < h + 2 * margin; ++y)
+        for (int x = 0; x < w + 2 * margin; ++x)
+            if (AlphaAt(work, x, y) > 0) {
+                if (x < x0) x0 = x;
+                if (y < y0) y0 = y;
+            }
+    cairo_surface_t* cut = NewSurface(w, h);
+    cr = cairo_create(cut);
+    cairo_set_source_surface(cr, work, -x0, -y0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(work);
+    cairo_surface_flush(cut);
+    return cut;
+}
+
+// A soft copy of a surface's alpha: three box blurs of the given radius.
+std::vector<float> BlurredAlpha(cairo_surface_t* s, int w, int h, int radius) {
+    std::vector<float> a(size_t(w) * h), t(a.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = AlphaAt(s, x, y) / 255.0f;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float sum = 0;
+                for (int d = -radius; d <= radius; ++d) {
+                    const int xx = x + d;
+                    if (xx >= 0 && xx < w) sum += a[size_t(y) * w + xx];
+                }
+                t[size_t(y) * w + x] = sum / (2 * radius + 1);
+            }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float sum = 0;
+                for (int d = -radius; d <= radius; ++d) {
+                    const int yy = y + d;
+                    if (yy >= 0 && yy < h) sum += t[size_t(yy) * w + x];
+                }
+                a[size_t(y) * w + x] = sum / (2 * radius + 1);
+            }
+    }
+    return a;
+}
+
+Image Crop(const Image& src, int x0, int y0, int w, int h) {
+    Image out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.Set(x, y, src.At(x0 + x, y0 + y));
+    return out;
+}
+
+// Loose image: the board under it, a soft shadow, the piece at (14, 7).
+Image LooseImage(const Image& board, cairo_surface_t* cut, int w, int h, int bx, int by) {
+    const PieceSize size = LooseImageSize(w, h);
+    Image bg = Crop(board, bx, by, size.width, size.height);
+    cairo_surface_t* s = ToSurface(bg);
+    // The shadow mask: the cut-out moved down and right, blurred.
+    cairo_surface_t* shadowSrc = NewSurface(size.width, size.height);
+    cairo_t* cr = cairo_create(shadowSrc);
+    cairo_set_source_surface(cr, cut, looseOutlineX + 3, looseOutlineY + 4);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(shadowSrc);
+    std::vector<float> shadow = BlurredAlpha(shadowSrc, size.width, size.height, 2);
+    cairo_surface_destroy(shadowSrc);
+    cr = cairo_create(s);
+    cairo_set_source_surface(cr, cut, looseOutlineX, looseOutlineY);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    Image drawn = FromSurface(s, 0, 0, size.width, size.height);
+    cairo_surface_destroy(s);
+    Image out(size.width, size.height);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const int a = AlphaAt(cut, x - looseOutlineX, y - looseOutlineY);
+            const float sh = shadow[size_t(y) * size.width + x] * 0.45f;
+            if (a > 0) {
+                out.Set(x, y, drawn.At(x, y));
+            } else if (sh > 0.03f && x >= looseOutlineX && y >= looseOutlineY) {
+                // The shadow falls right and down only, so the outline stays the
+                // image's top-left corner.
+                out.Set(x, y, Mix(bg.At(x, y), 0x201008, sh));
+            }
+        }
+    return out;
+}
+
+// Lifted image: clean-edged piece at (0, 0), a dithered dark shadow below and right.
+Image LiftedImage(cairo_surface_t* cut, int w, int h) {
+    const PieceSize size = LiftedImageSize(w, h);
+    Image out(size.width, size.height);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const uint32_t p = SurfacePixel(cut, x, y);
+            const uint32_t a = p >> 24;
+            if (x < w && y < h && a > 0) {
+                uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                // Unblended: the outline colour carries the edge instead of the board.
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+                uint32_t c = (r << 16) | (g << 8) | b;
+                if (c == liftedShadowDark || c == liftedShadowLight) c ^= 1;  // keep the shadow tell-tale
+                out.Set(x, y, a >= 128 ? c : Mix(inkColour, c, a / 255.0));
+                continue;
+            }
+            const int dx = 5, dy = 5;
+            const bool inShadow = AlphaAt(cut, x - dx, y - dy) >= 128;
+            const bool nearShadow = AlphaAt(cut, x - dx + 2, y - dy + 2) >= 128;
+            if (inShadow && (x + y) % 2 == 0) out.Set(x, y, nearShadow ? liftedShadowDark : liftedShadowLight);
+        }
+    return out;
+}
+
+struct Piece {
+    int number;
+    PiecePlace place;
+    cairo_surface_t* cut;
+    int outlineX, outlineY;  // on the board
+};
+
+void PaintCut(cairo_t* cr, const Piece& p) {
+    cairo_set_source_surface(cr, p.cut, p.outlineX, p.outlineY);
+    cairo_paint(cr);
+}
+
+// The recess of a piece in the card: darker wood, a shadow along its upper-left rim and
+// a faint print of the piece so a child sees what belongs there.
+void PaintRecess(cairo_t* cr, const Piece& p) {
+    const int w = p.place.width, h = p.place.height;
+    cairo_surface_t* recess = NewSurface(w, h);
+    cairo_t* rc = cairo_create(recess);
+    SetColour(rc, 0x8A6440);
+    cairo_paint(rc);
+    cairo_set_source_surface(rc, p.cut, 0, 0);
+    cairo_paint_with_alpha(rc, 0.22);
+    // Rim shadow: the shape minus itself moved down-right.
+    cairo_surface_t* rim = NewSurface(w, h);
+    cairo_t* mc = cairo_create(rim);
+    cairo_set_source_surface(mc, p.cut, 0, 0);
+    cairo_paint(mc);
+    cairo_set_operator(mc, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_surface(mc, p.cut, 4, 4);
+    cairo_paint(mc);
+    cairo_destroy(mc);
+    SetColour(rc, 0x2A1A10, 0.55);
+    cairo_mask_surface(rc, rim, 0, 0);
+    cairo_destroy(rc);
+    cairo_surface_destroy(rim);
+    // Only inside the shape.
+    cairo_set_source_surface(cr, recess, p.outlineX, p.outlineY);
+    cairo_mask_surface(cr, p.cut, p.outlineX, p.outlineY);
+    cairo_surface_destroy(recess);
+}
+
+// Composes images keyed, the way the game draws its sprites.
+void Compose(Image& screen, const Image& sprite, int x0, int y0) {
+    for (int y = 0; y < sprite.height; ++y)
+        for (int x = 0; x < sprite.width; ++x)
+            if (sprite.IsOpaque(x, y) && x0 + x >= 0 && y0 + y >= 0 && x0 + x < screen.width &&
+                y0 + y < screen.height)
+                screen.Set(x0 + x, y0 + y, sprite.At(x, y));
+}
+
+}  // namespace
+
+bool WritePage(int page, const Image& board, const std::string& data2, PageViews* views) {
+    const PageTheme& theme = PageThemes()[page - 1];
+    const int first = PageFirstPiece(page), count = PagePieceCount(page);
+    std::vector<Piece> pieces;
+    for (int j = 0; j < count; ++j) {
+        Piece p;
+        p.number = first + j;
+        p.place = piecePlaces[first + j];
+        p.outlineX = p.place.holeX + holeOutlineX;
+        p.outlineY = p.place.holeY + holeOutlineY;
+        int variant = 0;
+        for (int k = 0; k < j; ++k)
+            if (std::string(theme.kinds[k]) == theme.kinds[j]) ++variant;
+        p.cut = RenderCutOut(theme.kinds[j], variant + page, p.place.width, p.place.height);
+        pieces.push_back(p);
+    }
+    const int cardX = pieces[0].place.holeX, cardY = pieces[0].place.holeY;
+    const PieceSize card = CardImageSize(cardX, cardY);
+
+    // The page picture twice: with every recess, and with every piece in place.
+    cairo_surface_t* withHoles = ToSurface(board);
+    cairo_t* cr = cairo_create(withHoles);
+    DrawBackdrop(cr, theme.backdrop, cardX, cardY, card.width, card.height, page);
+    cairo_destroy(cr);
+    cairo_surface_t* complete = NewSurface(board.width, board.height);
+    cr = cairo_create(complete);
+    cairo_set_source_surface(cr, withHoles, 0, 0);
+    cairo_paint(cr);
+    for (const Piece& p : pieces) PaintCut(cr, p);
+    cairo_destroy(cr);
+    cr = cairo_create(withHoles);
+    for (const Piece& p : pieces) PaintRecess(cr, p);
+    cairo_destroy(cr);
+    const Image holesImage = FromSurface(withHoles, 0, 0, board.width, board.height);
+    const Image doneImage = FromSurface(complete, 0, 0, board.width, board.height);
+    cairo_surface_destroy(withHoles);
+    cairo_surface_destroy(complete);
+
+    // Which piece's shape covers each board pixel of the card.
+    std::vector<int> owner(size_t(board.width) * board.height, -1);
+    for (int j = 0; j < count; ++j) {
+        const Piece& p = pieces[j];
+        for (int y = 0; y < p.place.height; ++y)
+            for (int x = 0; x < p.place.width; ++x)
+                if (AlphaAt(p.cut, x, y) > 0) owner[size_t(p.outlineY + y) * board.width + p.outlineX + x] = j;
+    }
+
+    bool ok = true;
+    Image fresh = board, done = board;
+    std::vector<Image> images[4];
+    for (int j = 0; j < count; ++j) {
+        const Piece& p = pieces[j];
+        const PiecePlace& pl = p.place;
+        const PieceSize hs = j == 0 ? card : HoleImageSize(pl.width, pl.height);
+        Image hole(hs.width, hs.height), placed(hs.width, hs.height);
+        for (int y = 0; y < hs.height; ++y)
+            for (int x = 0; x < hs.width; ++x) {
+                const int bx = pl.holeX + x, by = pl.holeY + y;
+                const int o = owner[size_t(by) * board.width + bx];
+                const bool mine = j == 0 ? (o <= 0 && bx >= cardX && by >= cardY) : o == j;
+                if (!mine) continue;
+                hole.Set(x, y, holesImage.At(bx, by));
+                placed.Set(x, y, doneImage.At(bx, by));
+            }
+        images[0].push_back(LooseImage(board, p.cut, pl.width, pl.height, pl.looseX, pl.looseY));
+        images[1].push_back(hole);
+        images[2].push_back(placed);
+        images[3].push_back(LiftedImage(p.cut, pl.width, pl.height));
+        for (int set = 0; set < 4; ++set)
+            ok &= WriteB2(FileName(data2, set, p.number), images[set].back());
+    }
+    if (views) {
+        for (int j = 0; j < count; ++j) Compose(fresh, images[0][j], pieces[j].place.looseX, pieces[j].place.looseY);
+        for (int j = 0; j < count; ++j) Compose(fresh, images[1][j], pieces[j].place.holeX, pieces[j].place.holeY);
+        for (int j = 0; j < count; ++j) Compose(done, images[2][j], pieces[j].place.holeX, pieces[j].place.holeY);
+        views->fresh = std::move(fresh);
+        views->done = std::move(done);
+    }
+    for (Piece& p : pieces) cairo_surface_destroy(p.cut);
+    return ok;
+}
+
+bool WriteSparePiece(int piece, const Image& board, const std::string& data2) {
+    const int w = 48, h = 48, bx = 40, by = 40;
+    cairo_surface_t* cut = RenderCutOut("star", piece, w, h);
+    bool ok = WriteB2(FileName(data2, 0, piece), LooseImage(board, cut, w, h, bx, by));
+    const PieceSize hs = HoleImageSize(w, h);
+    Image hole(hs.width, hs.height);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (AlphaAt(cut, x, y) > 0) hole.Set(x + holeOutlineX, y + holeOutlineY, 0x8A6440);
+    ok &= WriteB2(FileName(data2, 1, piece), hole);
+    Image placed = Crop(LiftedImage(cut, w, h), 0, 0, w, h);
+    Image placedFull(hs.width, hs.height);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (AlphaAt(cut, x, y) > 0) placedFull.Set(x + holeOutlineX, y + holeOutlineY, placed.At(x, y));
+    ok &= WriteB2(FileName(data2, 2, piece), placedFull);
+    ok &= WriteB2(FileName(data2, 3, piece), LiftedImage(cut, w, h));
+    cairo_surface_destroy(cut);
+    return ok;
+}

@@ -1,0 +1,281 @@
+#include "Scenery.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Paint.h"
+#include "game/PieceGeometry.h"
+
+namespace {
+
+void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, uint32_t top, uint32_t bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(g, 0, ((top >> 16) & 0xFF) / 255.0, ((top >> 8) & 0xFF) / 255.0,
+                                     (top & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, ((bottom >> 16) & 0xFF) / 255.0,
+                                     ((bottom >> 8) & 0xFF) / 255.0, (bottom & 0xFF) / 255.0);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// Wood grain over a rectangle: a base colour and wavy darker lines.
+void Wood(cairo_t* cr, double x, double y, double w, double h, uint32_t base, uint32_t seed) {
+    SetColour(cr, base);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    Dice dice(seed);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    for (double ly = y + 3; ly < y + h; ly += dice.Range(5, 11)) {
+        const double amp = dice.Range(0.5, 2.5), freq = dice.Range(0.004, 0.012), phase = dice.Range(0, 6);
+        cairo_move_to(cr, x, ly);
+        for (double lx = x; lx <= x + w; lx += 8) cairo_line_to(cr, lx, ly + amp * std::sin(lx * freq * 6.28 + phase));
+        SetColour(cr, Darker(base, dice.Range(0.05, 0.16)), 0.8);
+        cairo_set_line_width(cr, dice.Range(0.8, 2.2));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void Hill(cairo_t* cr, double x, double y, double w, double h, double top, uint32_t colour, double shift) {
+    cairo_move_to(cr, x, y + h);
+    cairo_line_to(cr, x, top + 20 * std::sin(shift));
+    cairo_curve_to(cr, x + w * 0.3, top - 40, x + w * 0.55, top + 50 * std::cos(shift), x + w, top - 10);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_close_path(cr);
+    SetColour(cr, colour);
+    cairo_fill(cr);
+}
+
+void Dots(cairo_t* cr, double x, double y, double w, double h, int n, double r, uint32_t colour, double alpha,
+          uint32_t seed) {
+    Dice dice(seed);
+    SetColour(cr, colour, alpha);
+    for (int i = 0; i < n; ++i) {
+        Ellipse(cr, x + dice.Unit() * w, y + dice.Unit() * h, r, r);
+        cairo_fill(cr);
+    }
+}
+
+void SoftCloud(cairo_t* cr, double cx, double cy, double s) {
+    SetColour(cr, 0xFFFFFF, 0.75);
+    Ellipse(cr, cx, cy, 30 * s, 14 * s);
+    Ellipse(cr, cx - 18 * s, cy + 2 * s, 16 * s, 10 * s);
+    Ellipse(cr, cx + 14 * s, cy - 8 * s, 18 * s, 13 * s);
+    cairo_fill(cr);
+}
+
+void Sky(cairo_t* cr, double x, double y, double w, double h, uint32_t top, uint32_t bottom) {
+    VerticalGradient(cr, x, y, w, h, top, bottom);
+}
+
+void Grass(cairo_t* cr, double x, double y, double w, double h, double top, int page) {
+    Hill(cr, x, y, w, h, top, 0x9ED36A, page * 0.7);
+    Hill(cr, x, y, w, h, top + 70, 0x7CC152, page * 1.3 + 2);
+    Dots(cr, x, top + 90, w, y + h - top - 90, 40, 2.5, 0xFFFFFF, 0.8, page * 31 + 7);
+    Dots(cr, x, top + 90, w, y + h - top - 90, 30, 2.5, 0xFFE14D, 0.9, page * 17 + 3);
+}
+
+void Wallpaper(cairo_t* cr, double x, double y, double w, double h, uint32_t base, uint32_t stripe) {
+    SetColour(cr, base);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    SetColour(cr, stripe, 0.5);
+    for (double sx = x + 10; sx < x + w; sx += 36) {
+        cairo_rectangle(cr, sx, y, 12, h);
+        cairo_fill(cr);
+    }
+}
+
+void Floor(cairo_t* cr, double x, double top, double w, double bottom, uint32_t colour, int page) {
+    Wood(cr, x, top, w, bottom - top, colour, 900 + page);
+    SetColour(cr, Darker(colour, 0.35));
+    cairo_rectangle(cr, x, top, w, 5);
+    cairo_fill(cr);
+}
+
+void Bunting(cairo_t* cr, double x, double y, double w) {
+    const uint32_t flags[] = {0xF25C54, 0xFFD23F, 0x3BCEAC, 0x5E8BF2, 0xEE6FD8};
+    SetColour(cr, 0x7A5A40);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + w / 3, y + 30, x + 2 * w / 3, y + 30, x + w, y);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    int i = 0;
+    for (double fx = x + 12; fx < x + w - 20; fx += 34, ++i) {
+        const double t = (fx - x) / w, fy = y + 30 * 4 * t * (1 - t) * 0.75;
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx + 24, fy + 1);
+        cairo_line_to(cr, fx + 12, fy + 26);
+        cairo_close_path(cr);
+        SetColour(cr, flags[i % 5]);
+        cairo_fill(cr);
+    }
+}
+
+void Waves(cairo_t* cr, double x, double top, double w, double bottom, uint32_t colour) {
+    SetColour(cr, colour, 0.6);
+    cairo_set_line_width(cr, 2.5);
+    int row = 0;
+    for (double wy = top + 20; wy < bottom; wy += 34, ++row)
+        for (double wx = x + (row % 2) * 30 + 10; wx < x + w - 20; wx += 60) {
+            cairo_move_to(cr, wx, wy);
+            cairo_curve_to(cr, wx + 6, wy - 6, wx + 14, wy - 6, wx + 20, wy);
+            cairo_stroke(cr);
+        }
+}
+
+}  // namespace
+
+void DrawBoard(cairo_t* cr) {
+    Wood(cr, 0, 0, 1024, 768, 0xD9A566, 4242);
+    // The picture tray: a recess with a dark inner rim.
+    RoundedRect(cr, pictureLeft, pictureTop, pictureRight - pictureLeft, pictureBottom - pictureTop, 14);
+    SetColour(cr, 0xA8743E);
+    cairo_fill(cr);
+    RoundedRect(cr, pictureLeft + 1.5, pictureTop + 1.5, pictureRight - pictureLeft - 3,
+                pictureBottom - pictureTop - 3, 13);
+    SetColour(cr, 0x6E4A28);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Where every page card ends, a soft shadow on the tray floor.
+    for (int i = 0; i < 5; ++i) {
+        SetColour(cr, 0x3A2412, 0.10);
+        RoundedRect(cr, pictureLeft + 14 + i, pictureTop + 14 + i, cardRight - pictureLeft - 14,
+                    cardBottom - pictureTop - 14, 12);
+        cairo_fill(cr);
+    }
+    // The button bar: a darker plank along the bottom edge.
+    Wood(cr, 0, buttonBarTop - 3, 1024, 768 - buttonBarTop + 3, 0xB07A42, 77);
+    SetColour(cr, 0x6E4A28);
+    cairo_rectangle(cr, 0, buttonBarTop - 4, 1024, 2);
+    cairo_fill(cr);
+    SetColour(cr, 0xF0C890, 0.6);
+    cairo_rectangle(cr, 0, buttonBarTop - 2, 1024, 1);
+    cairo_fill(cr);
+}
+
+void DrawBackdrop(cairo_t* cr, const char* b, double x, double y, double w, double h, int page) {
+    cairo_save(cr);
+    RoundedRect(cr, x, y, w, h, 12);
+    SetColour(cr, 0xFFF8E8);
+    cairo_fill(cr);
+    const double ix = x + 6, iy = y + 6, iw = w - 12, ih = h - 12;
+    RoundedRect(cr, ix, iy, iw, ih, 8);
+    cairo_clip(cr);
+    const double bottom = iy + ih;
+    if (!std::strcmp(b, "meadow") || !std::strcmp(b, "farm") || !std::strcmp(b, "garden")) {
+        Sky(cr, ix, iy, iw, ih, 0x7EC8F2, 0xD8F1FF);
+        SoftCloud(cr, ix + iw * 0.7, iy + 60, 1.0);
+        SoftCloud(cr, ix + iw * 0.25, iy + 140, 0.7);
+        Grass(cr, ix, iy, iw, ih, iy + ih * 0.42, page);
+        if (std::strcmp(b, "meadow")) {  // a fence across the fields
+            const double fy = iy + ih * 0.5;
+            SetColour(cr, !std::strcmp(b, "farm") ? 0xC0462E : 0xFFFFFF);
+            for (double fx = ix + 8; fx < ix + iw; fx += 28) {
+                RoundedRect(cr, fx, fy - 30, 10, 44, 3);
+                cairo_fill(cr);
+            }
+            cairo_rectangle(cr, ix, fy - 18, iw, 6);
+            cairo_rectangle(cr, ix, fy - 2, iw, 6);
+            cairo_fill(cr);
+        }
+    } else if (!std::strcmp(b, "sea")) {
+        Sky(cr, ix, iy, iw, ih * 0.3, 0x8AD4F8, 0xE2F6FF);
+        VerticalGradient(cr, ix, iy + ih * 0.3, iw, ih * 0.6, 0x3FA7E0, 0x1B5E9E);
+        Waves(cr, ix, iy + ih * 0.3, iw, iy + ih * 0.88, 0xBFE8FF);
+        Hill(cr, ix, iy, iw, ih, iy + ih * 0.9, 0xF2D38B, page);
+        Dots(cr, ix, iy + ih * 0.35, iw, ih * 0.5, 25, 4, 0xDFF4FF, 0.5, page * 5 + 1);
+    } else if (!std::strcmp(b, "beach")) {
+        Sky(cr, ix, iy, iw, ih * 0.38, 0x7EC8F2, 0xE2F6FF);
+        VerticalGradient(cr, ix, iy + ih * 0.38, iw, ih * 0.2, 0x3FA7E0, 0x2B86C6);
+        Waves(cr, ix, iy + ih * 0.38, iw, iy + ih * 0.56, 0xDFF4FF);
+        Hill(cr, ix, iy, iw, ih, iy + ih * 0.6, 0xF5DC9C, page);
+        Dots(cr, ix, iy + ih * 0.65, iw, ih * 0.35, 60, 1.8, 0xC9A85E, 0.7, page * 7);
+    } else if (!std::strcmp(b, "table")) {
+        Wallpaper(cr, ix, iy, iw, ih, 0xFFF1C9, 0xFFE3A3);
+        const double t = iy + ih * 0.5;
+        SetColour(cr, 0xFFFFFF);
+        cairo_rectangle(cr, ix, t, iw, bottom - t);
+        cairo_fill(cr);
+        SetColour(cr, 0xE8504A, 0.55);
+        for (double cx = ix; cx < ix + iw; cx += 40) {
+            cairo_rectangle(cr, cx, t, 20, bottom - t);
+            cairo_fill(cr);
+        }
+        for (double cy = t; cy < bottom; cy += 40) {
+            cairo_rectangle(cr, ix, cy, iw, 20);
+            cairo_fill(cr);
+        }
+        SetColour(cr, 0xB5402E);
+        cairo_rectangle(cr, ix, t, iw, 4);
+        cairo_fill(cr);
+    } else if (!std::strcmp(b, "night") || !std::strcmp(b, "space")) {
+        const bool space = !std::strcmp(b, "space");
+        Sky(cr, ix, iy, iw, ih, space ? 0x150F3A : 0x1D2B6B, space ? 0x3B2170 : 0x4E5FA8);
+        Dots(cr, ix, iy, iw, ih * (space ? 1.0 : 0.6), space ? 120 : 70, 1.6, 0xFFFFFF, 0.9, page * 11);
+        Dots(cr, ix, iy, iw, ih * (space ? 1.0 : 0.6), 25, 2.6, 0xFFF2A8, 0.9, page * 13);
+        if (space) {
+            SetColour(cr, 0xE58A5A, 0.9);
+            Ellipse(cr, ix + iw * 0.8, bottom - 60, 70, 70);
+            cairo_fill(cr);
+            SetColour(cr, 0xFFD0A0, 0.7);
+            cairo_set_line_width(cr, 6);
+            Ellipse(cr, ix + iw * 0.8, bottom - 60, 110, 22);
+            cairo_stroke(cr);
+        } else {
+            Hill(cr, ix, iy, iw, ih, iy + ih * 0.62, 0x2D5A3A, page);
+            Hill(cr, ix, iy, iw, ih, iy + ih * 0.75, 0x21472C, page + 2.0);
+        }
+    } else if (!std::strcmp(b, "sky")) {
+        Sky(cr, ix, iy, iw, ih, 0x5FB4F0, 0xE8F7FF);
+        SoftCloud(cr, ix + iw * 0.3, iy + ih * 0.5, 1.2);
+        SoftCloud(cr, ix + iw * 0.75, iy + ih * 0.3, 0.9);
+        SoftCloud(cr, ix + iw * 0.6, iy + ih * 0.75, 1.0);
+        Hill(cr, ix, iy, iw, ih, iy + ih * 0.9, 0x8ACB5C, page);
+    } else if (!std::strcmp(b, "road")) {
+        Sky(cr, ix, iy, iw, ih, 0x86CDF5, 0xE0F4FF);
+        SoftCloud(cr, ix + iw * 0.6, iy + 50, 1.0);
+        Hill(cr, ix, iy, iw, ih, iy + ih * 0.42, 0x9ED36A, page);
+        const double ry = iy + ih * 0.72;
+        SetColour(cr, 0x6B6B73);
+        cairo_rectangle(cr, ix, ry, iw, 90);
+        cairo_fill(cr);
+        SetColour(cr, 0xFFFFFF);
+        for (double dx = ix + 10; dx < ix + iw; dx += 60) {
+            cairo_rectangle(cr, dx, ry + 42, 30, 6);
+            cairo_fill(cr);
+        }
+    } else if (!std::strcmp(b, "room") || !std::strcmp(b, "party")) {
+        const bool party = !std::strcmp(b, "party");
+        Wallpaper(cr, ix, iy, iw, ih, party ? 0xFFD9E8 : 0xD9ECFF, party ? 0xFFC2D9 : 0xC4E0FA);
+        if (party) {
+            Bunting(cr, ix, iy + 12, iw);
+            Dots(cr, ix, iy + 60, iw, ih * 0.5, 40, 3, 0xFFFFFF, 0.8, page * 3);
+        }
+        Floor(cr, ix, iy + ih * 0.66, iw, bottom, party ? 0xE0A86A : 0xD09458, page);
+    } else if (!std::strcmp(b, "snow")) {
+        Sky(cr, ix, iy, iw, ih, 0x9CC9EE, 0xE8F3FF);
+        Hill(cr, ix, iy, iw, ih, iy + ih * 0.5, 0xFFFFFF, page);
+        Hill(cr, ix, iy, iw, ih, iy + ih * 0.65, 0xE6F0FA, page + 1.5);
+        Dots(cr, ix, iy, iw, ih, 90, 2.5, 0xFFFFFF, 0.95, page * 19);
+    } else if (!std::strcmp(b, "rain")) {
+        Sky(cr, ix, iy, iw, ih, 0x8FA4B8, 0xD4DEE8);
+        Grass(cr, ix, iy, iw, ih, iy + ih * 0.55, page);
+        SetColour(cr, 0x5E7FA8, 0.6);
+        cairo_set_line_width(cr, 2);
+        Dice dice(page * 23 + 5);
+        for (int i = 0; i < 90; ++i) {
+            const double rx = ix + dice.Unit() * iw, ry = iy + dice.Unit() * ih;
+            cairo_move_to(cr, rx, ry);
+            cairo_line_to(cr, rx - 4, ry + 12);
+            cairo_stroke(cr);
+        }
+    } else {
+        Sky(cr, ix, iy, iw, ih, 0xBFE4FF, 0xFFFFFF);
+    }
+    cairo_restore(cr);
+}

@@ -1,0 +1,65 @@
+#include "Text.h"
+
+#include <pango/pangocairo.h>
+
+#include "Paint.h"
+
+namespace {
+
+PangoLayout* MakeLayout(cairo_t* cr, const char* text, const char* font) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    pango_cairo_context_set_resolution(pango_layout_get_context(layout), 96);
+    pango_layout_context_changed(layout);
+    cairo_font_options_destroy(options);
+    PangoFontDescription* desc = pango_font_description_from_string(font);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, text, -1);
+    return layout;
+}
+
+}  // namespace
+
+void DrawText(cairo_t* cr, const char* text, const char* font, double cx, double cy, uint32_t colour,
+              double outline, uint32_t outlineColour) {
+    PangoLayout* layout = MakeLayout(cr, text, font);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    cairo_save(cr);
+    cairo_move_to(cr, cx - ink.x - ink.width / 2.0, cy - ink.y - ink.height / 2.0);
+    pango_cairo_layout_path(cr, layout);
+    if (outline > 0) {
+        SetColour(cr, outlineColour);
+        cairo_set_line_width(cr, outline);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    SetColour(cr, colour);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    g_object_unref(layout);
+}
+
+double DrawParagraph(cairo_t* cr, const char* text, const char* font, double x, double y, double width,
+                     uint32_t colour, bool centred) {
+    PangoLayout* layout = MakeLayout(cr, text, font);
+    pango_layout_set_width(layout, int(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    if (centred) pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    cairo_save(cr);
+    cairo_move_to(cr, x, y);
+    pango_cairo_layout_path(cr, layout);
+    SetColour(cr, colour);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    g_object_unref(layout);
+    return logical.height;
+}
