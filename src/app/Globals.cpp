@@ -12,7 +12,8 @@
 //   9. options-file path strings                        (persistence)
 //  10. music player                                     (music)
 //  11. board background path, data-file and save-slot name tables (board)
-//  12. button-window maps and button subclass records   (widgets)
+//  12. button-window maps and button subclass records   (widgets/ButtonSubclass.cpp,
+//      kept there with the invariant they share)
 //  13. controller, last of all: it takes the cursor set (and the sound player) that
 //      the view's construction made.
 //
@@ -25,6 +26,7 @@
 #include "app/CSingleInstance.h"
 #include "game/CBoardScreen.h"
 #include "game/CTitleScreen.h"
+#include "widgets/ButtonGroup.h"
 
 int screenWidth = 1024;
 int screenHeight = 768;
@@ -34,6 +36,10 @@ int appActive = 1;
 HWND sharedMainWindow __attribute__((section(".shared"), shared)) = nullptr;
 
 CFullScreenWindow* mainWindow = nullptr;
+
+// 4
+CPlainButtonGroup titleButtonGroup(TitleButtonCount);
+CTrackingButtonGroup boardButtonGroup(BoardButtonCount);
 
 // 5
 CSingleInstance singleInstance;

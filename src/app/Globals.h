@@ -11,6 +11,8 @@ class CAppController;
 class CScreen;
 class CTitleScreen;
 class CBoardScreen;
+class CPlainButtonGroup;
+class CTrackingButtonGroup;
 
 // Size of the window, of the display mode and of every full-screen drawing surface.
 extern int screenWidth;
@@ -27,6 +29,10 @@ extern HWND sharedMainWindow;
 // The one main-window object; null until its constructor has returned (so nothing
 // reached from WM_CREATE may use it).
 extern CFullScreenWindow* mainWindow;
+
+// The title's play button and the board's five buttons.
+extern CPlainButtonGroup titleButtonGroup;
+extern CTrackingButtonGroup boardButtonGroup;
 
 extern CSingleInstance singleInstance;
 
