@@ -207,13 +207,12 @@ TEST_F(ButtonGroupTest, PushedStateShowsTheDownFaceAndReleaseTheUpFace) {
     EXPECT_EQ(0, group.images[0].state);
     EXPECT_EQ(0, group.images[0].frame);
 
-    // What a key press does: pushed, then released.
+    // What a key press does: pushed, then released. The face changes at once, with
+    // no paint message in between (the key press sleeps while the button is down).
     SendMessageA(button, BM_SETSTATE, 1, 0);
-    UpdateWindow(button);
     EXPECT_EQ(2, group.images[0].state);
     EXPECT_EQ(1, group.images[0].frame);
     SendMessageA(button, BM_SETSTATE, 0, 0);
-    UpdateWindow(button);
     EXPECT_EQ(0, group.images[0].state);
     EXPECT_EQ(0, group.images[0].frame);
 }
