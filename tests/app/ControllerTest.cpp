@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/CAppController.h"
@@ -14,6 +12,7 @@
 #include "game/CSoundEffects.h"
 #include "game/CTitleScreen.h"
 #include "support/DialogAnswerer.h"
+#include "support/LogFile.h"
 #include "support/TestWindow.h"
 #include "widgets/DialogTemplate.h"
 
@@ -33,13 +32,6 @@ bool Posted(TestWindow& window, UINT id) {
     for (const MSG& message : window.TakePosted())
         if (message.message == id) return true;
     return false;
-}
-
-std::string ReadLog() {
-    std::ifstream in("log.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 struct ControllerFixture : ::testing::Test {
@@ -227,7 +219,7 @@ TEST_F(ControllerFixture, LogsKeysAndActivation) {
     controller.mode = CAppController::ModeBoard;
     controller.OnKeyDown(window.hwnd, 'Q');
     controller.OnKeyDown(window.hwnd, VK_RETURN);  // not a title key any more: no line
-    const std::string log = ReadLog();
+    const std::string log = ReadLogFile();
     const auto first = log.find(":  VK_RETURN\n");
     const auto second = log.find(":  WM_Activateapp: wParam = 0\n");
     const auto third = log.find(":  VK_Q\n");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -51,6 +53,18 @@ TEST_F(LogFixture, TrailingLineBreakLeavesAnEmptyLine) {
     const auto lines = ReadLines("log.txt");
     ASSERT_EQ(2u, lines.size());
     EXPECT_EQ("", lines[1]);
+}
+
+TEST_F(LogFixture, UnopenableFileReportsFailureAndLeavesTheCallerAlone) {
+    // A folder of that name cannot be opened for appending.
+    ASSERT_TRUE(CreateDirectoryA("log.txt", nullptr));
+    logEnabled = 1;
+    EXPECT_EQ(0, LogMessage("VK_Q"));
+    EXPECT_EQ(0, LogMessage("%s", "again"));
+    RemoveDirectoryA("log.txt");
+    // Once it can be opened again, writing resumes.
+    EXPECT_EQ(1, LogMessage("VK_Q"));
+    ASSERT_EQ(1u, ReadLines("log.txt").size());
 }
 
 }  // namespace

@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/Log.h"
 #include "imaging/DisplayMode.h"
+#include "support/LogFile.h"
 
 namespace {
-
-std::string ReadLog() {
-    std::ifstream in("log.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct DisplayModeFixture : ::testing::Test {
     void SetUp() override {
@@ -37,12 +29,12 @@ TEST_F(DisplayModeFixture, SwitchesOnCreationAndRestoresOnLeave) {
     CFullScreenWindow* window = Make();
     ASSERT_NE(nullptr, window->hwnd);
     EXPECT_NE(nullptr, window->directDraw);
-    EXPECT_EQ("", ReadLog());
+    EXPECT_EQ("", ReadLogFile());
     EXPECT_EQ(0, window->LeaveDisplayMode());
     EXPECT_EQ(nullptr, window->directDraw);
     // Nothing is held any more: a second leave does nothing.
     EXPECT_EQ(0, window->LeaveDisplayMode());
-    EXPECT_EQ("", ReadLog());
+    EXPECT_EQ("", ReadLogFile());
     DestroyWindow(window->hwnd);
     delete window;
 }
@@ -51,7 +43,7 @@ TEST_F(DisplayModeFixture, RefusedModeIsLoggedAndTheInterfaceKeptForRestoring) {
     CFullScreenWindow* window = Make();
     window->LeaveDisplayMode();
     EXPECT_EQ(0, window->EnterDisplayMode(window->hwnd, 12345, 7));
-    EXPECT_NE(std::string::npos, ReadLog().find(":  SetDisplayMode Failed\n")) << ReadLog();
+    EXPECT_NE(std::string::npos, ReadLogFile().find(":  SetDisplayMode Failed\n")) << ReadLogFile();
     EXPECT_NE(nullptr, window->directDraw);
     DestroyWindow(window->hwnd);
     delete window;  // restores and releases
@@ -61,7 +53,7 @@ TEST_F(DisplayModeFixture, ExclusiveUseWithoutAWindowIsLogged) {
     CFullScreenWindow* window = Make();
     window->LeaveDisplayMode();
     EXPECT_EQ(0, window->EnterDisplayMode(nullptr, 1024, 768));
-    EXPECT_NE(std::string::npos, ReadLog().find(":  SetCooperativeLevel Failed\n")) << ReadLog();
+    EXPECT_NE(std::string::npos, ReadLogFile().find(":  SetCooperativeLevel Failed\n")) << ReadLogFile();
     EXPECT_NE(nullptr, window->directDraw);
     EXPECT_EQ(0, window->LeaveDisplayMode());
     DestroyWindow(window->hwnd);
