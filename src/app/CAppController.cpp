@@ -1,5 +1,7 @@
 #include "app/CAppController.h"
 
+#include <string>
+
 #include "app/CCursorSet.h"
 #include "app/Commands.h"
 #include "app/Globals.h"
@@ -7,6 +9,7 @@
 #include "game/CBoardScreen.h"
 #include "game/CSoundEffects.h"
 #include "game/CTitleScreen.h"
+#include "persistence/CInitialization.h"
 #include "persistence/Paths.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
@@ -25,8 +28,9 @@ void CAppController::MakeCurrent(CScreen* screen) {
 int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     CaptureCurrentDirectory();
     EnsureDirectory("save2");
-    // TODO(persistence): load the options: MakePath of "" gives the directory for
-    //   CInitialization's SetDirectory (it reads "\options2.dta" or writes a fresh one).
+    std::string directory;
+    MakePath(directory, "");
+    CInitialization::Instance()->SetDirectory(directory);  // loads or writes "\options2.dta"
     MakeCurrent(&titleScreen);
     titleScreen.Enter(window);
     boardScreen.SetupButtons(window);
@@ -52,11 +56,13 @@ void CAppController::OnPaint(HWND window) {
     SetFocus(window);
 }
 
-void CAppController::ShowDirectionsOnce(HWND) {
-    // TODO(persistence): if the options record's showDirections is set:
-    //   RunPictureDialog(window, DialogLayoutOk, OkDialogProc, "OneTimeDirectionsDialogBkg");
-    //   then clear the flag and Save the options, so the directions appear over the first
-    //   board of one run only.
+// Over the first painted board, once per options file.
+void CAppController::ShowDirectionsOnce(HWND window) {
+    CInitialization* options = CInitialization::Instance();
+    if (!options->showDirections) return;
+    RunPictureDialog(window, DialogLayoutOk, OkDialogProc, "OneTimeDirectionsDialogBkg");
+    options->showDirections = 0;
+    options->Save();
 }
 
 void CAppController::OnClose(HWND window) {

@@ -11,6 +11,7 @@
 #include "game/CBoardScreen.h"
 #include "game/CSoundEffects.h"
 #include "game/CTitleScreen.h"
+#include "persistence/CInitialization.h"
 #include "support/DialogAnswerer.h"
 #include "support/LogFile.h"
 #include "support/TestWindow.h"
@@ -39,6 +40,7 @@ struct ControllerFixture : ::testing::Test {
         currentScreen = previousScreen = nullptr;
         std::remove("log.txt");
         FillDialogLayouts();
+        CInitialization::showDirections = 0;  // a test that wants the directions says so
     }
     void TearDown() override {
         currentScreen = previousScreen = nullptr;
@@ -134,6 +136,34 @@ TEST_F(ControllerFixture, FirstPaintAfterPlayEntersBoardModeOnlyThen) {
     EXPECT_EQ(CAppController::ModeBoard, controller.mode);
     controller.OnPaint(window.hwnd);
     EXPECT_EQ(CAppController::ModeBoard, controller.mode);
+}
+
+TEST_F(ControllerFixture, DirectionsShowOverTheFirstBoardOncePerOptionsFile) {
+    std::remove("options2.dta");
+    CInitialization::showDirections = 1;  // as at program start
+    controller.OnCreate(window.hwnd, nullptr);
+    ASSERT_EQ(1, CInitialization::showDirections);  // a fresh options file
+    controller.OnPaint(window.hwnd);                // still the title
+    EXPECT_TRUE(DialogAnswerer::seen.empty());
+
+    controller.mode = CAppController::ModeEnteringBoard;
+    controller.OnPaint(window.hwnd);
+    ASSERT_EQ(1u, DialogAnswerer::seen.size());
+    EXPECT_TRUE(SameSize({360, 360}, DialogAnswerer::seen[0]));
+    EXPECT_EQ(0, CInitialization::showDirections);
+    controller.OnPaint(window.hwnd);
+    EXPECT_EQ(1u, DialogAnswerer::seen.size());
+
+    // The next run reads the cleared flag and shows nothing.
+    CInitialization::showDirections = 1;
+    CAppController next;
+    TestWindow nextWindow;
+    next.OnCreate(nextWindow.hwnd, nullptr);
+    EXPECT_EQ(0, CInitialization::showDirections);
+    next.mode = CAppController::ModeEnteringBoard;
+    next.OnPaint(nextWindow.hwnd);
+    EXPECT_EQ(CAppController::ModeBoard, next.mode);
+    EXPECT_EQ(1u, DialogAnswerer::seen.size());
 }
 
 TEST_F(ControllerFixture, CommandResults) {

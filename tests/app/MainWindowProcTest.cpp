@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/MainWindowProc.h"
 #include "game/CTitleScreen.h"
+#include "persistence/CInitialization.h"
 #include "support/DialogAnswerer.h"
 #include "support/TestWindow.h"
 #include "widgets/DialogTemplate.h"
@@ -15,6 +16,7 @@ namespace {
 struct MainWindowFixture : ::testing::Test {
     void SetUp() override {
         FillDialogLayouts();
+        CInitialization::showDirections = 0;
         currentScreen = previousScreen = nullptr;
         controller.mode = CAppController::ModeTitle;
         WNDCLASSA windowClass = {};

@@ -15,6 +15,7 @@ save files. Typical use:
 import os
 import re
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
@@ -74,12 +75,43 @@ class PlatformWindow:
             self.class_name, self.style, self.rect, self.client_size, self.iconic)
 
 
+def _probe(*args):
+    out = subprocess.run(["wine", PROBE_EXE, *args], env=wine_env(), capture_output=True,
+                         text=True, stdin=subprocess.DEVNULL, timeout=60, check=True).stdout
+    return [PlatformWindow(line) for line in out.splitlines() if line.strip()]
+
+
 def platform_windows(title=TITLE, command="list"):
     """The top-level windows titled `title`, hidden ones too; command "minimize"
     minimises them first."""
-    out = subprocess.run(["wine", PROBE_EXE, command, title], env=wine_env(), capture_output=True,
-                         text=True, stdin=subprocess.DEVNULL, timeout=60, check=True).stdout
-    return [PlatformWindow(line) for line in out.splitlines() if line.strip()]
+    return _probe(command, title)
+
+
+def platform_dialogs():
+    """The visible dialog windows (the game's picture dialogs among them)."""
+    return _probe("dialogs")
+
+
+def write_options(folder, show_directions):
+    """Writes the game's options file into `folder`: header text, version 512 and the
+    one flag (whether the one-time directions are still to be shown)."""
+    header = b"PUZLOPTN"
+    data = struct.pack("<i", len(header)) + header + struct.pack("<ii", 512, 1 if show_directions else 0)
+    with open(os.path.join(folder, "options2.dta"), "wb") as f:
+        f.write(data)
+
+
+def read_options_flag(folder):
+    """The directions flag of `folder`'s options file (None when it is not a valid one)."""
+    try:
+        with open(os.path.join(folder, "options2.dta"), "rb") as f:
+            data = f.read()
+    except FileNotFoundError:
+        return None
+    if len(data) != 20 or data[:12] != struct.pack("<i", 8) + b"PUZLOPTN":
+        return None
+    version, flag = struct.unpack("<ii", data[12:])
+    return flag if version == 512 else None
 
 
 class Screenshot:

@@ -78,25 +78,30 @@ class SingleCopy(unittest.TestCase):
             self.assertTrue(game.running())
 
 
+def directions_already_shown(folder):
+    brix.write_options(folder, show_directions=False)
+
+
 class TitleKeys(unittest.TestCase):
     def assert_still_running(self, game, seconds=1.5):
         self.assertIsNone(game.wait_exit(seconds), "the game ended")
         self.assertEqual(1, len(brix.find_windows()))
 
     def test_escape_on_the_title_does_nothing_enter_starts_escape_then_ends(self):
-        with brix.Game() as game:
+        with brix.Game(prepare=directions_already_shown) as game:
             game.wait_window()
             game.focus()
             game.key("Escape")
             self.assert_still_running(game)
             game.key("Return", settle=1.0)
             self.assert_still_running(game, 0.5)
+            self.assertEqual([], brix.platform_dialogs())
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
             self.assertEqual([], brix.find_windows())
 
     def test_space_also_starts(self):
-        with brix.Game() as game:
+        with brix.Game(prepare=directions_already_shown) as game:
             game.wait_window()
             game.focus()
             game.key("space", settle=1.0)
@@ -105,20 +110,51 @@ class TitleKeys(unittest.TestCase):
             self.assertEqual(0, game.wait_exit(10))
 
     def test_other_title_keys_do_nothing(self):
-        with brix.Game() as game:
+        with brix.Game(prepare=directions_already_shown) as game:
             game.wait_window()
             game.focus()
             for key in ("q", "Next", "Prior", "Up", "Down", "c", "i"):
                 game.key(key, settle=0.1)
             self.assert_still_running(game)
+            self.assertEqual([], brix.platform_dialogs())
             # Still on the title: Escape is ignored there.
             game.key("Escape")
             self.assert_still_running(game)
 
 
+class Directions(unittest.TestCase):
+    def test_shown_over_the_first_board_once_per_options_file(self):
+        with brix.Game() as game:
+            game.wait_window()
+            self.assertEqual(1, brix.read_options_flag(game.dir))  # a fresh file
+            game.focus()
+            game.key("Return", settle=1.5)
+            dialogs = brix.platform_dialogs()
+            self.assertEqual(1, len(dialogs), dialogs)
+            left, top, right, bottom = dialogs[0].rect
+            self.assertEqual((360, 360), (right - left, bottom - top))
+            self.assertEqual((332, 204), (left, top))  # centred on the screen
+            self.assertEqual(1, brix.read_options_flag(game.dir))
+            game.key("Escape")  # closes the directions, not the game
+            self.assertEqual([], brix.platform_dialogs())
+            self.assertEqual(0, brix.read_options_flag(game.dir))  # written once seen
+            self.assertIsNone(game.wait_exit(1.0))
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+
+            # The next run in the same folder goes straight to the board.
+            game.start()
+            game.wait_window()
+            game.focus()
+            game.key("Return", settle=1.5)
+            self.assertEqual([], brix.platform_dialogs())
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+
+
 class Log(unittest.TestCase):
     def test_log_exe_writes_the_controllers_lines_with_time_stamps(self):
-        with brix.Game(log=True) as game:
+        with brix.Game(log=True, prepare=directions_already_shown) as game:
             game.wait_window()
             game.focus()
             game.key("Return", settle=1.0)
@@ -135,7 +171,7 @@ class Log(unittest.TestCase):
             self.assertEqual(sorted(stamps), stamps)
 
     def test_shipped_exe_writes_no_log(self):
-        with brix.Game() as game:
+        with brix.Game(prepare=directions_already_shown) as game:
             game.wait_window()
             game.focus()
             game.key("Return", settle=1.0)

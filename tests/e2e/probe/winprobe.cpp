@@ -6,6 +6,7 @@
 //                               iconic left top right bottom clientwidth clientheight
 //                               classname (the rest of the line)
 //   winprobe minimize <title>   minimises every such window, then lists them
+//   winprobe dialogs            lists the visible dialog windows (class #32770)
 #include <windows.h>
 
 #include <cstdio>
@@ -15,15 +16,20 @@
 namespace {
 
 struct Search {
-    const char* title;
+    const char* title;  // null: visible dialogs instead
     std::vector<HWND> found;
 };
 
 BOOL CALLBACK Collect(HWND window, LPARAM param) {
     Search* search = reinterpret_cast<Search*>(param);
     char text[256] = {};
-    GetWindowTextA(window, text, sizeof(text));
-    if (std::strcmp(text, search->title) == 0) search->found.push_back(window);
+    if (search->title) {
+        GetWindowTextA(window, text, sizeof(text));
+        if (std::strcmp(text, search->title) == 0) search->found.push_back(window);
+    } else {
+        GetClassNameA(window, text, sizeof(text));
+        if (std::strcmp(text, "#32770") == 0 && IsWindowVisible(window)) search->found.push_back(window);
+    }
     return TRUE;
 }
 
@@ -50,15 +56,16 @@ void List(const std::vector<HWND>& windows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: winprobe list|minimize <title>\n");
+    const bool dialogs = argc == 2 && std::strcmp(argv[1], "dialogs") == 0;
+    if (argc != 3 && !dialogs) {
+        std::fprintf(stderr, "usage: winprobe list|minimize <title> | winprobe dialogs\n");
         return 2;
     }
-    Search search{argv[2], {}};
+    Search search{dialogs ? nullptr : argv[2], {}};
     EnumWindows(Collect, reinterpret_cast<LPARAM>(&search));
     if (std::strcmp(argv[1], "minimize") == 0) {
         for (HWND window : search.found) ShowWindow(window, SW_MINIMIZE);
-    } else if (std::strcmp(argv[1], "list") != 0) {
+    } else if (!dialogs && std::strcmp(argv[1], "list") != 0) {
         std::fprintf(stderr, "unknown command %s\n", argv[1]);
         return 2;
     }
