@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ContentFiles.h"
+#include "support/ContentFiles.h"
 #include "game/Catalogue.h"
 #include "game/PageTable.h"
 #include "game/PieceGeometry.h"

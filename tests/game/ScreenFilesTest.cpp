@@ -2,7 +2,7 @@
 // copies are opaque and match the board where they sit.
 #include <gtest/gtest.h>
 
-#include "ContentFiles.h"
+#include "support/ContentFiles.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ TEST(ScreenFiles, SizesFormatAndNoTransparentColour) {
         EXPECT_EQ(s.height, img.height);
         EXPECT_EQ(0, KeyPixels(img));
     }
-    std::vector<uint8_t> bytes;
-    EXPECT_FALSE(ReadWholeFile(ContentPath("dist/Data2/m0007.dat"), bytes));
+    EXPECT_FALSE(FileExists(ContentPath("dist/Data2/m0007.dat")));
 }
 
 // The board's buttons and the page label are drawn on the board both as windows and as

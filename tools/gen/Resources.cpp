@@ -5,16 +5,24 @@
 #include <cstdio>
 
 #include "Cursors.h"
+#include "Dialogs.h"
+#include "Sounds.h"
+#include "Tune.h"
 #include "Paint.h"
 #include "Text.h"
 
-bool WriteResources(const std::filesystem::path& res, const Image& board) {
-    (void)board;
+bool WriteResources(const std::filesystem::path& res) {
     bool ok = WriteIconFile((res / "Brixola2.ico").string(), ProgramIcon(), false);
     ok &= WriteIconFile((res / "ArrowCursor.cur").string(), ArrowCursor(), true);
     ok &= WriteIconFile((res / "HandCursor.cur").string(), HandCursor(false), true);
     ok &= WriteIconFile((res / "HandCursor2.cur").string(), HandCursor(true), true);
+    ok &= WriteSounds(res.string());
+    ok &= WriteDialogPictures(res.string());
     return ok;
+}
+
+bool WriteTune(const std::filesystem::path& path) {
+    return WriteFile(path.string(), ComposeTune());
 }
 
 bool WriteContactSheet(const std::filesystem::path& path, const std::vector<PageViews>& views) {

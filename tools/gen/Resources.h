@@ -6,7 +6,7 @@
 #include "Pieces.h"
 
 // The exe's resources: icon, cursors, the 23 sounds and the dialog bitmaps.
-bool WriteResources(const std::filesystem::path& res, const Image& board);
+bool WriteResources(const std::filesystem::path& res);
 // The background tune, a Standard MIDI File.
 bool WriteTune(const std::filesystem::path& path);
 // One PNG with every page fresh and completed, numbered.

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
                 done &= WriteSparePiece(piece, board, data2.string());
             done &= WriteScreens(board, title, data2.string());
         } else {
-            done = WriteResources(out / "res", board);
+            done = WriteResources(out / "res") && WriteTune(out / "dist" / "Brixola2.mid");
         }
         if (!done) ok = false;
     });

@@ -2,31 +2,21 @@
 // Reading the generated content from the test side: the folder comes from BRIX_CONTENT
 // (the generator's output, <content>/dist and <content>/res).
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "support/TestFiles.h"
 
 inline std::string ContentPath(const std::string& relative) {
     const char* root = std::getenv("BRIX_CONTENT");
     return std::string(root ? root : "../../../content") + "/" + relative;
 }
 
-inline bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    uint8_t buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-    std::fclose(f);
-    return true;
-}
-
-inline uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+inline uint32_t Le32(const Bytes& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t(b[at + 3]) << 24);
 }
-inline uint32_t Le16(const std::vector<uint8_t>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
+inline uint32_t Le16(const Bytes& b, size_t at) { return b[at] | (b[at + 1] << 8); }
 
 // One image of the game's bitmap format, checked field by field as it is read.
 struct B2Image {
@@ -40,8 +30,8 @@ struct B2Image {
 
 inline B2Image ReadB2(const std::string& path) {
     B2Image img;
-    std::vector<uint8_t> b;
-    if (!ReadWholeFile(path, b)) {
+    const Bytes b = ReadFileBytes(path);
+    if (b.empty()) {
         img.problem = "cannot read " + path;
         return img;
     }
