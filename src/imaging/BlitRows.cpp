@@ -1,19 +1,180 @@
 #include "imaging/BlitRows.h"
 
+#include <immintrin.h>
+
+#include <cstring>
+
+// The keyed loops take 15 pixels at a time as three 16-byte loads at bytes 0, 15 and 30:
+// each load starts on a pixel and holds five whole ones, so a byte compare with the key
+// pattern and two in-register shifts tell exactly which pixels are keyed. A group that
+// is all key is skipped and one with no keyed pixel is stored whole; only groups on a
+// piece's edge are merged under a byte mask, their keyed pixels getting back the
+// destination bytes they hold. A load's 16th byte belongs to the next load, so a group
+// needs one more pixel after it in the row; the row's end is done by one more group
+// placed to overlap the one before, which is harmless as every step is idempotent.
+// SSE2 (and AVX for plain copies) is looked up once; without it plain loops run.
+
 namespace BlitRows {
 
 namespace {
 
-const uint32_t kNoKey = 0xFFFFFFFFu;  // wider than any 24-bit pixel
+const int kGroup = 15;
+const bool hasSse2 = (__builtin_cpu_init(), __builtin_cpu_supports("sse2") != 0);
+const bool hasAvx = __builtin_cpu_supports("avx") != 0;
 
 inline uint32_t Load24(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
 }
 
-inline void Store24(unsigned char* p, uint32_t v) {
-    p[0] = static_cast<unsigned char>(v);
-    p[1] = static_cast<unsigned char>(v >> 8);
-    p[2] = static_cast<unsigned char>(v >> 16);
+inline void Copy24(unsigned char* dst, const unsigned char* src) { std::memcpy(dst, src, 3); }
+
+// Plain row copies: one unaligned store at each end and aligned stores in between,
+// overlapping where they meet. Rows are short enough that this beats a memcpy call.
+__attribute__((target("sse2"))) void CopySse2(unsigned char* dst, const unsigned char* src,
+                                              int32_t bytes) {
+    if (bytes < 32) {
+        std::memcpy(dst, src, bytes);
+        return;
+    }
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + bytes - 16));
+    const int32_t skip = 16 - int32_t(reinterpret_cast<uintptr_t>(dst) & 15);
+    unsigned char* d = dst + skip;
+    const unsigned char* s = src + skip;
+    unsigned char* const last = dst + bytes - 16;
+    for (; d < last; d += 16, s += 16)
+        _mm_store_si128(reinterpret_cast<__m128i*>(d),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), head);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(last), tail);
+}
+
+__attribute__((target("avx"))) void CopyAvx(unsigned char* dst, const unsigned char* src,
+                                             int32_t bytes) {
+    if (bytes < 64) {
+        CopySse2(dst, src, bytes);
+        return;
+    }
+    const __m256i head = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    const __m256i tail = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + bytes - 32));
+    const int32_t skip = 32 - int32_t(reinterpret_cast<uintptr_t>(dst) & 31);
+    unsigned char* d = dst + skip;
+    const unsigned char* s = src + skip;
+    unsigned char* const last = dst + bytes - 32;
+    for (; d < last; d += 32, s += 32)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(d),
+                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), head);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(last), tail);
+}
+
+// The three loads of the group at src and their byte compares with the key.
+struct Group {
+    __m128i s[3];
+    __m128i e[3];
+};
+
+__attribute__((target("sse2"))) inline void LoadGroup(const unsigned char* src, __m128i key,
+                                                      Group& g) {
+    for (int v = 0; v < 3; ++v) {
+        g.s[v] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 5 * 3 * v));
+        g.e[v] = _mm_cmpeq_epi8(g.s[v], key);
+    }
+}
+
+// Every byte equals its key byte: all 15 pixels are keyed.
+__attribute__((target("sse2"))) inline bool AllKeyed(const Group& g) {
+    const __m128i all = _mm_and_si128(_mm_and_si128(g.e[0], g.e[1]), g.e[2]);
+    return (_mm_movemask_epi8(all) & 0x7FFF) == 0x7FFF;
+}
+
+// No byte equals its key byte, so no pixel can be keyed (a quick, safe test: pixels
+// that only share a byte with the key go the careful way).
+__attribute__((target("sse2"))) inline bool NoneKeyed(const Group& g) {
+    const __m128i any = _mm_or_si128(_mm_or_si128(g.e[0], g.e[1]), g.e[2]);
+    return (_mm_movemask_epi8(any) & 0x7FFF) == 0;
+}
+
+__attribute__((target("sse2"))) inline void KeyedGroup(unsigned char* dst,
+                                                       const unsigned char* src,
+                                                       __m128i key) {
+    Group g;
+    LoadGroup(src, key, g);
+    if (AllKeyed(g)) return;
+    if (NoneKeyed(g)) {
+        // Bytes 0 to 44 exactly: the last store starts one byte early instead of late.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), g.s[0]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 15), g.s[1]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 29),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 29)));
+        return;
+    }
+    // On an edge: mark all three bytes of each keyed pixel and merge, the marked bytes
+    // taken from the destination as it is. Every destination load comes before the first
+    // store, because the stores overlap; the last result is moved one byte down so that
+    // the group writes bytes 0 to 44 only.
+    const __m128i starts = _mm_set_epi8(0, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+    __m128i out[3];
+    for (int v = 0; v < 3; ++v) {
+        const __m128i& e = g.e[v];
+        const __m128i first = _mm_and_si128(_mm_and_si128(e, _mm_srli_si128(e, 1)),
+                                            _mm_and_si128(_mm_srli_si128(e, 2), starts));
+        const __m128i keep = _mm_or_si128(first, _mm_or_si128(_mm_slli_si128(first, 1),
+                                                              _mm_slli_si128(first, 2)));
+        const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 15 * v));
+        out[v] = _mm_or_si128(_mm_andnot_si128(keep, g.s[v]), _mm_and_si128(keep, now));
+    }
+    const __m128i byte29 = _mm_srli_si128(_mm_slli_si128(out[1], 1), 15);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out[0]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 15), out[1]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 29),
+                     _mm_or_si128(_mm_slli_si128(out[2], 1), byte29));
+}
+
+// The mirrored group: source pixels src[0] (leftmost) to src[14] go to dst[14] … dst[0].
+__attribute__((target("sse2"))) inline void MirroredGroup(unsigned char* dst,
+                                                          const unsigned char* src,
+                                                          __m128i key, uint32_t key24,
+                                                          bool keyed) {
+    Group g;
+    LoadGroup(src, key, g);
+    if (keyed && AllKeyed(g)) return;
+    if (!keyed || NoneKeyed(g)) {
+        for (int p = 0; p < kGroup; ++p) Copy24(dst + 3 * (kGroup - 1 - p), src + 3 * p);
+        return;
+    }
+    for (int p = 0; p < kGroup; ++p)
+        if (Load24(src + 3 * p) != key24) Copy24(dst + 3 * (kGroup - 1 - p), src + 3 * p);
+}
+
+__attribute__((target("sse2"))) void CopyKeyedSse2(unsigned char* dst, const unsigned char* src,
+                                                   int32_t count, const unsigned char* pattern,
+                                                   uint32_t key24) {
+    const __m128i key = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern));
+    int32_t done = 0;
+    for (; done + kGroup + 1 <= count; done += kGroup)
+        KeyedGroup(dst + 3 * done, src + 3 * done, key);
+    if (done < count - 1) KeyedGroup(dst + 3 * (count - 16), src + 3 * (count - 16), key);
+    // The last pixel, which no group may end on.
+    const unsigned char* s = src + 3 * (count - 1);
+    if (Load24(s) != key24) Copy24(dst + 3 * (count - 1), s);
+}
+
+__attribute__((target("sse2"))) void CopyMirroredSse2(unsigned char* dst, const unsigned char* src,
+                                                      int32_t count, const unsigned char* pattern,
+                                                      uint32_t key24) {
+    // Destination pixel i takes source pixel src - 3i; the group for destination pixels
+    // i … i + 14 starts at source pixel src - 3 (i + 14), and one more source pixel lies
+    // to its right (the one for destination pixel i - 1), except for the first group.
+    // So the first destination pixel is done alone and groups start from i = 1.
+    const __m128i key = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern));
+    const bool keyed = key24 != kNoKey;
+    if (!keyed || Load24(src) != key24) Copy24(dst, src);
+    int32_t done = 1;
+    for (; done + kGroup <= count; done += kGroup)
+        MirroredGroup(dst + 3 * done, src - 3 * (done + kGroup - 1), key, key24, keyed);
+    if (done < count)
+        MirroredGroup(dst + 3 * (count - kGroup), src - 3 * (count - 1), key, key24, keyed);
 }
 
 }  // namespace
@@ -24,18 +185,37 @@ uint32_t MemoryKey(int32_t colour) {
     return (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16);
 }
 
-void CopyKeyed(unsigned char* dst, const unsigned char* src, int32_t count, uint32_t key) {
-    for (int32_t i = 0; i < count; ++i, src += 3, dst += 3) {
-        const uint32_t v = Load24(src);
-        if (v != key) Store24(dst, v);
+void Copy(unsigned char* dst, const unsigned char* src, int32_t count) {
+    if (hasAvx)
+        CopyAvx(dst, src, 3 * count);
+    else if (hasSse2)
+        CopySse2(dst, src, 3 * count);
+    else
+        std::memcpy(dst, src, 3 * count);
+}
+
+KeyedCopier::KeyedCopier(uint32_t memoryKey) : key(memoryKey) {
+    for (int i = 0; i < 16; ++i) pattern[i] = static_cast<unsigned char>(key >> (8 * (i % 3)));
+}
+
+void KeyedCopier::Copy(unsigned char* dst, const unsigned char* src, int32_t count) const {
+    if (key == kNoKey) {
+        BlitRows::Copy(dst, src, count);
+    } else if (hasSse2 && count > kGroup) {
+        CopyKeyedSse2(dst, src, count, pattern, key);
+    } else {
+        for (int32_t i = 0; i < count; ++i, src += 3, dst += 3)
+            if (Load24(src) != key) Copy24(dst, src);
     }
 }
 
-void CopyMirroredKeyed(unsigned char* dst, const unsigned char* src, int32_t count,
-                       uint32_t key) {
-    for (int32_t i = 0; i < count; ++i, src -= 3, dst += 3) {
-        const uint32_t v = Load24(src);
-        if (v != key) Store24(dst, v);
+void KeyedCopier::CopyMirrored(unsigned char* dst, const unsigned char* src,
+                               int32_t count) const {
+    if (hasSse2 && count > kGroup) {
+        CopyMirroredSse2(dst, src, count, pattern, key);
+    } else {
+        for (int32_t i = 0; i < count; ++i, src -= 3, dst += 3)
+            if (Load24(src) != key) Copy24(dst, src);
     }
 }
 

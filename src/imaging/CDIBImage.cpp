@@ -199,14 +199,10 @@ void CDIBImage::Blit(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w, 
     // Bottom row of the rectangle first: it is the lowest in memory.
     const unsigned char* src = RowAddress(sy + h - 1) + 3 * sx;
     unsigned char* dst = destination->RowAddress(dy + h - 1) + 3 * dx;
-    if (key == -1) {
-        for (int32_t r = 0; r < h; ++r, src += srcStride, dst += dstStride)
-            std::memcpy(dst, src, 3 * w);
-        return;
-    }
-    const uint32_t memoryKey = BlitRows::MemoryKey(key);
+    // Key -1 copies every row whole; other keys that no pixel can have do the same.
+    const BlitRows::KeyedCopier copier(BlitRows::MemoryKey(key));
     for (int32_t r = 0; r < h; ++r, src += srcStride, dst += dstStride)
-        BlitRows::CopyKeyed(dst, src, w, memoryKey);
+        copier.Copy(dst, src, w);
 }
 
 void CDIBImage::BlitMirrored(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w,
@@ -218,7 +214,7 @@ void CDIBImage::BlitMirrored(CDIBImage* destination, int32_t dx, int32_t dy, int
     // source column width - 1 - sx leftward.
     const unsigned char* src = RowAddress(sy + h - 1) + 3 * (GetWidth() - 1 - sx);
     unsigned char* dst = destination->RowAddress(dy + h - 1) + 3 * dx;
-    const uint32_t memoryKey = BlitRows::MemoryKey(key);
+    const BlitRows::KeyedCopier copier(BlitRows::MemoryKey(key));
     for (int32_t r = 0; r < h; ++r, src += srcStride, dst += dstStride)
-        BlitRows::CopyMirroredKeyed(dst, src, w, memoryKey);
+        copier.CopyMirrored(dst, src, w);
 }

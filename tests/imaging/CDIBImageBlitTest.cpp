@@ -158,3 +158,65 @@ TEST_F(BlitFixture, KeyedBlitDoesNotWriteKeyedPixelsOrPadding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wide rows go through the fast loops, which take pixels in groups; runs of key and of
+// opaque pixels of every length, and colours sharing one or two bytes with the key,
+// must come out exactly as the per-pixel rule says, at every row length and offset.
+struct WideBlitFixture : ::testing::Test {
+    CDIBImage source{203, 4};
+    CDIBImage destination{230, 5};
+    CDIBImage before{230, 5};
+    void SetUp() override {
+        const int32_t nearKey[] = {0xFF00FE, 0xFE00FF, 0xFF01FF, 0x0000FF, 0xFF0000,
+                                   0x00FF00, 0xFFFFFF, 0x000000, 0x01FF00};
+        uint32_t random = 7;
+        auto next = [&random](uint32_t n) {
+            random = random * 1103515245u + 12345u;
+            return (random >> 16) % n;
+        };
+        for (int32_t y = 0; y < 4; ++y) {
+            bool keyed = y % 2 == 0;
+            for (int32_t x = 0; x < 203;) {
+                const int32_t run = 1 + next(y == 3 ? 3 : 40);
+                for (int32_t i = 0; i < run && x < 203; ++i, ++x) {
+                    int32_t colour = fixtures::PatternColour(x, y, 3);
+                    if (keyed) colour = kMagenta;
+                    else if (next(4) == 0) colour = nearKey[next(9)];
+                    SetColour(source, x, y, colour);
+                }
+                keyed = !keyed;
+            }
+        }
+        Fill(before, 4);
+    }
+    void Check(const BlitCase& c) {
+        SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " w " << c.w << " h " << c.h
+                                          << " sx " << c.sx << " key " << c.key
+                                          << " mirrored " << c.mirrored);
+        Fill(destination, 4);
+        const std::vector<int32_t> expected = Expected(source, before, c);
+        if (c.mirrored)
+            source.BlitMirrored(&destination, c.dx, c.dy, c.w, c.h, c.sx, c.sy, c.key);
+        else
+            source.Blit(&destination, c.dx, c.dy, c.w, c.h, c.sx, c.sy, c.key);
+        EXPECT_EQ(expected, Colours(destination));
+    }
+};
+
+TEST_F(WideBlitFixture, EveryRowLengthAndOffsetFollowsThePerPixelRule) {
+    const int32_t widths[] = {1, 2, 14, 15, 16, 17, 29, 30, 31, 44, 45, 46, 47, 60, 61,
+                              100, 151, 202, 203};
+    for (bool mirrored : {false, true})
+        for (int32_t key : {kMagenta, -1, 0xFF00FE})
+            for (int32_t w : widths)
+                for (int32_t sx : {0, 1, 2, 5}) {
+                    if (sx + w > 203) continue;
+                    const int32_t dx = (w + sx) % 27;
+                    Check({dx, 1, w, 4, sx, 0, key, mirrored});
+                    if (HasFailure()) return;
+                }
+}
+
+}  // namespace
