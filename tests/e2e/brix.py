@@ -92,6 +92,22 @@ def platform_dialogs():
     return _probe("dialogs")
 
 
+def wait_until(condition, timeout=10, step=0.1):
+    """Polls condition() until it returns something true; that value, or None after
+    `timeout` seconds."""
+    deadline = time.time() + timeout
+    while True:
+        value = condition()
+        if value or time.time() >= deadline:
+            return value or None
+        time.sleep(step)
+
+
+def wait_dialogs(timeout=10):
+    """The visible dialogs as soon as there is at least one; [] after `timeout`."""
+    return wait_until(platform_dialogs, timeout) or []
+
+
 def write_options(folder, show_directions):
     """Writes the game's options file into `folder`: header text, version 512 and the
     one flag (whether the one-time directions are still to be shown)."""
@@ -241,7 +257,8 @@ class Game:
     # -- input -----------------------------------------------------------------
     def focus(self):
         """Gives the game the keyboard focus the way a player does, with a click in the
-        top-left corner (nothing of the game lies there)."""
+        top-left corner (nothing lies there on the title screen; on the board a piece
+        might)."""
         self.click(2, 2, settle=0.3)
 
     def key(self, name, settle=0.4):

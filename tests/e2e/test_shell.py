@@ -128,8 +128,8 @@ class Directions(unittest.TestCase):
             game.wait_window()
             self.assertEqual(1, brix.read_options_flag(game.dir))  # a fresh file
             game.focus()
-            game.key("Return", settle=1.5)
-            dialogs = brix.platform_dialogs()
+            game.key("Return", settle=0.2)
+            dialogs = brix.wait_dialogs(10)
             self.assertEqual(1, len(dialogs), dialogs)
             left, top, right, bottom = dialogs[0].rect
             self.assertEqual((360, 360), (right - left, bottom - top))
