@@ -3,6 +3,7 @@
 #   make test   install what is missing, build, and run every test headless
 #   make dist   build the game into dist/ only
 #   make bench  build and run the benchmarks
+#   make release  build the zip and the installer into release/
 
 BUILD   := build
 HOST    := $(BUILD)/host
@@ -12,7 +13,7 @@ GEN     := $(HOST)/gen/brixgen
 JOBS    ?= $(shell nproc)
 XVFB    := xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
 
-.PHONY: all deps host content win dist test play bench clean
+.PHONY: all deps host content win dist release test play bench clean
 
 all: dist
 
@@ -42,7 +43,11 @@ win: content
 dist: win
 	@scripts/lay-out-dist.sh $(WIN) $(CONTENT) dist
 
-test: dist
+release: dist
+	@scripts/make-release.sh $(WIN) $(CONTENT) release
+
+# The release test installs and unpacks what release/ holds, so test builds it first.
+test: dist release
 	@scripts/wine-prefix.sh
 	@$(XVFB) scripts/run-tests.sh
 
@@ -56,4 +61,4 @@ bench: win
 	@$(XVFB) scripts/run-benches.sh $(WIN)
 
 clean:
-	rm -rf $(BUILD) dist
+	rm -rf $(BUILD) dist release
