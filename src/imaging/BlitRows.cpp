@@ -12,7 +12,8 @@
 // destination bytes they hold. A load's 16th byte belongs to the next load, so a group
 // needs one more pixel after it in the row; the row's end is done by one more group
 // placed to overlap the one before, which is harmless as every step is idempotent.
-// SSE2 (and AVX for plain copies) is looked up once; without it plain loops run.
+// The mirrored loop reverses each group's pixels with SSSE3 byte shuffles. SSE2, SSSE3
+// and AVX (for plain copies) are looked up once; without them plain loops run.
 
 namespace BlitRows {
 
@@ -20,6 +21,7 @@ namespace {
 
 const int kGroup = 15;
 const bool hasSse2 = (__builtin_cpu_init(), __builtin_cpu_supports("sse2") != 0);
+const bool hasSsse3 = __builtin_cpu_supports("ssse3") != 0;
 const bool hasAvx = __builtin_cpu_supports("avx") != 0;
 
 inline uint32_t Load24(const unsigned char* p) {
@@ -28,31 +30,12 @@ inline uint32_t Load24(const unsigned char* p) {
 
 inline void Copy24(unsigned char* dst, const unsigned char* src) { std::memcpy(dst, src, 3); }
 
-// Plain row copies: one unaligned store at each end and aligned stores in between,
-// overlapping where they meet. Rows are short enough that this beats a memcpy call.
-__attribute__((target("sse2"))) void CopySse2(unsigned char* dst, const unsigned char* src,
-                                              int32_t bytes) {
-    if (bytes < 32) {
-        std::memcpy(dst, src, bytes);
-        return;
-    }
-    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + bytes - 16));
-    const int32_t skip = 16 - int32_t(reinterpret_cast<uintptr_t>(dst) & 15);
-    unsigned char* d = dst + skip;
-    const unsigned char* s = src + skip;
-    unsigned char* const last = dst + bytes - 16;
-    for (; d < last; d += 16, s += 16)
-        _mm_store_si128(reinterpret_cast<__m128i*>(d),
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), head);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(last), tail);
-}
-
+// A plain row copy: one unaligned store at each end and aligned stores in between,
+// overlapping where they meet. On sprite-sized rows this beats a memcpy call.
 __attribute__((target("avx"))) void CopyAvx(unsigned char* dst, const unsigned char* src,
                                              int32_t bytes) {
     if (bytes < 64) {
-        CopySse2(dst, src, bytes);
+        std::memcpy(dst, src, bytes);
         return;
     }
     const __m256i head = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
@@ -95,6 +78,15 @@ __attribute__((target("sse2"))) inline bool NoneKeyed(const Group& g) {
     return (_mm_movemask_epi8(any) & 0x7FFF) == 0;
 }
 
+// 0xFF on all three bytes of each keyed pixel among the five of a load, from its byte
+// compares e: a pixel is keyed when the compares of its three bytes all hold.
+__attribute__((target("sse2"))) inline __m128i KeyedBytes(__m128i e) {
+    const __m128i starts = _mm_set_epi8(0, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+    const __m128i first = _mm_and_si128(_mm_and_si128(e, _mm_srli_si128(e, 1)),
+                                        _mm_and_si128(_mm_srli_si128(e, 2), starts));
+    return _mm_or_si128(first, _mm_or_si128(_mm_slli_si128(first, 1), _mm_slli_si128(first, 2)));
+}
+
 __attribute__((target("sse2"))) inline void KeyedGroup(unsigned char* dst,
                                                        const unsigned char* src,
                                                        __m128i key) {
@@ -109,18 +101,12 @@ __attribute__((target("sse2"))) inline void KeyedGroup(unsigned char* dst,
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 29)));
         return;
     }
-    // On an edge: mark all three bytes of each keyed pixel and merge, the marked bytes
-    // taken from the destination as it is. Every destination load comes before the first
-    // store, because the stores overlap; the last result is moved one byte down so that
-    // the group writes bytes 0 to 44 only.
-    const __m128i starts = _mm_set_epi8(0, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+    // On an edge: merge under the keyed bytes, taken from the destination as it is.
+    // Every destination load comes before the first store, because the stores overlap;
+    // the last result is moved one byte down so that the group writes bytes 0 to 44 only.
     __m128i out[3];
     for (int v = 0; v < 3; ++v) {
-        const __m128i& e = g.e[v];
-        const __m128i first = _mm_and_si128(_mm_and_si128(e, _mm_srli_si128(e, 1)),
-                                            _mm_and_si128(_mm_srli_si128(e, 2), starts));
-        const __m128i keep = _mm_or_si128(first, _mm_or_si128(_mm_slli_si128(first, 1),
-                                                              _mm_slli_si128(first, 2)));
+        const __m128i keep = KeyedBytes(g.e[v]);
         const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 15 * v));
         out[v] = _mm_or_si128(_mm_andnot_si128(keep, g.s[v]), _mm_and_si128(keep, now));
     }
@@ -131,20 +117,57 @@ __attribute__((target("sse2"))) inline void KeyedGroup(unsigned char* dst,
                      _mm_or_si128(_mm_slli_si128(out[2], 1), byte29));
 }
 
+// Byte shuffles that reverse a group's 15 pixels. The destination group is written as
+// 16-byte stores at bytes 0, 16 and 29; each is the OR of shuffles of two of the source
+// loads (the third contributes nothing), lanes from elsewhere set to 0x80 (zero).
+const int kMirrorAt[3] = {0, 16, 29};
+const int kMirrorFrom[3][2] = {{2, 1}, {1, 0}, {1, 0}};
+
+struct MirrorShuffles {
+    unsigned char lanes[3][3][16];  // [store][source load][lane]
+    MirrorShuffles() {
+        for (int o = 0; o < 3; ++o)
+            for (int i = 0; i < 16; ++i) {
+                const int d = kMirrorAt[o] + i;                    // destination byte
+                const int s = 3 * (kGroup - 1 - d / 3) + d % 3;    // its source byte
+                for (int v = 0; v < 3; ++v)
+                    lanes[o][v][i] = static_cast<unsigned char>(s / 15 == v ? s % 15 : 0x80);
+            }
+    }
+};
+
+const MirrorShuffles mirrorShuffles;
+
+__attribute__((target("ssse3"))) inline __m128i Mirror(const __m128i from[3], int o) {
+    const int a = kMirrorFrom[o][0], b = kMirrorFrom[o][1];
+    const __m128i* lanes = reinterpret_cast<const __m128i*>(mirrorShuffles.lanes[o]);
+    return _mm_or_si128(_mm_shuffle_epi8(from[a], _mm_loadu_si128(lanes + a)),
+                        _mm_shuffle_epi8(from[b], _mm_loadu_si128(lanes + b)));
+}
+
 // The mirrored group: source pixels src[0] (leftmost) to src[14] go to dst[14] … dst[0].
-__attribute__((target("sse2"))) inline void MirroredGroup(unsigned char* dst,
-                                                          const unsigned char* src,
-                                                          __m128i key, uint32_t key24,
-                                                          bool keyed) {
+__attribute__((target("ssse3"))) inline void MirroredGroup(unsigned char* dst,
+                                                           const unsigned char* src,
+                                                           __m128i key, bool keyed) {
     Group g;
     LoadGroup(src, key, g);
     if (keyed && AllKeyed(g)) return;
-    if (!keyed || NoneKeyed(g)) {
-        for (int p = 0; p < kGroup; ++p) Copy24(dst + 3 * (kGroup - 1 - p), src + 3 * p);
-        return;
+    __m128i out[3];
+    for (int o = 0; o < 3; ++o) out[o] = Mirror(g.s, o);
+    if (keyed && !NoneKeyed(g)) {
+        // On an edge: the keyed-byte masks are reversed like the pixels, then merged as
+        // in KeyedGroup, all destination loads before the first store.
+        const __m128i keyedBytes[3] = {KeyedBytes(g.e[0]), KeyedBytes(g.e[1]),
+                                       KeyedBytes(g.e[2])};
+        for (int o = 0; o < 3; ++o) {
+            const __m128i keep = Mirror(keyedBytes, o);
+            const __m128i now =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + kMirrorAt[o]));
+            out[o] = _mm_or_si128(_mm_andnot_si128(keep, out[o]), _mm_and_si128(keep, now));
+        }
     }
-    for (int p = 0; p < kGroup; ++p)
-        if (Load24(src + 3 * p) != key24) Copy24(dst + 3 * (kGroup - 1 - p), src + 3 * p);
+    for (int o = 0; o < 3; ++o)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + kMirrorAt[o]), out[o]);
 }
 
 __attribute__((target("sse2"))) void CopyKeyedSse2(unsigned char* dst, const unsigned char* src,
@@ -160,9 +183,10 @@ __attribute__((target("sse2"))) void CopyKeyedSse2(unsigned char* dst, const uns
     if (Load24(s) != key24) Copy24(dst + 3 * (count - 1), s);
 }
 
-__attribute__((target("sse2"))) void CopyMirroredSse2(unsigned char* dst, const unsigned char* src,
-                                                      int32_t count, const unsigned char* pattern,
-                                                      uint32_t key24) {
+__attribute__((target("ssse3"))) void CopyMirroredSsse3(unsigned char* dst,
+                                                        const unsigned char* src, int32_t count,
+                                                        const unsigned char* pattern,
+                                                        uint32_t key24) {
     // Destination pixel i takes source pixel src - 3i; the group for destination pixels
     // i … i + 14 starts at source pixel src - 3 (i + 14), and one more source pixel lies
     // to its right (the one for destination pixel i - 1), except for the first group.
@@ -172,9 +196,8 @@ __attribute__((target("sse2"))) void CopyMirroredSse2(unsigned char* dst, const 
     if (!keyed || Load24(src) != key24) Copy24(dst, src);
     int32_t done = 1;
     for (; done + kGroup <= count; done += kGroup)
-        MirroredGroup(dst + 3 * done, src - 3 * (done + kGroup - 1), key, key24, keyed);
-    if (done < count)
-        MirroredGroup(dst + 3 * (count - kGroup), src - 3 * (count - 1), key, key24, keyed);
+        MirroredGroup(dst + 3 * done, src - 3 * (done + kGroup - 1), key, keyed);
+    if (done < count) MirroredGroup(dst + 3 * (count - kGroup), src - 3 * (count - 1), key, keyed);
 }
 
 }  // namespace
@@ -188,8 +211,6 @@ uint32_t MemoryKey(int32_t colour) {
 void Copy(unsigned char* dst, const unsigned char* src, int32_t count) {
     if (hasAvx)
         CopyAvx(dst, src, 3 * count);
-    else if (hasSse2)
-        CopySse2(dst, src, 3 * count);
     else
         std::memcpy(dst, src, 3 * count);
 }
@@ -211,8 +232,8 @@ void KeyedCopier::Copy(unsigned char* dst, const unsigned char* src, int32_t cou
 
 void KeyedCopier::CopyMirrored(unsigned char* dst, const unsigned char* src,
                                int32_t count) const {
-    if (hasSse2 && count > kGroup) {
-        CopyMirroredSse2(dst, src, count, pattern, key);
+    if (hasSsse3 && count > kGroup) {
+        CopyMirroredSsse3(dst, src, count, pattern, key);
     } else {
         for (int32_t i = 0; i < count; ++i, src -= 3, dst += 3)
             if (Load24(src) != key) Copy24(dst, src);

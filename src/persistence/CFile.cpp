@@ -2,12 +2,16 @@
 
 CFile::CFile(bool useMapping) : useMapping(useMapping) {}
 
-bool CFile::OpenRead(const std::string& name) {
+bool CFile::OpenHandle(const std::string& name, DWORD access, DWORD share, DWORD creation) {
     std::string path;
     MakePath(path, name);
-    cursor.fileHandle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (cursor.fileHandle == INVALID_HANDLE_VALUE) return false;
+    cursor.fileHandle =
+        CreateFileA(path.c_str(), access, share, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return cursor.fileHandle != INVALID_HANDLE_VALUE;
+}
+
+bool CFile::OpenRead(const std::string& name) {
+    if (!OpenHandle(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING)) return false;
 
     const DWORD size = GetFileSize(cursor.fileHandle, nullptr);
     if (size == INVALID_FILE_SIZE) {
@@ -48,11 +52,8 @@ void CFile::ReleaseAfterFailedOpen() {
 }
 
 bool CFile::OpenWrite(const std::string& name) {
-    std::string path;
-    MakePath(path, name);
-    cursor.fileHandle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (cursor.fileHandle == INVALID_HANDLE_VALUE) return false;
+    // CREATE_ALWAYS truncates an existing file.
+    if (!OpenHandle(name, GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_ALWAYS)) return false;
     cursor.ioHandle = cursor.fileHandle;
     cursor.base = 0;
     return true;

@@ -28,5 +28,6 @@ protected:
     bool useMapping;
 
 private:
+    bool OpenHandle(const std::string& name, DWORD access, DWORD share, DWORD creation);
     void ReleaseAfterFailedOpen();
 };

@@ -61,6 +61,22 @@ std::vector<int32_t> Expected(const CDIBImage& source, const CDIBImage& before,
     return colours;
 }
 
+// Blits c from source into destination, refilled with pattern seed as before was, and
+// expects the per-pixel result over the whole destination.
+void CheckBlit(const CDIBImage& source, CDIBImage& destination, const CDIBImage& before,
+               int seed, const BlitCase& c) {
+    SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " dy " << c.dy << " w " << c.w
+                                      << " h " << c.h << " sx " << c.sx << " sy " << c.sy
+                                      << " key " << c.key << " mirrored " << c.mirrored);
+    Fill(destination, seed);
+    const std::vector<int32_t> expected = Expected(source, before, c);
+    if (c.mirrored)
+        source.BlitMirrored(&destination, c.dx, c.dy, c.w, c.h, c.sx, c.sy, c.key);
+    else
+        source.Blit(&destination, c.dx, c.dy, c.w, c.h, c.sx, c.sy, c.key);
+    EXPECT_EQ(expected, Colours(destination));
+}
+
 // A 7 x 5 source (stride 24, three padding bytes) into an 11 x 6
 // destination (stride 36): different strides, so row arithmetic mistakes show.
 struct BlitFixture : ::testing::Test {
@@ -79,18 +95,7 @@ struct BlitFixture : ::testing::Test {
         Fill(destination, 2);
         Fill(before, 2);
     }
-    void Check(const BlitCase& c) {
-        SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " dy " << c.dy << " w " << c.w
-                                          << " h " << c.h << " sx " << c.sx << " sy " << c.sy
-                                          << " key " << c.key << " mirrored " << c.mirrored);
-        Fill(destination, 2);
-        const std::vector<int32_t> expected = Expected(source, before, c);
-        if (c.mirrored)
-            source.BlitMirrored(&destination, c.dx, c.dy, c.w, c.h, c.sx, c.sy, c.key);
-        else
-            source.Blit(&destination, c.dx, c.dy, c.w, c.h, c.sx, c.sy, c.key);
-        EXPECT_EQ(expected, Colours(destination));
-    }
+    void Check(const BlitCase& c) { CheckBlit(source, destination, before, 2, c); }
 };
 
 TEST_F(BlitFixture, CopiesTheRectangleAndLeavesOutExactlyTheKey) {
@@ -191,18 +196,7 @@ struct WideBlitFixture : ::testing::Test {
         }
         Fill(before, 4);
     }
-    void Check(const BlitCase& c) {
-        SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " w " << c.w << " h " << c.h
-                                          << " sx " << c.sx << " key " << c.key
-                                          << " mirrored " << c.mirrored);
-        Fill(destination, 4);
-        const std::vector<int32_t> expected = Expected(source, before, c);
-        if (c.mirrored)
-            source.BlitMirrored(&destination, c.dx, c.dy, c.w, c.h, c.sx, c.sy, c.key);
-        else
-            source.Blit(&destination, c.dx, c.dy, c.w, c.h, c.sx, c.sy, c.key);
-        EXPECT_EQ(expected, Colours(destination));
-    }
+    void Check(const BlitCase& c) { CheckBlit(source, destination, before, 4, c); }
 };
 
 TEST_F(WideBlitFixture, EveryRowLengthAndOffsetFollowsThePerPixelRule) {

@@ -10,7 +10,6 @@
 namespace {
 
 using fixtures::BitmapSpec;
-using fixtures::Bytes;
 using fixtures::LogLines;
 using Lines = std::vector<std::string>;
 

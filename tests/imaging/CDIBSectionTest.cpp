@@ -13,7 +13,6 @@
 namespace {
 
 using fixtures::BitmapSpec;
-using fixtures::Bytes;
 using fixtures::LogLines;
 using Lines = std::vector<std::string>;
 

@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
 #include "persistence/Paths.h"
+#include "support/LogCapture.h"
+#include "support/LogFile.h"
+#include "support/TestFiles.h"
 
 namespace fixtures {
-
-using Bytes = std::vector<unsigned char>;
 
 // The fields of a bitmap file that the tests vary; the defaults give a valid 24-bit file.
 struct BitmapSpec {
@@ -90,13 +90,12 @@ inline Bytes PatternBitmap(int32_t width, int32_t height, int seed = 0) {
 
 // name is a game-style relative name ("\x.dat"); the tests capture "." as the directory.
 inline void WriteFile(const std::string& name, const Bytes& bytes) {
-    std::ofstream out("." + name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    WriteFileBytes("." + name, bytes);
 }
 
 // The log's messages without their time stamps.
 inline std::vector<std::string> LogLines() {
-    std::ifstream in("log.txt");
+    std::istringstream in(ReadLogFile());
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         const size_t text = line.find(":  ");
@@ -108,17 +107,14 @@ inline std::vector<std::string> LogLines() {
 // Turns the log on into a fresh log.txt and makes "." the data directory; removes the
 // files it was told about afterwards.
 struct LoggedFixture : ::testing::Test {
+    LogCapture log;
     std::string savedDirectory;
     std::vector<std::string> made;
     void SetUp() override {
         savedDirectory = currentDirectory;
         currentDirectory = ".";
-        std::remove("log.txt");
-        logEnabled = 1;
     }
     void TearDown() override {
-        logEnabled = 0;
-        std::remove("log.txt");
         for (const std::string& name : made) std::remove(("." + name).c_str());
         currentDirectory = savedDirectory;
     }

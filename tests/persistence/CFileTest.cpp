@@ -108,35 +108,31 @@ TEST_P(ReadMode, MissingFileDoesNotOpen) {
 
 INSTANTIATE_TEST_SUITE_P(MappedAndHandle, ReadMode, ::testing::Bool());
 
-TEST_F(CFileFixture, MappedReadPastTheEndCopiesTheRestAndReportsError87) {
-    CFile file(true);
-    ASSERT_TRUE(file.OpenRead(kHundred));
-    ASSERT_TRUE(file.Seek(90, 0));
-    std::vector<unsigned char> buffer(20, 0xEE);
-    int32_t got = -1;
-    SetLastError(0);
-    EXPECT_FALSE(file.Read(buffer.data(), 20, &got));
-    EXPECT_EQ(10, got);
-    EXPECT_EQ(ERROR_INVALID_PARAMETER, GetLastError());
-    EXPECT_EQ(100, file.GetPosition());
-    EXPECT_EQ(91, buffer[0]);
-    EXPECT_EQ(100, buffer[9]);
-    EXPECT_EQ(0xEE, buffer[10]);  // nothing beyond the file's end is written
-    file.Close();
-}
-
-TEST_F(CFileFixture, HandleReadPastTheEndIsNotClippedButReturnsWhatIsThere) {
-    CFile file(false);
-    ASSERT_TRUE(file.OpenRead(kHundred));
-    ASSERT_TRUE(file.Seek(90, 0));
-    std::vector<unsigned char> buffer(20, 0xEE);
-    int32_t got = -1;
-    EXPECT_TRUE(file.Read(buffer.data(), 20, &got));
-    EXPECT_EQ(10, got);
-    EXPECT_EQ(100, file.GetPosition());
-    EXPECT_EQ(100, buffer[9]);
-    EXPECT_EQ(0xEE, buffer[10]);
-    file.Close();
+// A read of 20 bytes at 90 of 100 gives the last 10 either way; the mapped path says
+// the request was too long, the handle path passes it on unclipped and succeeds.
+TEST_F(CFileFixture, ReadPastTheEndGivesTheRest) {
+    const struct {
+        bool useMapping;
+        bool result;
+        DWORD error;
+    } cases[] = {{true, false, ERROR_INVALID_PARAMETER}, {false, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.useMapping ? "mapped" : "handle");
+        CFile file(c.useMapping);
+        ASSERT_TRUE(file.OpenRead(kHundred));
+        ASSERT_TRUE(file.Seek(90, 0));
+        std::vector<unsigned char> buffer(20, 0xEE);
+        int32_t got = -1;
+        SetLastError(0);
+        EXPECT_EQ(c.result, file.Read(buffer.data(), 20, &got));
+        EXPECT_EQ(10, got);
+        EXPECT_EQ(c.error, GetLastError());
+        EXPECT_EQ(100, file.GetPosition());
+        EXPECT_EQ(91, buffer[0]);
+        EXPECT_EQ(100, buffer[9]);
+        EXPECT_EQ(0xEE, buffer[10]);  // nothing beyond the file's end is written
+        file.Close();
+    }
 }
 
 TEST_F(CFileFixture, EmptyMappedFileOpensAndReadsNothing) {
