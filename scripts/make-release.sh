@@ -17,6 +17,8 @@ max_zip=$((5 * 1024 * 1024))
 rm -rf "$work"
 mkdir -p "$work"
 "$root/scripts/lay-out-dist.sh" "$win" "$content" "$stage" >/dev/null
+# Players get no use from the symbol table; it is about a fifth of the exe.
+i686-w64-mingw32-strip "$stage/Brixola2.exe"
 
 # The installer's file list: one File line per file (under the right output folder) and,
 # for the uninstaller, one Delete per file and an RMDir per folder, deepest first, so it
