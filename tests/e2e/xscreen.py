@@ -53,22 +53,21 @@ class Display:
             _x11.XCloseDisplay(self._dpy)
             self._dpy = None
 
-    def region(self, x, y, w, h):
-        """Rows of (r, g, b) of a rectangle of the screen (depth 24, 32 bits a pixel)."""
+    def rgb(self, x, y, w, h):
+        """The r, g, b bytes of a rectangle of the screen, row after row, as in a
+        brix.Screenshot (depth 24, 32 bits a pixel)."""
         image = _x11.XGetImage(self._dpy, self._root, x, y, w, h, _ALL_PLANES, _Z_PIXMAP)
         if not image:
             raise RuntimeError("XGetImage failed")
         try:
             im = image.contents
-            assert im.bits_per_pixel == 32, im.bits_per_pixel
-            raw = ctypes.string_at(im.data, im.bytes_per_line * h)
-            rows = []
-            for r in range(h):
-                line = raw[r * im.bytes_per_line:]
-                rows.append([(line[4 * c + 2], line[4 * c + 1], line[4 * c]) for c in range(w)])
-            return rows
+            assert im.bits_per_pixel == 32 and im.bytes_per_line == 4 * w, im.bits_per_pixel
+            raw = ctypes.string_at(im.data, 4 * w * h)
         finally:
             _x11.XDestroyImage(image)
+        out = bytearray(3 * w * h)
+        out[0::3], out[1::3], out[2::3] = raw[2::4], raw[1::4], raw[0::4]
+        return bytes(out)
 
     def cursor(self):
         """(width, height, xhot, yhot, ARGB pixels) of the cursor the pointer shows."""
