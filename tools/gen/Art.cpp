@@ -1,13 +1,39 @@
 #include "Art.h"
 
-#include <string>
+#include <cstring>
 
-#include "Paint.h"
+#include "ArtKinds.h"
 
-void DrawObject(cairo_t* cr, const char* kind, int variant, double bw) {
-    uint32_t hash = 2166136261u;
-    for (const char* c = kind; *c; ++c) hash = (hash ^ uint8_t(*c)) * 16777619u;
-    const uint32_t colours[] = {0xF25C54, 0xFFD23F, 0x3BCEAC, 0x5E8BF2, 0xEE6FD8, 0xF7934C};
-    Ellipse(cr, bw / 2, 50, bw / 2 - 2, 48);
-    FillOutlined(cr, colours[(hash + variant) % 6], 4);
+namespace {
+
+struct Kind {
+    const char* name;
+    void (*draw)(cairo_t*, int, double);
+};
+
+const Kind kinds[] = {
+    {"sun", DrawSun},         {"cloud", DrawCloud},       {"moon", DrawMoon},         {"star", DrawStar},
+    {"balloon", DrawBalloon}, {"bird", DrawBird},         {"plane", DrawPlane},       {"kite", DrawKite},
+    {"rocket", DrawRocket},   {"heart", DrawHeart},       {"butterfly", DrawButterfly}, {"bee", DrawBee},
+    {"ladybug", DrawLadybug}, {"tree", DrawTree},         {"flower", DrawFlower},     {"mushroom", DrawMushroom},
+    {"fish", DrawFish},       {"duck", DrawDuck},         {"turtle", DrawTurtle},     {"crab", DrawCrab},
+    {"cat", DrawCat},         {"dog", DrawDog},           {"pig", DrawPig},           {"snowman", DrawSnowman},
+    {"teddy", DrawTeddy},     {"house", DrawHouse},       {"car", DrawCar},           {"bus", DrawBus},
+    {"train", DrawTrain},     {"truck", DrawTruck},       {"boat", DrawBoat},         {"ball", DrawBall},
+    {"umbrella", DrawUmbrella}, {"cup", DrawCup},         {"apple", DrawApple},       {"pear", DrawPear},
+    {"cherry", DrawCherry},   {"strawberry", DrawStrawberry}, {"banana", DrawBanana}, {"lemon", DrawLemon},
+};
+
+}  // namespace
+
+void DrawObject(cairo_t* cr, const char* kind, int variant, double boxWidth) {
+    for (const Kind& k : kinds)
+        if (!std::strcmp(k.name, kind)) {
+            cairo_save(cr);
+            k.draw(cr, variant, boxWidth);
+            cairo_restore(cr);
+            return;
+        }
+    // An unknown kind is a mistake in the theme table; a star keeps the page playable.
+    DrawStar(cr, variant, boxWidth);
 }

@@ -33,26 +33,46 @@ std::string FileName(const std::string& data2, int set, int piece) {
     return data2 + "/" + name;
 }
 
-// The piece's picture cut out at exactly w x h, its shape touching the left and top edges.
+// The piece's picture cut out at exactly w x h, its shape touching the left and top
+// edges. Outlines make the drawn size differ a little from the box asked for, so the
+// drawing is measured and redrawn scaled until it fits.
 cairo_surface_t* RenderCutOut(const char* kind, int variant, int w, int h) {
-    const int margin = 6;
-    cairo_surface_t* work = NewSurface(w + 2 * margin, h + 2 * margin);
-    cairo_t* cr = cairo_create(work);
-    cairo_translate(cr, margin + 1.5, margin + 1.5);
+    const int margin = (w > h ? w : h) / 2 + 16;
+    const int sw = w + 2 * margin, sh = h + 2 * margin;
     const double boxWidth = 100.0 * w / h;
-    cairo_scale(cr, (w - 3.0) / boxWidth, (h - 3.0) / 100.0);
-    DrawObject(cr, kind, variant, boxWidth);
-    cairo_destroy(cr);
-    cairo_surface_flush(work);
-    int x0 = w + 2 * margin, y0 = h + 2 * margin;
-    for (int y = 0; y < h + 2 * margin; ++y)
-        for (int x = 0; x < w + 2 * margin; ++x)
-            if (AlphaAt(work, x, y) > 0) {
-                if (x < x0) x0 = x;
-                if (y < y0) y0 = y;
-            }
+    double sx = (w - 8.0) / boxWidth, sy = (h - 8.0) / 100.0, ox = margin, oy = margin;
+    cairo_surface_t* work = nullptr;
+    int x0 = 0, y0 = 0;
+    for (int pass = 0; pass < 5; ++pass) {
+        if (work) cairo_surface_destroy(work);
+        work = NewSurface(sw, sh);
+        cairo_t* cr = cairo_create(work);
+        cairo_translate(cr, ox, oy);
+        cairo_scale(cr, sx, sy);
+        DrawObject(cr, kind, variant, boxWidth);
+        cairo_destroy(cr);
+        cairo_surface_flush(work);
+        x0 = sw, y0 = sh;
+        int x1 = -1, y1 = -1;
+        for (int y = 0; y < sh; ++y)
+            for (int x = 0; x < sw; ++x)
+                if (AlphaAt(work, x, y) > 0) {
+                    if (x < x0) x0 = x;
+                    if (y < y0) y0 = y;
+                    if (x > x1) x1 = x;
+                    if (y > y1) y1 = y;
+                }
+        const int dw = x1 - x0 + 1, dh = y1 - y0 + 1;
+        if (dw <= w && dh <= h && dw >= w - 1 && dh >= h - 1) break;
+        // Scale the drawing's measured extent onto the box, its corner onto the margin.
+        const double ax = (x0 - ox) / sx, ay = (y0 - oy) / sy;
+        sx *= (w - 0.4) / dw;
+        sy *= (h - 0.4) / dh;
+        ox = margin - ax * sx;
+        oy = margin - ay * sy;
+    }
     cairo_surface_t* cut = NewSurface(w, h);
-    cr = cairo_create(cut);
+    cairo_t* cr = cairo_create(cut);
     cairo_set_source_surface(cr, work, -x0, -y0);
     cairo_paint(cr);
     cairo_destroy(cr);

@@ -56,7 +56,11 @@ bool WriteContactSheet(const std::filesystem::path& path, const std::vector<Page
         }
     }
     cairo_destroy(cr);
-    const bool ok = cairo_surface_write_to_png(sheet, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok = cairo_surface_write_to_png(sheet, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(sheet);
+    // Page 1 at full size as the player first sees it, for a closer look.
+    cairo_surface_t* first = ToSurface(views[0].fresh);
+    ok &= cairo_surface_write_to_png(first, (path.parent_path() / "page01.png").c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(first);
     return ok;
 }

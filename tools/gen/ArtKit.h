@@ -1,0 +1,72 @@
+#pragma once
+// Shared pieces of the object drawings: every object is drawn in a box of width bw and
+// height 100, outlines first and fills second so that touching parts share one outline.
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "Paint.h"
+
+const double lineWidth = 3.5;
+
+// Fills the current path with ink grown by the line width (the outline pass).
+inline void InkPass(cairo_t* cr) {
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 2 * lineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+}
+
+inline void Fill(cairo_t* cr, uint32_t colour) {
+    SetColour(cr, colour);
+    cairo_fill(cr);
+}
+
+// A thick outlined line (strings, stems, legs): ink underneath, colour on top.
+inline void Line(cairo_t* cr, uint32_t colour, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, width + 2 * lineWidth);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A friendly eye: a dark dot with a light glint.
+inline void Eye(cairo_t* cr, double x, double y, double r) {
+    Ellipse(cr, x, y, r, r * 1.15);
+    Fill(cr, 0x1E1410);
+    Ellipse(cr, x - r * 0.35, y - r * 0.4, r * 0.38, r * 0.38);
+    Fill(cr, 0xFFFFFF);
+}
+
+inline void Smile(cairo_t* cr, double x, double y, double r) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y - r * 0.3, r, M_PI * 0.2, M_PI * 0.8);
+    SetColour(cr, 0x1E1410);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+inline void Cheek(cairo_t* cr, double x, double y, double r) {
+    Ellipse(cr, x, y, r, r * 0.7);
+    SetColour(cr, 0xFF7A8A, 0.55);
+    cairo_fill(cr);
+}
+
+// A soft highlight on the upper left of a round part.
+inline void Shine(cairo_t* cr, double x, double y, double rx, double ry) {
+    Ellipse(cr, x, y, rx, ry);
+    SetColour(cr, 0xFFFFFF, 0.45);
+    cairo_fill(cr);
+}
+
+inline void Circle(cairo_t* cr, double x, double y, double r) { Ellipse(cr, x, y, r, r); }
+
+inline uint32_t Pick(const uint32_t* colours, int n, int variant) { return colours[((variant % n) + n) % n]; }

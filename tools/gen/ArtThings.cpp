@@ -1,0 +1,486 @@
+// Made things and food: house, car, bus, train, truck, boat, ball, umbrella, cup, apple,
+// pear, cherry, strawberry, banana, lemon.
+#include <initializer_list>
+
+#include "ArtKinds.h"
+#include "ArtKit.h"
+
+namespace {
+
+void Wheel(cairo_t* cr, double x, double y, double r) {
+    Circle(cr, x, y, r);
+    InkPass(cr);
+    Circle(cr, x, y, r);
+    Fill(cr, 0x3A3A44);
+    Circle(cr, x, y, r * 0.45);
+    Fill(cr, 0xD8D8E0);
+}
+
+void Window(cairo_t* cr, double x, double y, double w, double h, double r) {
+    RoundedRect(cr, x, y, w, h, r);
+    SetColour(cr, 0xA8DEFF);
+    cairo_fill_preserve(cr);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    RoundedRect(cr, x + w * 0.15, y + h * 0.15, w * 0.25, h * 0.3, r * 0.4);
+    SetColour(cr, 0xFFFFFF, 0.6);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void DrawHouse(cairo_t* cr, int variant, double bw) {
+    const uint32_t walls[] = {0xFFE7A8, 0xFFC8B0, 0xD8ECFF};
+    const uint32_t roofs[] = {0xE8503A, 0x5E8BF2, 0xB0603A};
+    const double cx = bw / 2;
+    auto chimney = [&] { cairo_rectangle(cr, cx + bw * 0.2, 8, bw * 0.12, 30); };
+    auto roof = [&] {
+        cairo_move_to(cr, cx, 3);
+        cairo_line_to(cr, bw - 2, 46);
+        cairo_line_to(cr, 2, 46);
+        cairo_close_path(cr);
+    };
+    auto wall = [&] { cairo_rectangle(cr, bw * 0.1, 42, bw * 0.8, 56); };
+    chimney();
+    InkPass(cr);
+    wall();
+    InkPass(cr);
+    roof();
+    InkPass(cr);
+    chimney();
+    Fill(cr, 0x9A6238);
+    wall();
+    Fill(cr, Pick(walls, 3, variant));
+    roof();
+    Fill(cr, Pick(roofs, 3, variant));
+    RoundedRect(cr, cx - bw * 0.1, 64, bw * 0.2, 34, 6);
+    SetColour(cr, 0x9A5A30);
+    cairo_fill_preserve(cr);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    Circle(cr, cx + bw * 0.05, 82, 2);
+    Fill(cr, 0xFFD23F);
+    Window(cr, bw * 0.17, 54, bw * 0.18, 18, 3);
+    Window(cr, bw * 0.65, 54, bw * 0.18, 18, 3);
+    Circle(cr, cx, 30, 7);
+    Fill(cr, 0xFFF1DC);
+}
+
+void DrawCar(cairo_t* cr, int variant, double bw) {
+    const uint32_t colours[] = {0xF25C54, 0x5E8BF2, 0xFFD23F, 0x3BCEAC};
+    const uint32_t c = Pick(colours, 4, variant);
+    const double s = bw / 160;
+    auto body = [&] {
+        cairo_move_to(cr, 4 * s, 78);
+        cairo_line_to(cr, 4 * s, 56);
+        cairo_curve_to(cr, 4 * s, 46, 14 * s, 44, 30 * s, 42);
+        cairo_line_to(cr, 48 * s, 14);
+        cairo_curve_to(cr, 52 * s, 8, 58 * s, 6, 66 * s, 6);
+        cairo_line_to(cr, 104 * s, 6);
+        cairo_curve_to(cr, 112 * s, 6, 116 * s, 10, 120 * s, 14);
+        cairo_line_to(cr, 136 * s, 42);
+        cairo_curve_to(cr, 150 * s, 44, 156 * s, 48, 156 * s, 58);
+        cairo_line_to(cr, 156 * s, 78);
+        cairo_close_path(cr);
+    };
+    body();
+    InkPass(cr);
+    body();
+    Fill(cr, c);
+    cairo_move_to(cr, 56 * s, 16);
+    cairo_line_to(cr, 80 * s, 16);
+    cairo_line_to(cr, 80 * s, 40);
+    cairo_line_to(cr, 42 * s, 40);
+    cairo_close_path(cr);
+    SetColour(cr, 0xA8DEFF);
+    cairo_fill_preserve(cr);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 88 * s, 16);
+    cairo_line_to(cr, 110 * s, 16);
+    cairo_line_to(cr, 124 * s, 40);
+    cairo_line_to(cr, 88 * s, 40);
+    cairo_close_path(cr);
+    SetColour(cr, 0xA8DEFF);
+    cairo_fill_preserve(cr);
+    SetColour(cr, inkColour);
+    cairo_stroke(cr);
+    RoundedRect(cr, 144 * s, 50, 10 * s, 8, 3);
+    Fill(cr, 0xFFF2A8);
+    Wheel(cr, 40 * s, 80, 16);
+    Wheel(cr, 120 * s, 80, 16);
+}
+
+void DrawBus(cairo_t* cr, int variant, double bw) {
+    const uint32_t c = variant % 2 ? 0xF25C54 : 0xFFC23F;
+    const double s = bw / 180;
+    auto body = [&] { RoundedRect(cr, 3 * s, 6, 174 * s, 76, 14); };
+    body();
+    InkPass(cr);
+    body();
+    Fill(cr, c);
+    for (int i = 0; i < 5; ++i) Window(cr, (12 + i * 28) * s, 16, 22 * s, 24, 4);
+    RoundedRect(cr, 152 * s, 16, 20 * s, 54, 4);
+    SetColour(cr, 0xA8DEFF);
+    cairo_fill_preserve(cr);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 4 * s, 50, 146 * s, 6);
+    Fill(cr, 0xFFFFFF);
+    Wheel(cr, 38 * s, 82, 15);
+    Wheel(cr, 136 * s, 82, 15);
+}
+
+void DrawTrain(cairo_t* cr, int variant, double bw) {
+    const uint32_t c = variant % 2 ? 0x5E8BF2 : 0x3BB84A;
+    const double s = bw / 150;
+    auto shape = [&] {
+        cairo_rectangle(cr, 90 * s, 14, 52 * s, 66);        // cab
+        RoundedRect(cr, 8 * s, 38, 90 * s, 42, 10);          // boiler
+        cairo_rectangle(cr, 20 * s, 10, 20 * s, 30);         // chimney
+        cairo_rectangle(cr, 84 * s, 6, 64 * s, 10);          // cab roof
+        cairo_move_to(cr, 8 * s, 70);
+        cairo_line_to(cr, 2 * s, 88);
+        cairo_line_to(cr, 20 * s, 88);
+        cairo_close_path(cr);
+    };
+    shape();
+    InkPass(cr);
+    shape();
+    Fill(cr, c);
+    cairo_rectangle(cr, 20 * s, 10, 20 * s, 30);
+    Fill(cr, 0x3A3A44);
+    cairo_rectangle(cr, 84 * s, 6, 64 * s, 10);
+    Fill(cr, 0xF25C54);
+    Window(cr, 102 * s, 24, 28 * s, 24, 4);
+    Circle(cr, 12 * s, 56, 5);
+    Fill(cr, 0xFFF2A8);
+    Wheel(cr, 30 * s, 84, 12);
+    Wheel(cr, 64 * s, 84, 12);
+    Wheel(cr, 116 * s, 82, 14);
+}
+
+void DrawTruck(cairo_t* cr, int variant, double bw) {
+    const uint32_t colours[] = {0x3BB8A4, 0xF7934C, 0x5E8BF2};
+    const double s = bw / 155;
+    auto cargo = [&] { cairo_rectangle(cr, 4 * s, 8, 92 * s, 66); };
+    auto cab = [&] {
+        cairo_move_to(cr, 96 * s, 74);
+        cairo_line_to(cr, 96 * s, 26);
+        cairo_line_to(cr, 128 * s, 26);
+        cairo_line_to(cr, 150 * s, 50);
+        cairo_line_to(cr, 150 * s, 74);
+        cairo_close_path(cr);
+    };
+    cargo();
+    InkPass(cr);
+    cab();
+    InkPass(cr);
+    cargo();
+    Fill(cr, Pick(colours, 3, variant));
+    cab();
+    Fill(cr, 0xF25C54);
+    cairo_move_to(cr, 104 * s, 32);
+    cairo_line_to(cr, 124 * s, 32);
+    cairo_line_to(cr, 140 * s, 50);
+    cairo_line_to(cr, 104 * s, 50);
+    cairo_close_path(cr);
+    SetColour(cr, 0xA8DEFF);
+    cairo_fill_preserve(cr);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_rectangle(cr, (14 + i * 28) * s, 16, 16 * s, 50);
+        SetColour(cr, 0xFFFFFF, 0.35);
+        cairo_fill(cr);
+    }
+    Wheel(cr, 30 * s, 80, 15);
+    Wheel(cr, 124 * s, 80, 15);
+}
+
+void DrawBoat(cairo_t* cr, int variant, double bw) {
+    const uint32_t sails[] = {0xFFFFFF, 0xFFE27A, 0xFFC8D8};
+    const uint32_t hulls[] = {0xE8503A, 0x5E8BF2, 0x3BB8A4};
+    const double s = bw / 130;
+    auto hull = [&] {
+        cairo_move_to(cr, 3 * s, 66);
+        cairo_line_to(cr, 127 * s, 66);
+        cairo_line_to(cr, 106 * s, 96);
+        cairo_line_to(cr, 22 * s, 96);
+        cairo_close_path(cr);
+    };
+    auto sail = [&] {
+        cairo_move_to(cr, 66 * s, 6);
+        cairo_line_to(cr, 66 * s, 60);
+        cairo_line_to(cr, 20 * s, 60);
+        cairo_close_path(cr);
+        cairo_move_to(cr, 72 * s, 14);
+        cairo_line_to(cr, 112 * s, 60);
+        cairo_line_to(cr, 72 * s, 60);
+        cairo_close_path(cr);
+    };
+    auto flag = [&] {
+        cairo_move_to(cr, 69 * s, 2);
+        cairo_line_to(cr, 88 * s, 8);
+        cairo_line_to(cr, 69 * s, 14);
+        cairo_close_path(cr);
+    };
+    cairo_move_to(cr, 69 * s, 3);
+    cairo_line_to(cr, 69 * s, 68);
+    Line(cr, 0x9A6238, 3);
+    flag();
+    InkPass(cr);
+    sail();
+    InkPass(cr);
+    hull();
+    InkPass(cr);
+    flag();
+    Fill(cr, 0xF25C54);
+    sail();
+    Fill(cr, Pick(sails, 3, variant));
+    hull();
+    Fill(cr, Pick(hulls, 3, variant));
+    cairo_rectangle(cr, 10 * s, 74, 110 * s, 5);
+    Fill(cr, 0xFFFFFF);
+    Circle(cr, 40 * s, 86, 4);
+    Fill(cr, 0xFFFFFF);
+    Circle(cr, 64 * s, 86, 4);
+    Fill(cr, 0xFFFFFF);
+    Circle(cr, 88 * s, 86, 4);
+    Fill(cr, 0xFFFFFF);
+}
+
+void DrawBall(cairo_t* cr, int variant, double bw) {
+    const uint32_t colours[] = {0xF25C54, 0xFFD23F, 0x5E8BF2, 0x3BCEAC, 0xFFFFFF, 0xEE6FD8};
+    const double cx = bw / 2, r = bw * 0.48;
+    Circle(cr, cx, 50, r);
+    InkPass(cr);
+    cairo_save(cr);
+    Circle(cr, cx, 50, r);
+    cairo_clip(cr);
+    for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, cx, 50);
+        cairo_arc(cr, cx, 50, r + 2, i * M_PI / 3 + variant, (i + 1) * M_PI / 3 + variant);
+        cairo_close_path(cr);
+        Fill(cr, colours[i]);
+    }
+    cairo_restore(cr);
+    Circle(cr, cx, 50, r * 0.18);
+    Fill(cr, 0xFFFFFF);
+    Shine(cr, cx - r * 0.4, 50 - r * 0.45, r * 0.2, r * 0.12);
+}
+
+void DrawUmbrella(cairo_t* cr, int variant, double bw) {
+    const uint32_t colours[] = {0xF25C54, 0x5E8BF2, 0xEE6FD8};
+    const double cx = bw / 2, r = bw * 0.48;
+    cairo_move_to(cr, cx, 50);
+    cairo_line_to(cr, cx, 86);
+    cairo_arc_negative(cr, cx - 8, 86, 8, 0, M_PI);
+    Line(cr, 0x9A6238, 3.5);
+    auto canopy = [&] {
+        cairo_move_to(cr, cx - r, 52);
+        cairo_arc(cr, cx, 52, r, M_PI, 2 * M_PI);
+        for (int i = 0; i < 4; ++i) {
+            const double x1 = cx + r - i * r / 2, x0 = x1 - r / 2;
+            cairo_curve_to(cr, x1 - r * 0.1, 44, x0 + r * 0.1, 44, x0, 52);
+        }
+        cairo_close_path(cr);
+    };
+    canopy();
+    InkPass(cr);
+    canopy();
+    Fill(cr, Pick(colours, 3, variant));
+    cairo_save(cr);
+    canopy();
+    cairo_clip(cr);
+    for (int i = 0; i < 2; ++i) {
+        cairo_move_to(cr, cx, 2);
+        cairo_line_to(cr, cx - r * (0.75 - i * 0.9), 56);
+        cairo_line_to(cr, cx - r * (0.35 - i * 0.9), 56);
+        cairo_close_path(cr);
+        Fill(cr, 0xFFFFFF);
+    }
+    cairo_restore(cr);
+}
+
+void DrawCup(cairo_t* cr, int variant, double bw) {
+    const uint32_t colours[] = {0x5E8BF2, 0xF25C54, 0x3BCEAC};
+    const double s = bw / 120;
+    auto cup = [&] {
+        cairo_move_to(cr, 8 * s, 12);
+        cairo_line_to(cr, 92 * s, 12);
+        cairo_line_to(cr, 84 * s, 90);
+        cairo_curve_to(cr, 84 * s, 96, 78 * s, 98, 70 * s, 98);
+        cairo_line_to(cr, 30 * s, 98);
+        cairo_curve_to(cr, 22 * s, 98, 16 * s, 96, 16 * s, 90);
+        cairo_close_path(cr);
+    };
+    cairo_new_path(cr);
+    cairo_arc(cr, 94 * s, 50, 16, -M_PI / 2, M_PI / 2);
+    Line(cr, Pick(colours, 3, variant), 7);
+    cup();
+    InkPass(cr);
+    cup();
+    Fill(cr, Pick(colours, 3, variant));
+    Ellipse(cr, 50 * s, 13, 42 * s, 7);
+    Fill(cr, 0x8A4A2A);
+    Circle(cr, 36 * s, 55, 8);
+    Fill(cr, 0xFFFFFF);
+    Circle(cr, 62 * s, 66, 6);
+    Fill(cr, 0xFFFFFF);
+}
+
+void DrawApple(cairo_t* cr, int variant, double bw) {
+    const double cx = bw / 2;
+    auto apple = [&] {
+        cairo_move_to(cr, cx, 24);
+        cairo_curve_to(cr, cx + bw * 0.3, 10, cx + bw * 0.54, 30, cx + bw * 0.44, 64);
+        cairo_curve_to(cr, cx + bw * 0.36, 94, cx + bw * 0.12, 100, cx, 92);
+        cairo_curve_to(cr, cx - bw * 0.12, 100, cx - bw * 0.36, 94, cx - bw * 0.44, 64);
+        cairo_curve_to(cr, cx - bw * 0.54, 30, cx - bw * 0.3, 10, cx, 24);
+        cairo_close_path(cr);
+    };
+    auto leaf = [&] {
+        cairo_move_to(cr, cx + 2, 18);
+        cairo_curve_to(cr, cx + 8, 2, cx + 26, 2, cx + 30, 6);
+        cairo_curve_to(cr, cx + 24, 18, cx + 10, 20, cx + 2, 18);
+        cairo_close_path(cr);
+    };
+    cairo_move_to(cr, cx, 26);
+    cairo_curve_to(cr, cx, 16, cx - 2, 8, cx - 6, 3);
+    Line(cr, 0x8A5A30, 3);
+    leaf();
+    InkPass(cr);
+    apple();
+    InkPass(cr);
+    leaf();
+    Fill(cr, 0x5CC45A);
+    apple();
+    Fill(cr, variant % 3 == 2 ? 0x8ED04A : 0xE8383A);
+    Shine(cr, cx - bw * 0.22, 42, bw * 0.08, 10);
+}
+
+void DrawPear(cairo_t* cr, int variant, double bw) {
+    const double cx = bw / 2;
+    auto pear = [&] {
+        cairo_move_to(cr, cx, 14);
+        cairo_curve_to(cr, cx + bw * 0.2, 14, cx + bw * 0.18, 40, cx + bw * 0.32, 56);
+        cairo_curve_to(cr, cx + bw * 0.56, 84, cx + bw * 0.3, 99, cx, 98);
+        cairo_curve_to(cr, cx - bw * 0.3, 99, cx - bw * 0.56, 84, cx - bw * 0.32, 56);
+        cairo_curve_to(cr, cx - bw * 0.18, 40, cx - bw * 0.2, 14, cx, 14);
+        cairo_close_path(cr);
+    };
+    cairo_move_to(cr, cx, 16);
+    cairo_curve_to(cr, cx, 8, cx + 3, 4, cx + 6, 2);
+    Line(cr, 0x8A5A30, 3);
+    pear();
+    InkPass(cr);
+    pear();
+    Fill(cr, variant % 2 ? 0xF2CF4A : 0xB8D84A);
+    Shine(cr, cx - bw * 0.18, 68, bw * 0.08, 10);
+}
+
+void DrawCherry(cairo_t* cr, int, double bw) {
+    const double s = bw / 90;
+    cairo_move_to(cr, 26 * s, 66);
+    cairo_curve_to(cr, 30 * s, 40, 44 * s, 20, 56 * s, 8);
+    cairo_move_to(cr, 66 * s, 70);
+    cairo_curve_to(cr, 64 * s, 44, 60 * s, 24, 56 * s, 8);
+    Line(cr, 0x5C9A3A, 3);
+    auto leaf = [&] {
+        cairo_move_to(cr, 56 * s, 8);
+        cairo_curve_to(cr, 66 * s, 0, 84 * s, 2, 88 * s, 10);
+        cairo_curve_to(cr, 78 * s, 18, 64 * s, 16, 56 * s, 8);
+        cairo_close_path(cr);
+    };
+    leaf();
+    InkPass(cr);
+    leaf();
+    Fill(cr, 0x5CC45A);
+    for (const double x : {24.0, 66.0}) {
+        Circle(cr, x * s, 78, 20);
+        InkPass(cr);
+    }
+    for (const double x : {24.0, 66.0}) {
+        Circle(cr, x * s, 78, 20);
+        Fill(cr, 0xD8203A);
+        Shine(cr, (x - 8) * s, 70, 5, 4);
+    }
+}
+
+void DrawStrawberry(cairo_t* cr, int, double bw) {
+    const double cx = bw / 2;
+    auto berry = [&] {
+        cairo_move_to(cr, cx, 98);
+        cairo_curve_to(cr, cx - bw * 0.3, 84, cx - bw * 0.52, 50, cx - bw * 0.4, 28);
+        cairo_curve_to(cr, cx - bw * 0.3, 14, cx + bw * 0.3, 14, cx + bw * 0.4, 28);
+        cairo_curve_to(cr, cx + bw * 0.52, 50, cx + bw * 0.3, 84, cx, 98);
+        cairo_close_path(cr);
+    };
+    auto top = [&] {
+        for (int i = 0; i < 5; ++i) {
+            const double a = M_PI * (0.15 + 0.175 * i);
+            cairo_move_to(cr, cx, 18);
+            cairo_line_to(cr, cx - bw * 0.34 * std::cos(a) - 4, 22 + 14 * std::sin(a));
+            cairo_line_to(cr, cx - bw * 0.34 * std::cos(a) + 4, 22 + 14 * std::sin(a));
+            cairo_close_path(cr);
+        }
+        RoundedRect(cr, cx - 3, 2, 6, 16, 3);
+    };
+    berry();
+    InkPass(cr);
+    top();
+    InkPass(cr);
+    berry();
+    Fill(cr, 0xF2303F);
+    top();
+    Fill(cr, 0x4FB848);
+    Dice dice(7);
+    for (int i = 0; i < 14; ++i) {
+        const double y = dice.Range(36, 84), spread = (98 - y) / 98.0 * bw * 0.32 + 4;
+        Ellipse(cr, cx + dice.Range(-spread, spread), y, 1.8, 2.6);
+        Fill(cr, 0xFFE27A);
+    }
+}
+
+void DrawBanana(cairo_t* cr, int, double bw) {
+    const double s = bw / 150;
+    auto banana = [&] {
+        cairo_move_to(cr, 10 * s, 16);
+        cairo_curve_to(cr, 30 * s, 72, 110 * s, 82, 144 * s, 40);
+        cairo_curve_to(cr, 140 * s, 90, 40 * s, 110, 4 * s, 30);
+        cairo_close_path(cr);
+        cairo_rectangle(cr, 2 * s, 8, 12 * s, 14);
+    };
+    banana();
+    InkPass(cr);
+    banana();
+    Fill(cr, 0xFFDE4A);
+    cairo_rectangle(cr, 2 * s, 8, 12 * s, 14);
+    Fill(cr, 0x7A5A30);
+    cairo_move_to(cr, 24 * s, 50);
+    cairo_curve_to(cr, 50 * s, 80, 100 * s, 80, 136 * s, 54);
+    SetColour(cr, 0xE8B830);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void DrawLemon(cairo_t* cr, int variant, double bw) {
+    const double cx = bw / 2;
+    auto lemon = [&] {
+        cairo_move_to(cr, 3, 50);
+        cairo_curve_to(cr, bw * 0.2, 4, bw * 0.8, 4, bw - 3, 50);
+        cairo_curve_to(cr, bw * 0.8, 96, bw * 0.2, 96, 3, 50);
+        cairo_close_path(cr);
+    };
+    lemon();
+    InkPass(cr);
+    lemon();
+    Fill(cr, variant % 2 ? 0xFFB03B : 0xFFE34A);
+    Shine(cr, cx - bw * 0.16, 34, bw * 0.12, 7);
+}
