@@ -111,18 +111,22 @@ TEST(PieceFiles, TheFourImagesOfAPieceLineUp) {
                 for (int x = 0; x < im.hole.width; ++x)
                     if (im.hole.Opaque(x, y) != im.placed.Opaque(x, y)) ++holeMaskDiffers;
             EXPECT_EQ(0, holeMaskDiffers) << "the placed image covers its hole exactly";
+            // Inner pixels of the shape (not on its soft edge) are the same pixels in all three.
             int shape = 0, same = 0;
-            for (int y = 0; y < p.height; ++y)
-                for (int x = 0; x < p.width; ++x) {
-                    if (!InLiftedShape(im.lifted, x, y)) continue;
+            for (int y = 1; y + 1 < p.height; ++y)
+                for (int x = 1; x + 1 < p.width; ++x) {
+                    bool inner = true;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) inner = inner && InLiftedShape(im.lifted, x + dx, y + dy);
+                    if (!inner) continue;
                     ++shape;
                     const uint32_t c = im.lifted.At(x, y);
                     if (im.loose.At(x + looseOutlineX, y + looseOutlineY) == c &&
                         im.placed.At(x + holeOutlineX, y + holeOutlineY) == c)
                         ++same;
                 }
-            EXPECT_GT(shape, p.width * p.height / 4);
-            EXPECT_GE(same, shape * 85 / 100) << "of " << shape << " shape pixels";
+            EXPECT_GT(shape, p.width * p.height / 5);
+            EXPECT_GE(same, shape * 97 / 100) << "of " << shape << " inner shape pixels";
         }
 }
 
