@@ -41,7 +41,7 @@ struct PieceImages {
 };
 
 // The lifted piece's shadow is drawn in two dark colours; everything else is the piece.
-bool IsLiftedShadow(uint32_t c) { return c == 0x2A2018 || c == 0x4A3A2E; }
+bool IsLiftedShadow(uint32_t c) { return c == 0x282018 || c == 0x483828; }
 
 bool InLiftedShape(const B2Image& lifted, int x, int y) {
     return lifted.Opaque(x, y) && !IsLiftedShadow(lifted.At(x, y));

@@ -18,9 +18,12 @@ struct Image {
     uint32_t At(int x, int y) const { return rgb[size_t(y) * width + x]; }
     bool IsOpaque(int x, int y) const { return opaque[size_t(y) * width + x] != 0; }
     void Set(int x, int y, uint32_t c) {
-        rgb[size_t(y) * width + x] = c;
+        rgb[size_t(y) * width + x] = Quantise(c);
         opaque[size_t(y) * width + x] = 1;
     }
+    // Colours keep 5 bits per channel: the pictures look the same, repeat far more often
+    // and so zip to a fraction of the size, and no opaque pixel can be the colour key.
+    static uint32_t Quantise(uint32_t c) { return c & 0xF8F8F8; }
 };
 
 const uint32_t colourKey = 0xFF00FF;

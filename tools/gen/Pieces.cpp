@@ -25,7 +25,7 @@ namespace {
 
 const char letters[4] = {'b', 'h', 'i', 'o'};
 // The two colours of the lifted piece's dithered shadow; the piece itself never uses them.
-const uint32_t liftedShadowDark = 0x2A2018, liftedShadowLight = 0x4A3A2E;
+const uint32_t liftedShadowDark = 0x282018, liftedShadowLight = 0x483828;
 
 std::string FileName(const std::string& data2, int set, int piece) {
     char name[32];
@@ -81,34 +81,6 @@ cairo_surface_t* RenderCutOut(const char* kind, int variant, int w, int h) {
     return cut;
 }
 
-// A soft copy of a surface's alpha: three box blurs of the given radius.
-std::vector<float> BlurredAlpha(cairo_surface_t* s, int w, int h, int radius) {
-    std::vector<float> a(size_t(w) * h), t(a.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = AlphaAt(s, x, y) / 255.0f;
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float sum = 0;
-                for (int d = -radius; d <= radius; ++d) {
-                    const int xx = x + d;
-                    if (xx >= 0 && xx < w) sum += a[size_t(y) * w + xx];
-                }
-                t[size_t(y) * w + x] = sum / (2 * radius + 1);
-            }
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float sum = 0;
-                for (int d = -radius; d <= radius; ++d) {
-                    const int yy = y + d;
-                    if (yy >= 0 && yy < h) sum += t[size_t(yy) * w + x];
-                }
-                a[size_t(y) * w + x] = sum / (2 * radius + 1);
-            }
-    }
-    return a;
-}
-
 Image Crop(const Image& src, int x0, int y0, int w, int h) {
     Image out(w, h);
     for (int y = 0; y < h; ++y)
@@ -116,21 +88,14 @@ Image Crop(const Image& src, int x0, int y0, int w, int h) {
     return out;
 }
 
-// Loose image: the board under it, a soft shadow, the piece at (14, 7).
+// Loose image: the board under it, the piece at (14, 7) and a shadow right and below:
+// the shape moved down and right, darkening the board evenly (flat shadows keep every
+// row of the picture simple, which keeps the files small once zipped).
 Image LooseImage(const Image& board, cairo_surface_t* cut, int w, int h, int bx, int by) {
     const PieceSize size = LooseImageSize(w, h);
     Image bg = Crop(board, bx, by, size.width, size.height);
     cairo_surface_t* s = ToSurface(bg);
-    // The shadow mask: the cut-out moved down and right, blurred.
-    cairo_surface_t* shadowSrc = NewSurface(size.width, size.height);
-    cairo_t* cr = cairo_create(shadowSrc);
-    cairo_set_source_surface(cr, cut, looseOutlineX + 3, looseOutlineY + 4);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(shadowSrc);
-    std::vector<float> shadow = BlurredAlpha(shadowSrc, size.width, size.height, 2);
-    cairo_surface_destroy(shadowSrc);
-    cr = cairo_create(s);
+    cairo_t* cr = cairo_create(s);
     cairo_set_source_surface(cr, cut, looseOutlineX, looseOutlineY);
     cairo_paint(cr);
     cairo_destroy(cr);
@@ -140,13 +105,10 @@ Image LooseImage(const Image& board, cairo_surface_t* cut, int w, int h, int bx,
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x) {
             const int a = AlphaAt(cut, x - looseOutlineX, y - looseOutlineY);
-            const float sh = shadow[size_t(y) * size.width + x] * 0.45f;
             if (a > 0) {
                 out.Set(x, y, drawn.At(x, y));
-            } else if (sh > 0.03f && x >= looseOutlineX && y >= looseOutlineY) {
-                // The shadow falls right and down only, so the outline stays the
-                // image's top-left corner.
-                out.Set(x, y, Mix(bg.At(x, y), 0x201008, sh));
+            } else if (AlphaAt(cut, x - looseOutlineX - 4, y - looseOutlineY - 5) >= 128) {
+                out.Set(x, y, Mix(bg.At(x, y), 0x201008, 0.32));
             }
         }
     return out;
@@ -166,9 +128,10 @@ Image LiftedImage(cairo_surface_t* cut, int w, int h) {
                 r = (r * 255 + a / 2) / a;
                 g = (g * 255 + a / 2) / a;
                 b = (b * 255 + a / 2) / a;
-                uint32_t c = (r << 16) | (g << 8) | b;
-                if (c == liftedShadowDark || c == liftedShadowLight) c ^= 1;  // keep the shadow tell-tale
-                out.Set(x, y, a >= 128 ? c : Mix(inkColour, c, a / 255.0));
+                const uint32_t c = (r << 16) | (g << 8) | b;
+                uint32_t q = Image::Quantise(a >= 128 ? c : Mix(inkColour, c, a / 255.0));
+                if (q == liftedShadowDark || q == liftedShadowLight) q ^= 8;  // keep the shadow tell-tale
+                out.Set(x, y, q);
                 continue;
             }
             const int dx = 5, dy = 5;
@@ -200,7 +163,7 @@ void PaintRecess(cairo_t* cr, const Piece& p) {
     SetColour(rc, 0x8A6440);
     cairo_paint(rc);
     cairo_set_source_surface(rc, p.cut, 0, 0);
-    cairo_paint_with_alpha(rc, 0.22);
+    cairo_paint_with_alpha(rc, 0.2);
     // Rim shadow: the shape minus itself moved down-right.
     cairo_surface_t* rim = NewSurface(w, h);
     cairo_t* mc = cairo_create(rim);

@@ -20,24 +20,18 @@ void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, uint3
     cairo_pattern_destroy(g);
 }
 
-// Wood grain over a rectangle: a base colour and wavy darker lines.
+// Wood grain over a rectangle: a base colour and straight darker lines. Straight grain
+// keeps every pixel row one colour, which keeps the data files small once zipped.
 void Wood(cairo_t* cr, double x, double y, double w, double h, uint32_t base, uint32_t seed) {
     SetColour(cr, base);
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
     Dice dice(seed);
-    cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
-    for (double ly = y + 3; ly < y + h; ly += dice.Range(5, 11)) {
-        const double amp = dice.Range(0.5, 2.5), freq = dice.Range(0.004, 0.012), phase = dice.Range(0, 6);
-        cairo_move_to(cr, x, ly);
-        for (double lx = x; lx <= x + w; lx += 8) cairo_line_to(cr, lx, ly + amp * std::sin(lx * freq * 6.28 + phase));
-        SetColour(cr, Darker(base, dice.Range(0.05, 0.16)), 0.8);
-        cairo_set_line_width(cr, dice.Range(0.8, 2.2));
-        cairo_stroke(cr);
+    for (double ly = std::floor(y) + 3; ly < y + h; ly += std::floor(dice.Range(5, 12))) {
+        cairo_rectangle(cr, x, ly, w, dice.Unit() < 0.3 ? 2 : 1);
+        SetColour(cr, Darker(base, dice.Range(0.04, 0.12)));
+        cairo_fill(cr);
     }
-    cairo_restore(cr);
 }
 
 void Hill(cairo_t* cr, double x, double y, double w, double h, double top, uint32_t colour, double shift) {

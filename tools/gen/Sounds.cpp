@@ -8,7 +8,7 @@
 
 namespace {
 
-const int rate = 22050;
+const int rate = 11025;  // plenty for chimes and pops, and half the size
 
 std::vector<int16_t> ToPcm(const std::vector<double>& wave) {
     double peak = 1e-9;
@@ -71,9 +71,9 @@ std::vector<double> Bloop() {
 std::vector<double> RunDown() {
     const double notes[] = {1046.5, 880.0, 784.0, 659.3, 587.3, 523.3};
     const size_t step = size_t(0.07 * rate);
-    std::vector<double> w(step * 6 + size_t(0.35 * rate), 0.0);
+    std::vector<double> w(step * 6 + size_t(0.3 * rate), 0.0);
     for (int n = 0; n < 6; ++n) {
-        const std::vector<double> c = Chime(notes[n], 0.35);
+        const std::vector<double> c = Chime(notes[n], 0.3);
         for (size_t i = 0; i < c.size(); ++i) w[n * step + i] += c[i] * 0.8;
     }
     return w;
@@ -122,7 +122,7 @@ bool WriteSounds(const std::string& folder) {
         const double frequency = 261.63 * std::pow(2.0, semitones / 12.0);
         char name[32];
         std::snprintf(name, sizeof name, "/Place%02dWAVE.wav", k + 1);
-        ok &= WriteFile(folder + name, EncodeWav(ToPcm(Chime(frequency, 0.6)), rate));
+        ok &= WriteFile(folder + name, EncodeWav(ToPcm(Chime(frequency, 0.5)), rate));
     }
     return ok;
 }
