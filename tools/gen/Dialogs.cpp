@@ -77,23 +77,17 @@ bool WriteDialogPictures(const std::string& dir) {
     const Image directions = Picture(360, 360, [](cairo_t* cr) {
         SmallDialogFrame(cr);
         DrawText(cr, "Put each piece in its hole!", "DejaVu Sans Bold 15", 180, 36, 0x3A2A22);
-        // A piece lying loose, a hand carrying it, and its hole in the picture.
+        // A piece lying loose and its hole, the same shape, in the picture.
         RoundedRect(cr, 190, 70, 140, 150, 10);
         SetColour(cr, 0x9ED36A);
         cairo_fill(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 225, 110);
-        Ellipse(cr, 38, 36, 38, 34);
-        SetColour(cr, 0x8A6440);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        Object(cr, "duck", 0, 232, 116, 66, 60);
-        cairo_save(cr);
         cairo_push_group(cr);
-        Object(cr, "duck", 0, 40, 120, 66, 60);
-        cairo_pop_group_to_source(cr);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        Object(cr, "duck", 0, 230, 112, 70, 62);
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        SetColour(cr, 0x8A6440);
+        cairo_mask(cr, shape);
+        cairo_pattern_destroy(shape);
+        Object(cr, "duck", 0, 36, 118, 70, 62);
         // The way the piece goes.
         SetColour(cr, 0xF25C54);
         cairo_set_line_width(cr, 5);
@@ -109,10 +103,10 @@ bool WriteDialogPictures(const std::string& dir) {
         cairo_close_path(cr);
         cairo_fill(cr);
         // Buttons below: next picture, start again.
-        DrawButtonFace(cr, 40, 226, 50, 48, false, "next", 0xF7A33C);
-        DrawText(cr, "more pictures", "DejaVu Sans Bold 11", 145, 250, 0x3A2A22);
-        DrawButtonFace(cr, 200, 226, 50, 48, false, "clear", 0x3BB8A4);
-        DrawText(cr, "again", "DejaVu Sans Bold 11", 290, 250, 0x3A2A22);
+        DrawButtonFace(cr, 28, 226, 50, 48, false, "next", 0xF7A33C);
+        DrawText(cr, "more pictures", "DejaVu Sans Bold 10", 130, 250, 0x3A2A22);
+        DrawButtonFace(cr, 192, 226, 50, 48, false, "clear", 0x3BB8A4);
+        DrawText(cr, "start again", "DejaVu Sans Bold 10", 290, 250, 0x3A2A22);
     });
     const Image ending = Picture(1024, 768, [](cairo_t* cr) {
         DrawBoard(cr);

@@ -141,8 +141,27 @@ Image RenderBoardBackground() {
     return out;
 }
 
+// The title background: an 8 x 8 pattern, repeated over the whole tile.
+static Image TitleTile() {
+    Image tile(460, 468);
+    for (int y = 0; y < 468; ++y)
+        for (int x = 0; x < 460; ++x) {
+            const int px = x % 8, py = y % 8;
+            uint32_t c = 0xA8DCF5;
+            if ((px == 1 || px == 2) && (py == 1 || py == 2)) c = 0xC9EAFA;
+            if ((px == 5 || px == 6) && (py == 5 || py == 6)) c = 0x95D2F0;
+            tile.Set(x, y, c);
+        }
+    return tile;
+}
+
 Image RenderTitlePicture() {
+    // Drawn over the background pattern where the picture sits (282, 150), so its round
+    // corners show the title screen's own background.
+    const Image tile = TitleTile();
     Image base(460, 468);
+    for (int y = 0; y < 468; ++y)
+        for (int x = 0; x < 460; ++x) base.Set(x, y, tile.At((x + 282) % 8, (y + 150) % 8));
     return DrawOver(base, [](cairo_t* cr) {
         RoundedRect(cr, 0, 0, 460, 468, 26);
         SetColour(cr, 0xFFF8E8);
@@ -155,8 +174,9 @@ Image RenderTitlePicture() {
         // The title in bright letters.
         const char* letters[] = {"B", "r", "i", "x", "o", "l", "a", "2"};
         const uint32_t colours[] = {0xF25C54, 0xF7934C, 0xFFD23F, 0x3BCEAC, 0x5E8BF2, 0xEE6FD8, 0xF25C54, 0xFFD23F};
+        double x = 52;
         for (int i = 0; i < 8; ++i)
-            DrawText(cr, letters[i], "DejaVu Sans Bold 50", 70 + i * 46, 92 + (i % 2 ? 8 : -6), colours[i], 7);
+            x += DrawLetter(cr, letters[i], "DejaVu Sans Bold 52", x, 118 + (i % 2 ? 6 : -4), colours[i], 7) + 2;
         struct Thing {
             const char* kind;
             double x, y, w, h;
@@ -195,16 +215,7 @@ bool WriteScreens(const Image& board, const Image& title, const std::string& dir
     ok &= WriteB2(dir + "/m0008.dat", title);
     // The title background repeats the tile's top-left 8 x 8 pixels; the whole tile is
     // that pattern, so it also looks right drawn whole.
-    Image tile(460, 468);
-    for (int y = 0; y < 468; ++y)
-        for (int x = 0; x < 460; ++x) {
-            const int px = x % 8, py = y % 8;
-            uint32_t c = 0xA8DCF5;
-            if ((px == 1 || px == 2) && (py == 1 || py == 2)) c = 0xC9EAFA;
-            if ((px == 5 || px == 6) && (py == 5 || py == 6)) c = 0x95D2F0;
-            tile.Set(x, y, c);
-        }
-    ok &= WriteB2(dir + "/m0009.dat", tile);
+    ok &= WriteB2(dir + "/m0009.dat", TitleTile());
     // Page labels: cell k shows k on a plaque over the board where the label sits.
     Image strip(106, 40 * 31);
     const Image under = Crop(board, 459, 704, 106, 40);

@@ -63,3 +63,23 @@ double DrawParagraph(cairo_t* cr, const char* text, const char* font, double x, 
     g_object_unref(layout);
     return logical.height;
 }
+
+double DrawLetter(cairo_t* cr, const char* text, const char* font, double x, double baseline, uint32_t colour,
+                  double outline) {
+    PangoLayout* layout = MakeLayout(cr, text, font);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    const double ascent = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+    cairo_save(cr);
+    cairo_move_to(cr, x, baseline - ascent);
+    pango_cairo_layout_path(cr, layout);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, colour);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    g_object_unref(layout);
+    return logical.width;
+}

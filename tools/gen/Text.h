@@ -10,3 +10,6 @@ void DrawText(cairo_t* cr, const char* text, const char* font, double cx, double
 // Left-aligned, wrapped to width, top at (x, y). Returns the height used.
 double DrawParagraph(cairo_t* cr, const char* text, const char* font, double x, double y, double width,
                      uint32_t colour, bool centred);
+// One piece of text with its baseline at (x, baseline); returns its advance width.
+double DrawLetter(cairo_t* cr, const char* text, const char* font, double x, double baseline, uint32_t colour,
+                  double outline);
