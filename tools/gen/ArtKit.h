@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "Paint.h"
 
@@ -23,6 +25,15 @@ inline void InkPass(cairo_t* cr) {
 inline void Fill(cairo_t* cr, uint32_t colour) {
     SetColour(cr, colour);
     cairo_fill(cr);
+}
+
+// Fills the current path and draws a thin outline round it (inner details).
+inline void Detail(cairo_t* cr, uint32_t colour, double width = 2.5) {
+    SetColour(cr, colour);
+    cairo_fill_preserve(cr);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
 }
 
 // A thick outlined line (strings, stems, legs): ink underneath, colour on top.
@@ -65,6 +76,17 @@ inline void Shine(cairo_t* cr, double x, double y, double rx, double ry) {
     Ellipse(cr, x, y, rx, ry);
     SetColour(cr, 0xFFFFFF, 0.45);
     cairo_fill(cr);
+}
+
+// A closed polygon through the points, x scaled by sx (the drawing's width scale).
+inline void Polygon(cairo_t* cr, double sx, std::initializer_list<std::pair<double, double>> points) {
+    bool first = true;
+    for (const auto& p : points) {
+        if (first) cairo_move_to(cr, p.first * sx, p.second);
+        else cairo_line_to(cr, p.first * sx, p.second);
+        first = false;
+    }
+    cairo_close_path(cr);
 }
 
 inline void Circle(cairo_t* cr, double x, double y, double r) { Ellipse(cr, x, y, r, r); }

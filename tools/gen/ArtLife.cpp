@@ -43,10 +43,7 @@ void DrawBee(cairo_t* cr, int, double bw) {
         Ellipse(cr, 76 * s, 20, 16 * s, 18);
     };
     auto sting = [&] {
-        cairo_move_to(cr, 14 * s, 56);
-        cairo_line_to(cr, 2 * s, 62);
-        cairo_line_to(cr, 14 * s, 68);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{14, 56}, {2, 62}, {14, 68}});
     };
     wings();
     InkPass(cr);
@@ -275,11 +272,7 @@ void DrawDuck(cairo_t* cr, int, double bw) {
     cairo_curve_to(cr, 46 * s, 56, 66 * s, 62, 70 * s, 74);
     cairo_curve_to(cr, 56 * s, 86, 36 * s, 82, 30 * s, 66);
     cairo_close_path(cr);
-    SetColour(cr, 0xF5BE2A);
-    cairo_fill_preserve(cr);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    Detail(cr, 0xF5BE2A);
     Shine(cr, 68 * s, 22, 7, 4);
     Eye(cr, 82 * s, 28, 3.5);
     Cheek(cr, 80 * s, 42, 4);
@@ -291,10 +284,7 @@ void DrawTurtle(cairo_t* cr, int, double bw) {
         Ellipse(cr, 30 * s, 84, 12 * s, 10);
         Ellipse(cr, 100 * s, 84, 12 * s, 10);
         Circle(cr, 124 * s, 58, 18);
-        cairo_move_to(cr, 8 * s, 68);
-        cairo_line_to(cr, 2 * s, 74);
-        cairo_line_to(cr, 14 * s, 76);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{8, 68}, {2, 74}, {14, 76}});
     };
     auto shell = [&] {
         cairo_move_to(cr, 8 * s, 76);
@@ -312,11 +302,7 @@ void DrawTurtle(cairo_t* cr, int, double bw) {
     const double plates[][2] = {{40, 50}, {63, 40}, {86, 50}, {52, 66}, {76, 66}};
     for (const auto& p : plates) {
         Ellipse(cr, p[0] * s, p[1], 10 * s, 8);
-        SetColour(cr, 0x77C85A);
-        cairo_fill_preserve(cr);
-        SetColour(cr, 0x2A6A30);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        Detail(cr, 0x77C85A, 2);
     }
     RoundedRect(cr, 8 * s, 70, 110 * s, 8, 4);
     Fill(cr, 0xF2D38B);

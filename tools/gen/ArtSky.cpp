@@ -125,16 +125,10 @@ void DrawBird(cairo_t* cr, int variant, double bw) {
     const uint32_t body = Pick(colours, 4, variant);
     const double s = bw / 140;
     auto tail = [&] {
-        cairo_move_to(cr, 30 * s, 55);
-        cairo_line_to(cr, 3 * s, 38);
-        cairo_line_to(cr, 8 * s, 66);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{30, 55}, {3, 38}, {8, 66}});
     };
     auto beak = [&] {
-        cairo_move_to(cr, 118 * s, 38);
-        cairo_line_to(cr, 137 * s, 46);
-        cairo_line_to(cr, 118 * s, 54);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{118, 38}, {137, 46}, {118, 54}});
     };
     auto shape = [&] {
         Ellipse(cr, 66 * s, 62, 42 * s, 32);
@@ -158,11 +152,7 @@ void DrawBird(cairo_t* cr, int variant, double bw) {
     cairo_move_to(cr, 40 * s, 52);
     cairo_curve_to(cr, 55 * s, 20, 80 * s, 30, 82 * s, 56);
     cairo_close_path(cr);
-    SetColour(cr, Darker(body, 0.18));
-    cairo_fill_preserve(cr);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    Detail(cr, Darker(body, 0.18));
     Eye(cr, 106 * s, 38, 4);
     Cheek(cr, 104 * s, 52, 4);
 }
@@ -172,18 +162,10 @@ void DrawPlane(cairo_t* cr, int variant, double bw) {
     const uint32_t body = Pick(colours, 3, variant);
     const double s = bw / 170;
     auto wing = [&] {
-        cairo_move_to(cr, 70 * s, 56);
-        cairo_line_to(cr, 100 * s, 56);
-        cairo_line_to(cr, 80 * s, 97);
-        cairo_line_to(cr, 62 * s, 97);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{70, 56}, {100, 56}, {80, 97}, {62, 97}});
     };
     auto tailFin = [&] {
-        cairo_move_to(cr, 18 * s, 50);
-        cairo_line_to(cr, 8 * s, 8);
-        cairo_line_to(cr, 32 * s, 8);
-        cairo_line_to(cr, 50 * s, 46);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{18, 50}, {8, 8}, {32, 8}, {50, 46}});
     };
     auto fuselage = [&] {
         cairo_move_to(cr, 10 * s, 44);

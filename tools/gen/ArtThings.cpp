@@ -18,11 +18,7 @@ void Wheel(cairo_t* cr, double x, double y, double r) {
 
 void Window(cairo_t* cr, double x, double y, double w, double h, double r) {
     RoundedRect(cr, x, y, w, h, r);
-    SetColour(cr, 0xA8DEFF);
-    cairo_fill_preserve(cr);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    Detail(cr, 0xA8DEFF);
     RoundedRect(cr, x + w * 0.15, y + h * 0.15, w * 0.25, h * 0.3, r * 0.4);
     SetColour(cr, 0xFFFFFF, 0.6);
     cairo_fill(cr);
@@ -55,11 +51,7 @@ void DrawHouse(cairo_t* cr, int variant, double bw) {
     roof();
     Fill(cr, Pick(roofs, 3, variant));
     RoundedRect(cr, cx - bw * 0.1, 64, bw * 0.2, 34, 6);
-    SetColour(cr, 0x9A5A30);
-    cairo_fill_preserve(cr);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    Detail(cr, 0x9A5A30);
     Circle(cr, cx + bw * 0.05, 82, 2);
     Fill(cr, 0xFFD23F);
     Window(cr, bw * 0.17, 54, bw * 0.18, 18, 3);
@@ -89,25 +81,10 @@ void DrawCar(cairo_t* cr, int variant, double bw) {
     InkPass(cr);
     body();
     Fill(cr, c);
-    cairo_move_to(cr, 56 * s, 16);
-    cairo_line_to(cr, 80 * s, 16);
-    cairo_line_to(cr, 80 * s, 40);
-    cairo_line_to(cr, 42 * s, 40);
-    cairo_close_path(cr);
-    SetColour(cr, 0xA8DEFF);
-    cairo_fill_preserve(cr);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 88 * s, 16);
-    cairo_line_to(cr, 110 * s, 16);
-    cairo_line_to(cr, 124 * s, 40);
-    cairo_line_to(cr, 88 * s, 40);
-    cairo_close_path(cr);
-    SetColour(cr, 0xA8DEFF);
-    cairo_fill_preserve(cr);
-    SetColour(cr, inkColour);
-    cairo_stroke(cr);
+    Polygon(cr, s, {{56, 16}, {80, 16}, {80, 40}, {42, 40}});
+    Detail(cr, 0xA8DEFF);
+    Polygon(cr, s, {{88, 16}, {110, 16}, {124, 40}, {88, 40}});
+    Detail(cr, 0xA8DEFF);
     RoundedRect(cr, 144 * s, 50, 10 * s, 8, 3);
     Fill(cr, 0xFFF2A8);
     Wheel(cr, 40 * s, 80, 16);
@@ -124,11 +101,7 @@ void DrawBus(cairo_t* cr, int variant, double bw) {
     Fill(cr, c);
     for (int i = 0; i < 5; ++i) Window(cr, (12 + i * 28) * s, 16, 22 * s, 24, 4);
     RoundedRect(cr, 152 * s, 16, 20 * s, 54, 4);
-    SetColour(cr, 0xA8DEFF);
-    cairo_fill_preserve(cr);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    Detail(cr, 0xA8DEFF);
     cairo_rectangle(cr, 4 * s, 50, 146 * s, 6);
     Fill(cr, 0xFFFFFF);
     Wheel(cr, 38 * s, 82, 15);
@@ -143,10 +116,7 @@ void DrawTrain(cairo_t* cr, int variant, double bw) {
         RoundedRect(cr, 8 * s, 38, 90 * s, 42, 10);          // boiler
         cairo_rectangle(cr, 20 * s, 10, 20 * s, 30);         // chimney
         cairo_rectangle(cr, 84 * s, 6, 64 * s, 10);          // cab roof
-        cairo_move_to(cr, 8 * s, 70);
-        cairo_line_to(cr, 2 * s, 88);
-        cairo_line_to(cr, 20 * s, 88);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{8, 70}, {2, 88}, {20, 88}});
     };
     shape();
     InkPass(cr);
@@ -169,12 +139,7 @@ void DrawTruck(cairo_t* cr, int variant, double bw) {
     const double s = bw / 155;
     auto cargo = [&] { cairo_rectangle(cr, 4 * s, 8, 92 * s, 66); };
     auto cab = [&] {
-        cairo_move_to(cr, 96 * s, 74);
-        cairo_line_to(cr, 96 * s, 26);
-        cairo_line_to(cr, 128 * s, 26);
-        cairo_line_to(cr, 150 * s, 50);
-        cairo_line_to(cr, 150 * s, 74);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{96, 74}, {96, 26}, {128, 26}, {150, 50}, {150, 74}});
     };
     cargo();
     InkPass(cr);
@@ -184,16 +149,8 @@ void DrawTruck(cairo_t* cr, int variant, double bw) {
     Fill(cr, Pick(colours, 3, variant));
     cab();
     Fill(cr, 0xF25C54);
-    cairo_move_to(cr, 104 * s, 32);
-    cairo_line_to(cr, 124 * s, 32);
-    cairo_line_to(cr, 140 * s, 50);
-    cairo_line_to(cr, 104 * s, 50);
-    cairo_close_path(cr);
-    SetColour(cr, 0xA8DEFF);
-    cairo_fill_preserve(cr);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    Polygon(cr, s, {{104, 32}, {124, 32}, {140, 50}, {104, 50}});
+    Detail(cr, 0xA8DEFF);
     for (int i = 0; i < 3; ++i) {
         cairo_rectangle(cr, (14 + i * 28) * s, 16, 16 * s, 50);
         SetColour(cr, 0xFFFFFF, 0.35);
@@ -208,27 +165,14 @@ void DrawBoat(cairo_t* cr, int variant, double bw) {
     const uint32_t hulls[] = {0xE8503A, 0x5E8BF2, 0x3BB8A4};
     const double s = bw / 130;
     auto hull = [&] {
-        cairo_move_to(cr, 3 * s, 66);
-        cairo_line_to(cr, 127 * s, 66);
-        cairo_line_to(cr, 106 * s, 96);
-        cairo_line_to(cr, 22 * s, 96);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{3, 66}, {127, 66}, {106, 96}, {22, 96}});
     };
     auto sail = [&] {
-        cairo_move_to(cr, 66 * s, 6);
-        cairo_line_to(cr, 66 * s, 60);
-        cairo_line_to(cr, 20 * s, 60);
-        cairo_close_path(cr);
-        cairo_move_to(cr, 72 * s, 14);
-        cairo_line_to(cr, 112 * s, 60);
-        cairo_line_to(cr, 72 * s, 60);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{66, 6}, {66, 60}, {20, 60}});
+        Polygon(cr, s, {{72, 14}, {112, 60}, {72, 60}});
     };
     auto flag = [&] {
-        cairo_move_to(cr, 69 * s, 2);
-        cairo_line_to(cr, 88 * s, 8);
-        cairo_line_to(cr, 69 * s, 14);
-        cairo_close_path(cr);
+        Polygon(cr, s, {{69, 2}, {88, 8}, {69, 14}});
     };
     cairo_move_to(cr, 69 * s, 3);
     cairo_line_to(cr, 69 * s, 68);

@@ -24,6 +24,18 @@ PangoLayout* MakeLayout(cairo_t* cr, const char* text, const char* font) {
     return layout;
 }
 
+// Fills the current path, with an outline behind the fill when one is asked for.
+void OutlineAndFill(cairo_t* cr, uint32_t colour, double outline, uint32_t outlineColour) {
+    if (outline > 0) {
+        SetColour(cr, outlineColour);
+        cairo_set_line_width(cr, outline);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    SetColour(cr, colour);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void DrawText(cairo_t* cr, const char* text, const char* font, double cx, double cy, uint32_t colour,
@@ -34,14 +46,7 @@ void DrawText(cairo_t* cr, const char* text, const char* font, double cx, double
     cairo_save(cr);
     cairo_move_to(cr, cx - ink.x - ink.width / 2.0, cy - ink.y - ink.height / 2.0);
     pango_cairo_layout_path(cr, layout);
-    if (outline > 0) {
-        SetColour(cr, outlineColour);
-        cairo_set_line_width(cr, outline);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr);
-    }
-    SetColour(cr, colour);
-    cairo_fill(cr);
+    OutlineAndFill(cr, colour, outline, outlineColour);
     cairo_restore(cr);
     g_object_unref(layout);
 }
@@ -73,12 +78,7 @@ double DrawLetter(cairo_t* cr, const char* text, const char* font, double x, dou
     cairo_save(cr);
     cairo_move_to(cr, x, baseline - ascent);
     pango_cairo_layout_path(cr, layout);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, outline);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    SetColour(cr, colour);
-    cairo_fill(cr);
+    OutlineAndFill(cr, colour, outline, inkColour);
     cairo_restore(cr);
     g_object_unref(layout);
     return logical.width;
