@@ -99,6 +99,15 @@ TEST(ResourceFiles, DialogPicturesHaveTheirSizes) {
         EXPECT_EQ(uint32_t(p.width), Le32(b, 18));
         EXPECT_EQ(uint32_t(p.height), Le32(b, 22));
         EXPECT_EQ(54u + ((3u * p.width + 3) & ~3u) * p.height, b.size());
+        // Drawn with block copies: no pixel may look like the sprites' transparent colour.
+        int keyed = 0;
+        const size_t stride = (3u * p.width + 3) & ~3u;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const size_t at = 54 + stride * y + 3 * x;
+                keyed += b[at] == 0xFF && b[at + 1] == 0 && b[at + 2] == 0xFF;
+            }
+        EXPECT_EQ(0, keyed);
     }
 }
 
