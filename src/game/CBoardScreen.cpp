@@ -1,38 +1,56 @@
 #include "game/CBoardScreen.h"
 
-// TODO(board): label (CFramedDIBSection), pages (CPageSelector*), the five board
-//   buttons (CTrackingButtonGroup) and the document's scene join this screen.
+#include "anim/CAnimDoc.h"
+#include "anim/CAnimView.h"
+#include "app/Globals.h"
+#include "game/BoardSprites.h"
+#include "game/CPageSelector.h"
+#include "game/ScreenImages.h"
 
-void CBoardScreen::Enter(HWND) {
-    // TODO(board): LoadFrames of label; pages = the page selector; document.BuildScene(window).
+namespace {
+
+// How long a key's press shows the button pushed before its command runs.
+const DWORD kPressMilliseconds = 125;
+
+}  // namespace
+
+void CBoardScreen::Enter(HWND window) {
+    label.SetFrameSet(&pageLabelFrames);
+    label.LoadFrames(window);
+    pages = CPageSelector::Instance();
+    document.BuildScene(window);
 }
 
-void CBoardScreen::Paint(HDC) {
-    // TODO(board): view.RefreshBackground(), then the label cell of the page at (459, 704).
+void CBoardScreen::DrawLabel(HDC dc) {
+    if (pages) label.DrawFrame(dc, pages->page, POINT{kPageLabelX, kPageLabelY});
+}
+
+void CBoardScreen::Paint(HDC dc) {
+    view.RefreshBackground();
+    DrawLabel(dc);
 }
 
 void CBoardScreen::CreateControls(HWND window) {
-    // TODO(board): CreateButtons from the board ButtonDef table and SubclassAll.
+    // The five button windows belong to the board's button group.
     InvalidateRect(window, nullptr, FALSE);
 }
 
 void CBoardScreen::DestroyControls() {}
 
-void CBoardScreen::DrawItem(const DRAWITEMSTRUCT*, int) {
-    // TODO(board): for ids up to 10005, draw button id - 10001 (state 2 when selected)
-    //   and show the same row on the button's sprite.
-}
+void CBoardScreen::DrawItem(const DRAWITEMSTRUCT*, int) {}
 
-void CBoardScreen::SetupButtons(HWND) {
-    // TODO(board): fill the five board-button FrameSets and LoadImages of the group.
-}
+void CBoardScreen::SetupButtons(HWND) { FillBoardButtonFrames(); }
 
 void CBoardScreen::PressButton(HWND window, int id) {
-    // TODO(board): with the button windows: BM_SETSTATE 1 to the window of id,
-    //   Sleep(125), BM_SETSTATE 0.
+    HWND button = GetDlgItem(window, id);
+    if (button) SendMessageA(button, BM_SETSTATE, 1, 0);
+    Sleep(kPressMilliseconds);
+    if (button) SendMessageA(button, BM_SETSTATE, 0, 0);
     PostMessageA(window, WM_COMMAND, id, 0);
 }
 
-void CBoardScreen::RedrawPageLabel(HWND) {
-    // TODO(board): GetDC of the window, draw the page's label cell at (459, 704), ReleaseDC.
+void CBoardScreen::RedrawPageLabel(HWND window) {
+    HDC dc = GetDC(window);
+    DrawLabel(dc);
+    ReleaseDC(window, dc);
 }

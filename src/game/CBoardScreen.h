@@ -1,11 +1,15 @@
 #pragma once
 
 #include "game/CScreen.h"
+#include "imaging/CFramedDIBSection.h"
+
+class CPageSelector;
 
 // The board screen: the page the view draws, five buttons along the bottom edge and
 // the page label between the page buttons.
 class CBoardScreen : public CScreen {
 public:
+    CBoardScreen() : pages(nullptr) {}
     ~CBoardScreen() override {}
     void Enter(HWND window) override;
     void Paint(HDC dc) override;
@@ -13,11 +17,17 @@ public:
     void DestroyControls() override;
     void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
 
-    // Loads the five button images while the main window is created; no windows yet.
+    // Fills the five board-button descriptors and loads their images; no windows yet.
     void SetupButtons(HWND window);
     // A key's press of button id: its window shows the pushed look for 125 ms, then
     // WM_COMMAND id is posted to the main window, as a click would send it.
     void PressButton(HWND window, int id);
     // Draws the current page's label cell straight into the window.
     void RedrawPageLabel(HWND window);
+
+    CFramedDIBSection label;
+    CPageSelector* pages;
+
+private:
+    void DrawLabel(HDC dc);
 };

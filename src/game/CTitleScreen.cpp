@@ -1,12 +1,28 @@
 #include "game/CTitleScreen.h"
 
 #include "app/Globals.h"
+#include "game/ScreenImages.h"
 
-// TODO(board): the pictures (picture, tile: CFramedDIBSection) and the play button
-//   (the title's CPlainButtonGroup) join this screen with the imaging and widget code.
+namespace {
 
-void CTitleScreen::Enter(HWND) {
-    // TODO(board): point picture and tile at their FrameSets and LoadFrames both.
+// Only the tile's top-left 8 x 8 pixels stay visible: each draw covers the previous
+// one except that corner.
+const int kTileStep = 8;
+const POINT kPictureAt = {282, 150};  // the 460 x 468 picture centred on 1024 x 768
+
+}  // namespace
+
+void CTitleScreen::Enter(HWND window) {
+    picture.SetFrameSet(&titlePictureFrames);
+    tile.SetFrameSet(&titleTileFrames);
+    picture.LoadFrames(window);
+    tile.LoadFrames(window);
+}
+
+void CTitleScreen::Compose(HDC dc) {
+    for (int y = 0; y < screenHeight; y += kTileStep)
+        for (int x = 0; x < screenWidth; x += kTileStep) tile.DrawFrame(dc, 0, POINT{x, y});
+    picture.DrawFrame(dc, 0, kPictureAt);
 }
 
 void CTitleScreen::Paint(HDC dc) {
@@ -14,8 +30,7 @@ void CTitleScreen::Paint(HDC dc) {
     HDC memory = CreateCompatibleDC(dc);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, screenWidth, screenHeight);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    // TODO(board): tile frame 0 of tile every 8 pixels, then frame 0 of picture at
-    //   (282, 150).
+    Compose(memory);
     BitBlt(dc, 0, 0, screenWidth, screenHeight, memory, 0, 0, SRCCOPY);
     SelectObject(memory, old);
     DeleteObject(bitmap);
@@ -23,14 +38,11 @@ void CTitleScreen::Paint(HDC dc) {
 }
 
 void CTitleScreen::CreateControls(HWND window) {
-    // TODO(board): fill the play-button FrameSet, LoadImages, CreateButtons, SubclassAll.
+    FillPlayButtonFrames();
+    // The play button's window and image belong to the title's button group.
     InvalidateRect(window, nullptr, FALSE);
 }
 
-void CTitleScreen::DestroyControls() {
-    // TODO(board): destroy the play button's window once, and forget its handle.
-}
+void CTitleScreen::DestroyControls() {}
 
-void CTitleScreen::DrawItem(const DRAWITEMSTRUCT*, int) {
-    // TODO(board): the title button group draws button id - 10000, state 2 when selected.
-}
+void CTitleScreen::DrawItem(const DRAWITEMSTRUCT*, int) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/CScreen.h"
+#include "imaging/CFramedDIBSection.h"
 
 // The title screen: a tiled background, the title picture centred on it, and one
 // play button.
@@ -12,4 +13,10 @@ public:
     void CreateControls(HWND window) override;
     void DestroyControls() override;
     void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
+
+    // Draws the screen into dc (of at least screenWidth x screenHeight) directly.
+    void Compose(HDC dc);
+
+    CFramedDIBSection picture;
+    CFramedDIBSection tile;
 };

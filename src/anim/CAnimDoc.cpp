@@ -1,0 +1,64 @@
+#include "anim/CAnimDoc.h"
+
+#include "anim/CAnimView.h"
+#include "app/CAppWindow.h"
+#include "app/Globals.h"
+#include "game/BoardSprites.h"
+#include "game/Catalogue.h"
+#include "game/CPageSelector.h"
+#include "sprites/CPieceGroups.h"
+
+CAnimDoc::CAnimDoc() : pages(CPageSelector::Instance()), saveOps(0) {}
+
+CAnimDoc::~CAnimDoc() {}
+
+void CAnimDoc::BuildScene(HWND window) {
+    SetBackgroundFromFile(window, boardBackgroundName);
+
+    const int page = pages->page;
+    const PageLayout* layout = GetPageLayout(page);
+    if (layout) {
+        const SpriteSpec* loose = layout->lists[PieceSetLoose];
+        int count = 0;
+        while (loose[count].index != -1) ++count;
+        groups->looseBase = loose[0].index;
+        groups->count = count;
+        groups->holeBase = layout->lists[PieceSetHole][0].index;
+        groups->placedBase = layout->lists[PieceSetPlaced][0].index;
+        groups->liftedBase = layout->lists[PieceSetLifted][0].index;
+    }
+
+    if (layout && (!saveOps || !saveOps->OpenSaveFileRead())) {
+        // Loose pieces, holes, placed and lifted pieces: each enters at the front.
+        for (int set = PieceSetLoose; set < pieceSetCount; ++set) {
+            for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e)
+                CreateSpriteFromSpec(*e, DataFileName(e->index));
+        }
+    }
+
+    for (int b = 0; b < kBoardButtonCount; ++b)
+        CreateGridSprite(boardButtonSprites[b], boardButtonSpriteFiles[b], kFirstButtonId + b);
+    SpriteSpec label = pageLabelSprite;
+    label.row = page;
+    CreateGridSprite(label, pageLabelName, kPageLabelId);
+}
+
+void CAnimDoc::LinkView(CAnimView* animView) {
+    animView->SetDocument(this);
+    SetView(animView);
+    sprites.SetView(animView);
+}
+
+void CAnimDoc::ChangePage(int direction) {
+    HWND window = mainWindow ? mainWindow->hwnd : 0;
+    // A piece in the player's hand goes back where it lay, so the page is saved whole
+    // and no sprite of the old scene stays in use.
+    if (view) view->CancelDrag(window);
+    if (saveOps) saveOps->WriteSaveFile();
+    if (direction == 1) {
+        pages->NextPage();
+    } else if (direction == 0) {
+        pages->PreviousPage();
+    }
+    BuildScene(window);
+}

@@ -1,0 +1,94 @@
+#include "anim/CAnimDocBase.h"
+
+#include "anim/CAnimView.h"
+#include "app/Log.h"
+#include "game/Catalogue.h"
+#include "imaging/CDIBImage.h"
+#include "sprites/CGridSprite.h"
+#include "sprites/CPieceGroups.h"
+#include "sprites/CSprite.h"
+
+CAnimDocBase::CAnimDocBase()
+    : groups(&CPieceGroups::Instance()), background(0), view(0), nextSerial(0) {}
+
+CAnimDocBase::~CAnimDocBase() { delete background; }
+
+void CAnimDocBase::DeleteContents() {
+    sprites.DeleteAll();
+    delete background;
+    background = 0;
+}
+
+int CAnimDocBase::SetBackground(HWND window, CDIBImage* image) {
+    if (!image) return 0;
+    sprites.DeleteAll();
+    delete background;
+    background = 0;
+    if (!view) {
+        LogMessage("CAnimView not available in CAnimDocBase::SetBackground");
+        return 0;
+    }
+    background = image;
+    if (!view->NewBackground(window, background)) {
+        background = 0;
+        return 0;
+    }
+    return 1;
+}
+
+void CAnimDocBase::SetBackgroundFromFile(HWND window, const char* path) {
+    CDIBImage* image = new CDIBImage(32, 32);
+    if (!image->ReadPath(path) || !SetBackground(window, image)) delete image;
+}
+
+void CAnimDocBase::Enlist(CSprite* sprite) {
+    sprites.Add(sprite);
+    if (view) view->AddSprite(sprite);
+}
+
+CSprite* CAnimDocBase::CreateSprite(const char* path, int id, POINT position) {
+    CSprite* sprite = new CSprite(nextSerial++, id, position);
+    if (!sprite->LoadFromPath(path)) {
+        delete sprite;
+        return 0;
+    }
+    Enlist(sprite);
+    return sprite;
+}
+
+CSprite* CAnimDocBase::CreateSpriteFromSpec(const SpriteSpec& spec, const char* path) {
+    CSprite* sprite = new CSprite(nextSerial++, spec.index);
+    if (!sprite->LoadFromPath(path)) {
+        delete sprite;
+        return 0;
+    }
+    // No observer yet: none of these notifies anyone.
+    sprite->SetPosition(spec.x, spec.y);
+    sprite->SetZ(spec.z);
+    sprite->SetVisible(spec.visible);
+    Enlist(sprite);
+    return sprite;
+}
+
+void CAnimDocBase::CreateGridSprite(const SpriteSpec& spec, const char* path, int id) {
+    CGridSprite* sprite = new CGridSprite(nextSerial++, id);
+    if (!sprite->LoadFromPath(path)) {
+        delete sprite;
+        return;
+    }
+    sprite->SetColumns(spec.columns);
+    sprite->SetRows(spec.rows);
+    sprite->SetColumn(spec.column);
+    sprite->SetRow(spec.row);
+    sprite->SetPosition(spec.x, spec.y);
+    sprite->SetZ(spec.z);
+    sprite->SetVisible(spec.visible);
+    Enlist(sprite);
+}
+
+CSprite* CAnimDocBase::FindSprite(int id) {
+    for (CSprite* s = sprites.First(); s; s = sprites.Next()) {
+        if (s->GetId() == id) return s;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <windows.h>
+
+#include "sprites/CSpriteList.h"
+
+class CAnimView;
+class CDIBImage;
+class CPieceGroups;
+class CSprite;
+struct SpriteSpec;
+
+// The generic half of the board's scene: the background picture and the list of
+// sprites in front of it, with the creation of sprites from image files and their
+// lookup by identifier. Every new sprite is announced to the view, so it is drawn.
+class CAnimDocBase {
+public:
+    CAnimDocBase();
+    virtual ~CAnimDocBase();
+
+    // Deletes every sprite and the background.
+    virtual void DeleteContents();
+
+    // Replaces the background (deleting every sprite) and has the view rebuild its
+    // off-screen picture. On success the document owns the image; on failure the
+    // caller still does.
+    int SetBackground(HWND window, CDIBImage* image);
+    void SetBackgroundFromFile(HWND window, const char* path);
+
+    // A plain sprite at a position, its image loaded from path; null when the image
+    // cannot be loaded.
+    CSprite* CreateSprite(const char* path, int id, POINT position);
+    CSprite* CreateSpriteFromSpec(const SpriteSpec& spec, const char* path);
+    void CreateGridSprite(const SpriteSpec& spec, const char* path, int id);
+
+    // The sprite with that identifier (the back-most of several), or null.
+    CSprite* FindSprite(int id);
+
+    void SetView(CAnimView* animView) { view = animView; }
+
+    CPieceGroups* groups;
+    CDIBImage* background;
+    CSpriteList sprites;
+    CAnimView* view;
+    // Serial number of the next sprite made; never reset, so no two sprites share one.
+    int nextSerial;
+
+protected:
+    // Adds a freshly made sprite to the list and announces it to the view.
+    void Enlist(CSprite* sprite);
+
+private:
+    CAnimDocBase(const CAnimDocBase&) = delete;
+    CAnimDocBase& operator=(const CAnimDocBase&) = delete;
+};

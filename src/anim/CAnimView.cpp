@@ -1,0 +1,76 @@
+#include "anim/CAnimView.h"
+
+#include "anim/CAnimDoc.h"
+#include "app/CAppWindow.h"
+#include "app/CCursorSet.h"
+#include "app/Globals.h"
+#include "app/Log.h"
+#include "game/CPageSelector.h"
+#include "game/CSoundEffects.h"
+#include "imaging/CDIBImage.h"
+#include "sprites/CPieceGroups.h"
+#include "sprites/CSprite.h"
+
+CAnimView::CAnimView()
+    : CAnimViewBase(1),
+      document(0),
+      dragging(0),
+      dragged(0),
+      grabX(0),
+      grabY(0),
+      cursors(CCursorSet::Instance()),
+      groups(&CPieceGroups::Instance()),
+      pages(CPageSelector::Instance()),
+      sounds(CSoundEffects::Instance()),
+      placedCount(0) {}
+
+CAnimView::~CAnimView() {}
+
+void CAnimView::SetDocument(CAnimDoc* doc) { document = doc; }
+
+void CAnimView::Compose(const RECT* r) {
+    // Without a background (or before the first one) there is nothing to draw on.
+    CDIBImage* background = document ? document->background : 0;
+    if (!offscreen || !background) return;
+    RECT c;
+    background->GetRect(c);
+    if (r && !RectIntersect(*r, c, &c)) return;
+    background->Blit(offscreen, c.left, c.top, c.right - c.left, c.bottom - c.top, c.left,
+                     c.top, -1);
+    CSpriteList& list = document->sprites;
+    for (CSprite* s = list.First(); s; s = list.Next()) {
+        if (s->IsVisible()) s->Draw(offscreen, &c);
+    }
+}
+
+int CAnimView::NewBackground(HWND window, const CDIBImage* background) {
+    if (!CreateOffscreen(window, background)) {
+        LogMessage("CAnimView::NewBackground Create failed");
+        return 0;
+    }
+    RECT whole;
+    background->GetRect(whole);
+    AddDirtyRect(whole);
+    placedCount = 0;
+    // The scene is about to be replaced: no sprite of the old one may stay in use.
+    if (dragging) EndDrag(window);
+    dragged = 0;
+    groups->current = -1;
+    InvalidateRect(window, 0, FALSE);
+    return 1;
+}
+
+void CAnimView::AddSprite(CSprite* sprite) {
+    RECT r;
+    sprite->GetRect(r);
+    sprite->Announce(r);
+}
+
+void CAnimView::RefreshBackground() {
+    CDIBImage* background = document ? document->background : 0;
+    if (!background) return;
+    RECT whole;
+    background->GetRect(whole);
+    AddDirtyRect(whole);
+    Redraw(mainWindow ? mainWindow->hwnd : 0);
+}

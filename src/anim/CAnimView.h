@@ -1,0 +1,73 @@
+#pragma once
+
+#include "anim/CAnimViewBase.h"
+
+class CAnimDoc;
+class CCursorSet;
+class CPageSelector;
+class CPieceGroups;
+class CSoundEffects;
+class CSprite;
+
+// The board view: composes the document's scene (background, then the visible sprites
+// from back to front) into the off-screen picture, and plays the pieces with the
+// pointer: pick up a loose piece, drag it in front of everything, drop it into its
+// hole or back where it lay.
+class CAnimView : public CAnimViewBase {
+public:
+    CAnimView();
+    ~CAnimView() override;
+
+    void Compose(const RECT* r) override;
+    virtual void SetDocument(CAnimDoc* doc);
+
+    // Composition side, called by the document and the board screen.
+    int NewBackground(HWND window, const CDIBImage* background);
+    void AddSprite(CSprite* sprite);
+    // Marks the whole board dirty and copies it to the window at once.
+    void RefreshBackground();
+
+    // Pointer side.
+    void OnMouseMove(HWND window, int x, int y);
+    void OnLButtonDown(HWND window, int x, int y);
+    void OnLButtonUp(HWND window, int x, int y);
+    // Every placed piece of the page back to its loose place, with the clear sound.
+    void ClearBoard(HWND window);
+    // Shows a button sprite's normal (state 0) or pressed (state 1) face.
+    void SetSpriteRow(int id, int state);
+    // Ends a drag in progress by putting the piece back where it lay, so that the page
+    // can be saved and rebuilt; does nothing while idle.
+    void CancelDrag(HWND window);
+
+    void PutPieceInHole();
+    void Drop(HWND window, int x, int y);
+    // The pointer is over the dragged piece's own hole and the lifted sprite lies
+    // within the placement tolerance of it.
+    bool IsOverOwnHole(int x, int y);
+    void ReturnToLoose();
+    void ParkLiftedPiece();
+    void EndDrag(HWND window);
+
+    // Subtracted from the lifted sprite's position before it is compared with the hole's.
+    static const int kPlaceOffsetX = 10;
+    static const int kPlaceOffsetY = 9;
+    // The differences in x and y must be strictly below this.
+    static const int kPlaceTolerance = 20;
+    // z of a lifted piece while dragged: the front of the ordinary layer.
+    static const int kDragZ = 10;
+
+    CAnimDoc* document;
+    int dragging;
+    CSprite* dragged;
+    int grabX;
+    int grabY;
+    CCursorSet* cursors;
+    CPieceGroups* groups;
+    CPageSelector* pages;
+    CSoundEffects* sounds;
+    int placedCount;
+
+private:
+    // The sprite of piece k in the group starting at base, or null.
+    CSprite* PieceSprite(int base, int k) const;
+};

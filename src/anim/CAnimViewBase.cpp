@@ -1,0 +1,94 @@
+#include "anim/CAnimViewBase.h"
+
+#include "app/Log.h"
+#include "imaging/CDIBImage.h"
+
+CAnimViewBase::CAnimViewBase(int dib)
+    : useDibSection(dib), dibSection(0), fullRect{0, 0, 0, 0}, offscreen(0) {}
+
+CAnimViewBase::~CAnimViewBase() {
+    delete offscreen;
+    if (dibSection) DeleteObject(dibSection);
+}
+
+void CAnimViewBase::GetOffscreenRect(RECT& r) const {
+    r.left = r.top = 0;
+    r.right = offscreen ? offscreen->GetWidth() : 0;
+    r.bottom = offscreen ? offscreen->GetHeight() : 0;
+}
+
+void CAnimViewBase::GetFrameRect(RECT& r) const {
+    GetOffscreenRect(r);
+    r.right += 4;
+    r.bottom += 4;
+}
+
+int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
+    delete offscreen;
+    offscreen = new CDIBImage(32, 32);
+    HDC dc = GetDC(window);
+    int made = 0;
+    if (useDibSection) {
+        if (dibSection) DeleteObject(dibSection);
+        void* bits = 0;
+        // DIB_PAL_COLORS as the game always did; a 24-bit header has no colour table,
+        // so it makes no difference.
+        dibSection = CreateDIBSection(dc, background->GetHeader(), DIB_PAL_COLORS, &bits, 0, 0);
+        made = dibSection && bits && offscreen->Attach(background->GetHeader(), bits);
+    } else {
+        made = offscreen->Create(background->GetWidth(), background->GetHeight());
+    }
+    if (!made) {
+        LogMessage("Failed to create off screen dib");
+        delete offscreen;
+        offscreen = 0;
+        ReleaseDC(window, dc);
+        return 0;
+    }
+    ReleaseDC(window, dc);
+    return 1;
+}
+
+void CAnimViewBase::AddDirtyRect(const RECT& r) { dirtyRects.Add(r); }
+
+void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
+    if (!offscreen) return;
+    HDC dc = GetDC(window);
+    RECT board;
+    GetOffscreenRect(board);
+    if (!area) {
+        if (fullRect.right == 0) fullRect = board;
+        area = &fullRect;
+    }
+    RECT r;
+    if (RectIntersect(*area, board, &r)) {
+        const int w = r.right - r.left;
+        const int h = r.bottom - r.top;
+        if (useDibSection) {
+            HDC memory = CreateCompatibleDC(dc);
+            HGDIOBJ previous = SelectObject(memory, dibSection);
+            BitBlt(dc, r.left, r.top, w, h, memory, r.left, r.top, SRCCOPY);
+            SelectObject(memory, previous);
+            DeleteDC(memory);
+        } else {
+            // Bottom-up rows: the source's lower-left corner is counted from the bottom.
+            StretchDIBits(dc, r.left, r.top, w, h, r.left, board.bottom - r.bottom, w, h,
+                          offscreen->GetPixels(), offscreen->GetHeader(), DIB_RGB_COLORS,
+                          SRCCOPY);
+        }
+    }
+    ReleaseDC(window, dc);
+}
+
+void CAnimViewBase::Redraw(HWND window) {
+    // Compose everything first, so overlapping entries are copied from the finished picture.
+    for (size_t i = 0; i < dirtyRects.Count(); ++i) {
+        RECT r = dirtyRects[i];
+        Compose(&r);
+    }
+    for (size_t i = 0; i < dirtyRects.Count(); ++i) {
+        RECT r = dirtyRects[i];
+        BlitToWindow(window, &r);
+    }
+    dirtyRects.Clear();
+}

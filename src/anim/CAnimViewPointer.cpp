@@ -1,0 +1,165 @@
+// The pointer side of the board view: picking up, dragging and dropping pieces, the
+// clear command and the pressed look of the button sprites.
+//
+// A piece k is four sprites found by identifier: loose (looseBase + k), hole, placed
+// and lifted. While idle the lifted sprite lies hidden 14, 7 from its loose piece, and
+// a press is tested against those hidden shapes; a drag shows the lifted sprite in
+// front of everything and hides the loose one.
+
+#include "anim/CAnimDoc.h"
+#include "anim/CAnimView.h"
+#include "app/CCursorSet.h"
+#include "app/Log.h"
+#include "game/Catalogue.h"
+#include "game/CPageSelector.h"
+#include "game/CSoundEffects.h"
+#include "sprites/CGridSprite.h"
+#include "sprites/CPieceGroups.h"
+#include "sprites/CSprite.h"
+
+CSprite* CAnimView::PieceSprite(int base, int k) const {
+    return document ? document->FindSprite(base + k) : 0;
+}
+
+void CAnimView::OnMouseMove(HWND, int x, int y) {
+    if (dragging) {
+        dragged->SetPosition(x - grabX, y - grabY);
+        cursors->Apply();
+        return;
+    }
+    if (cursors->current != CCursorSet::Arrow && cursors->current != CCursorSet::Hand) return;
+    if (!document) return;
+    CSprite* s = document->sprites.HitTestPiece(x, y);
+    if (!s) {
+        cursors->Select(CCursorSet::Arrow);
+        return;
+    }
+    groups->current = s->GetId() - groups->liftedBase;
+    CSprite* loose = PieceSprite(groups->looseBase, groups->current);
+    groups->current = -1;
+    // A placed piece, or one being dragged, cannot be picked up.
+    if (!loose || loose->IsHidden()) return;
+    cursors->Select(CCursorSet::Hand);
+    cursors->Apply();
+}
+
+void CAnimView::OnLButtonDown(HWND window, int x, int y) {
+    if (dragging || !document) return;
+    dragged = document->sprites.HitTestPiece(x, y);
+    if (!dragged) return;
+    groups->current = dragged->GetId() - groups->liftedBase;
+    CSprite* loose = PieceSprite(groups->looseBase, groups->current);
+    if (!loose || loose->IsHidden()) {
+        groups->current = -1;
+        return;
+    }
+    loose->Hide();
+    dragging = 1;
+    dragged->SetZ(kDragZ);  // the list's observer brings it to the front
+    dragged->Show();
+    cursors->Select(CCursorSet::SecondHand);
+    cursors->Apply();
+    // Centred on the pointer; the grab offset keeps that point under it while dragging.
+    dragged->SetPosition(x - dragged->GetWidth() / 2, y - dragged->GetHeight() / 2);
+    grabX = x - dragged->GetX();
+    grabY = y - dragged->GetY();
+    sounds->Play(window, SoundPickup);
+    SetCapture(window);
+}
+
+void CAnimView::OnLButtonUp(HWND window, int x, int y) {
+    Drop(window, x, y);
+    EndDrag(window);
+    ReleaseCapture();
+    ClipCursor(0);
+}
+
+void CAnimView::Drop(HWND window, int x, int y) {
+    if (groups->current == -1) return;
+    if (IsOverOwnHole(x, y)) {
+        PutPieceInHole();
+        sounds->PlayPlaceSound(window);
+        ++placedCount;
+    } else {
+        ReturnToLoose();
+    }
+    ParkLiftedPiece();
+    groups->current = -1;
+}
+
+bool CAnimView::IsOverOwnHole(int x, int y) {
+    if (!document || !dragged) return false;
+    CSprite* hole = document->sprites.HitTestHole(x, y);
+    if (!hole || hole->GetId() != groups->holeBase + groups->current) return false;
+    const int px = dragged->GetX() - kPlaceOffsetX;
+    const int py = dragged->GetY() - kPlaceOffsetY;
+    const int hx = hole->GetX();
+    const int hy = hole->GetY();
+    return hx - kPlaceTolerance < px && px < hx + kPlaceTolerance &&
+           hy - kPlaceTolerance < py && py < hy + kPlaceTolerance;
+}
+
+void CAnimView::PutPieceInHole() {
+    CSprite* hole = PieceSprite(groups->holeBase, groups->current);
+    if (!hole) {
+        LogMessage("CAnimViewBase::PutPieceInHole: sprite not found");
+        return;
+    }
+    hole->Hide();
+    if (CSprite* placed = PieceSprite(groups->placedBase, groups->current)) placed->Show();
+}
+
+void CAnimView::ReturnToLoose() {
+    if (CSprite* loose = PieceSprite(groups->looseBase, groups->current)) loose->Show();
+}
+
+void CAnimView::ParkLiftedPiece() {
+    CSprite* lifted = PieceSprite(groups->liftedBase, groups->current);
+    if (!lifted) return;
+    lifted->Hide();
+    // Back to its resting place of the page's layout; it keeps its front z.
+    const PageLayout* layout = GetPageLayout(pages->page);
+    if (layout && groups->current >= 0 && groups->current < groups->count) {
+        const SpriteSpec& rest = layout->lists[PieceSetLifted][groups->current];
+        lifted->SetPosition(rest.x, rest.y);
+    }
+}
+
+void CAnimView::EndDrag(HWND) {
+    if (!dragging) return;
+    ReleaseCapture();
+    ClipCursor(0);
+    dragging = 0;
+    dragged = 0;
+    cursors->Select(CCursorSet::Arrow);
+}
+
+void CAnimView::CancelDrag(HWND window) {
+    if (!dragging) return;
+    if (groups->current != -1) {
+        ReturnToLoose();
+        ParkLiftedPiece();
+        groups->current = -1;
+    }
+    EndDrag(window);
+}
+
+void CAnimView::ClearBoard(HWND window) {
+    if (placedCount == 0) return;
+    sounds->Play(window, SoundClear);
+    const int count = groups->count;
+    for (int k = 0; k < count; ++k)
+        if (CSprite* s = PieceSprite(groups->looseBase, k)) s->Show();
+    for (int k = 0; k < count; ++k)
+        if (CSprite* s = PieceSprite(groups->placedBase, k)) s->Hide();
+    for (int k = 0; k < count; ++k)
+        if (CSprite* s = PieceSprite(groups->holeBase, k)) s->Show();
+    placedCount = 0;
+}
+
+void CAnimView::SetSpriteRow(int id, int state) {
+    CSprite* s = document ? document->FindSprite(id) : 0;
+    if (!s || (state != 0 && state != 1)) return;
+    // Only the button sprites (grid sprites) are asked for; a plain sprite has no rows.
+    if (CGridSprite* grid = dynamic_cast<CGridSprite*>(s)) grid->SetRow(state);
+}

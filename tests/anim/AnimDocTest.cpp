@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "BoardFixture.h"
+#include "anim/CAnimDoc.h"
+#include "anim/CAnimView.h"
+#include "game/BoardSprites.h"
+#include "game/CPageSelector.h"
+#include "game/Catalogue.h"
+#include "imaging/CDIBImage.h"
+#include "sprites/CGridSprite.h"
+#include "sprites/CPieceGroups.h"
+
+namespace {
+
+// Records what the document asks of the store, and what the scene held at the save.
+class RecordingStore : public CPageStore {
+public:
+    explicit RecordingStore(CAnimDoc* doc) : doc(doc) {}
+    void WriteSaveFile() override {
+        savedPages.push_back(CPageSelector::Instance()->page);
+        int shown = 0;
+        for (CSprite* s = doc->sprites.First(); s; s = doc->sprites.Next()) shown += s->IsVisible();
+        shownAtSave.push_back(shown);
+    }
+    bool OpenSaveFileRead() override {
+        readPages.push_back(CPageSelector::Instance()->page);
+        return answer;
+    }
+    CAnimDoc* doc;
+    bool answer = false;
+    std::vector<int> savedPages, readPages, shownAtSave;
+};
+
+class AnimDocTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { boardfixture::MakeGameDirectory("docgame", {1, 2, 19, 30}, 100, 80); }
+
+    void SetUp() override {
+        window = boardfixture::MakeWindow();
+        CPageSelector::Instance()->page = 1;
+        doc.LinkView(&view);
+    }
+    void TearDown() override {
+        doc.DeleteContents();
+        CPageSelector::Instance()->page = 1;
+        DestroyWindow(window);
+    }
+
+    std::vector<int> IdsBackToFront() {
+        std::vector<int> ids;
+        for (CSprite* s = doc.sprites.First(); s; s = doc.sprites.Next()) ids.push_back(s->GetId());
+        return ids;
+    }
+
+    HWND window = 0;
+    CAnimDoc doc;
+    CAnimView view;
+};
+
+}  // namespace
+
+TEST_F(AnimDocTest, FreshPageOneStacksLooseHolesPlacedLiftedThenButtonsAndLabel) {
+    doc.BuildScene(window);
+    ASSERT_NE(nullptr, doc.background);
+    EXPECT_EQ(1024, doc.background->GetWidth());
+
+    std::vector<int> expected;
+    for (int base : {0, 232, 464, 696})
+        for (int k = 0; k < 8; ++k) expected.push_back(base + k);
+    for (int id = 10001; id <= 10006; ++id) expected.push_back(id);
+    EXPECT_EQ(expected, IdsBackToFront());
+
+    const PageLayout* layout = GetPageLayout(1);
+    for (int set = 0; set < pieceSetCount; ++set) {
+        for (int k = 0; k < 8; ++k) {
+            const SpriteSpec& e = layout->lists[set][k];
+            CSprite* s = doc.FindSprite(e.index);
+            ASSERT_NE(nullptr, s) << e.index;
+            EXPECT_EQ(e.x, s->GetX());
+            EXPECT_EQ(e.y, s->GetY());
+            EXPECT_EQ(set <= PieceSetHole ? 1 : 0, s->IsVisible()) << e.index;
+        }
+    }
+    // The label shows the page's cell; every button its up row.
+    CGridSprite* label = dynamic_cast<CGridSprite*>(doc.FindSprite(10006));
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ(1, label->GetRow());
+    EXPECT_EQ(459, label->GetX());
+    EXPECT_EQ(704, label->GetY());
+    for (int id = 10001; id <= 10005; ++id) {
+        CGridSprite* button = dynamic_cast<CGridSprite*>(doc.FindSprite(id));
+        ASSERT_NE(nullptr, button) << id;
+        EXPECT_EQ(0, button->GetRow());
+        EXPECT_EQ(boardButtonSprites[id - 10001].x, button->GetX());
+        EXPECT_EQ(693, button->GetY());
+        EXPECT_EQ(59, button->GetCellHeight());
+    }
+}
+
+TEST_F(AnimDocTest, PieceGroupsOfPagesOneAndNineteen) {
+    const struct {
+        int page, loose, hole, placed, lifted, count;
+    } cases[] = {{1, 0, 232, 464, 696, 8}, {19, 128, 360, 592, 824, 12}};
+    CPieceGroups& groups = CPieceGroups::Instance();
+    for (const auto& c : cases) {
+        CPageSelector::Instance()->page = c.page;
+        doc.BuildScene(window);
+        EXPECT_EQ(c.loose, groups.looseBase);
+        EXPECT_EQ(c.hole, groups.holeBase);
+        EXPECT_EQ(c.placed, groups.placedBase);
+        EXPECT_EQ(c.lifted, groups.liftedBase);
+        EXPECT_EQ(c.count, groups.count);
+        EXPECT_EQ(4 * c.count + 6, static_cast<int>(IdsBackToFront().size()));
+    }
+}
+
+TEST_F(AnimDocTest, ChangePageDirectionsAndWrap) {
+    const struct {
+        int from, direction, to;
+    } cases[] = {{1, 1, 2}, {2, 0, 1}, {1, 0, 30}, {30, 1, 1}, {19, 2, 19}, {2, 7, 2}};
+    for (const auto& c : cases) {
+        CPageSelector::Instance()->page = c.from;
+        doc.BuildScene(window);
+        doc.ChangePage(c.direction);
+        EXPECT_EQ(c.to, CPageSelector::Instance()->page) << c.from << " dir " << c.direction;
+        CGridSprite* label = dynamic_cast<CGridSprite*>(doc.FindSprite(10006));
+        ASSERT_NE(nullptr, label);
+        EXPECT_EQ(c.to, label->GetRow());
+        const PageLayout* layout = GetPageLayout(c.to);
+        EXPECT_EQ(layout->lists[PieceSetLoose][0].index, CPieceGroups::Instance().looseBase);
+        EXPECT_NE(nullptr, doc.FindSprite(layout->lists[PieceSetLifted][0].index));
+    }
+}
+
+TEST_F(AnimDocTest, ChangePageSavesTheLeftPageThenReadsTheNewOne) {
+    RecordingStore store(&doc);
+    doc.saveOps = &store;
+    doc.BuildScene(window);
+    doc.ChangePage(1);
+    doc.ChangePage(2);
+    doc.ChangePage(0);
+    doc.saveOps = nullptr;
+    EXPECT_EQ((std::vector<int>{1, 2, 2}), store.savedPages);
+    EXPECT_EQ((std::vector<int>{1, 2, 2, 1}), store.readPages);
+}
+
+TEST_F(AnimDocTest, PageReadFromStoreCreatesNoPiecesFresh) {
+    RecordingStore store(&doc);
+    store.answer = true;
+    doc.saveOps = &store;
+    doc.BuildScene(window);
+    doc.saveOps = nullptr;
+    EXPECT_EQ((std::vector<int>{10001, 10002, 10003, 10004, 10005, 10006}), IdsBackToFront());
+    EXPECT_EQ(696, CPieceGroups::Instance().liftedBase);
+}
+
+TEST_F(AnimDocTest, SerialsKeepGrowingAcrossPages) {
+    const int start = doc.nextSerial;
+    std::set<int> serials;
+    int made = 0;
+    for (int i = 0; i < 3; ++i) {
+        doc.ChangePage(i == 1 ? 0 : 1);
+        for (CSprite* s = doc.sprites.First(); s; s = doc.sprites.Next()) {
+            serials.insert(s->GetSerial());
+            ++made;
+        }
+    }
+    // Pages 2, 1, 2: 30, 38 and 30 sprites, every one with its own serial.
+    EXPECT_EQ(98, made);
+    EXPECT_EQ(98u, serials.size());
+    EXPECT_EQ(start + 98, doc.nextSerial);
+    EXPECT_GE(*serials.begin(), start);
+}
+
+TEST_F(AnimDocTest, FindSpriteAnswersNoneForUnknownIds) {
+    doc.BuildScene(window);
+    EXPECT_EQ(nullptr, doc.FindSprite(10007));
+    EXPECT_EQ(nullptr, doc.FindSprite(8));  // a piece of page 2
+    EXPECT_EQ(nullptr, doc.FindSprite(-1));
+}
+
+TEST_F(AnimDocTest, MissingImageLeavesOnlyThatSpriteOut) {
+    const std::string missing = currentDirectory + "\\Data2\\h003.dat";
+    const std::string aside = currentDirectory + "\\Data2\\h003.bak";
+    ASSERT_TRUE(MoveFileA(missing.c_str(), aside.c_str()));
+    doc.BuildScene(window);
+    MoveFileA(aside.c_str(), missing.c_str());
+    EXPECT_EQ(nullptr, doc.FindSprite(234));
+    EXPECT_NE(nullptr, doc.FindSprite(233));
+    EXPECT_EQ(37u, IdsBackToFront().size());
+}
+
+TEST_F(AnimDocTest, SetBackgroundWithoutViewKeepsNothing) {
+    CAnimDoc lonely;
+    CDIBImage* image = new CDIBImage(16, 16);
+    EXPECT_EQ(0, lonely.SetBackground(window, image));
+    EXPECT_EQ(nullptr, lonely.background);
+    EXPECT_EQ(0, lonely.SetBackground(window, nullptr));
+    delete image;  // still the caller's after a failure
+}
+
+TEST_F(AnimDocTest, MissingBackgroundKeepsThePreviousScene) {
+    doc.BuildScene(window);
+    CDIBImage* before = doc.background;
+    doc.SetBackgroundFromFile(window, "\\Data2\\nothing.dat");
+    EXPECT_EQ(before, doc.background);
+    EXPECT_NE(nullptr, doc.FindSprite(10006));
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BoardFixture.h"
+#include "anim/CAnimDoc.h"
+#include "anim/CAnimView.h"
+#include "imaging/CDIBImage.h"
+#include "sprites/CSprite.h"
+
+namespace {
+
+void Fill(CDIBImage* image, int colour) {
+    for (int y = 0; y < image->GetHeight(); ++y)
+        for (int x = 0; x < image->GetWidth(); ++x) {
+            unsigned char* p = image->PixelAddress(x, y);
+            p[0] = static_cast<unsigned char>(colour >> 16);
+            p[1] = static_cast<unsigned char>(colour >> 8);
+            p[2] = static_cast<unsigned char>(colour);
+        }
+}
+
+int Colour(const CDIBImage* image, int x, int y) {
+    int c = -1;
+    image->GetPixel(x, y, c);
+    return c;
+}
+
+RECT R(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
+
+class AnimViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = boardfixture::MakeWindow();
+        doc.LinkView(&view);
+    }
+    void TearDown() override {
+        doc.DeleteContents();
+        DestroyWindow(window);
+    }
+
+    // A background of one colour, set through the document as a page build does.
+    void SetBackground(int w, int h, int colour) {
+        CDIBImage* image = new CDIBImage(w, h);
+        Fill(image, colour);
+        ASSERT_EQ(1, doc.SetBackground(window, image));
+    }
+
+    CSprite* AddSprite(int id, int x, int y, int w, int h, int colour) {
+        CSprite* s = new CSprite(0, id, POINT{x, y});
+        s->Create(w, h);
+        Fill(s, colour);
+        doc.sprites.Add(s);
+        view.AddSprite(s);
+        return s;
+    }
+
+    HWND window = 0;
+    CAnimDoc doc;
+    CAnimView view;
+};
+
+}  // namespace
+
+TEST_F(AnimViewTest, NewBackgroundMarksTheWholeBoardAndResetsThePlacedCount) {
+    view.placedCount = 5;
+    SetBackground(200, 100, 0x112233);
+    ASSERT_NE(nullptr, view.GetOffscreen());
+    EXPECT_EQ(200, view.GetOffscreen()->GetWidth());
+    EXPECT_EQ(100, view.GetOffscreen()->GetHeight());
+    EXPECT_EQ(0, view.placedCount);
+    ASSERT_EQ(1u, view.GetDirtyRects().Count());
+    const RECT& r = view.GetDirtyRects()[0];
+    EXPECT_EQ(0, r.left);
+    EXPECT_EQ(200, r.right);
+    EXPECT_EQ(100, r.bottom);
+    RECT frame;
+    view.GetFrameRect(frame);
+    EXPECT_EQ(204, frame.right);
+    EXPECT_EQ(104, frame.bottom);
+}
+
+TEST_F(AnimViewTest, ComposeDrawsBackgroundThenVisibleSpritesBackToFront) {
+    SetBackground(100, 100, 0x0000AA);
+    CSprite* back = AddSprite(1, 10, 10, 30, 30, 0x00BB00);
+    AddSprite(2, 20, 20, 30, 30, 0xCC0000);  // added later: in front
+    CSprite* hidden = AddSprite(3, 60, 60, 20, 20, 0x777777);
+    hidden->SetVisible(0);
+    view.Compose(nullptr);
+    const CDIBImage* off = view.GetOffscreen();
+    EXPECT_EQ(0x0000AA, Colour(off, 5, 5));
+    EXPECT_EQ(0x00BB00, Colour(off, 12, 12));
+    EXPECT_EQ(0xCC0000, Colour(off, 25, 25));  // front covers back
+    EXPECT_EQ(0xCC0000, Colour(off, 45, 45));
+    EXPECT_EQ(0x0000AA, Colour(off, 65, 65));  // the hidden one lets the background show
+    // Bringing the back one forward changes the overlap.
+    back->SetZ(10);
+    view.Compose(nullptr);
+    EXPECT_EQ(0x00BB00, Colour(off, 25, 25));
+}
+
+TEST_F(AnimViewTest, ComposeOfARectangleTouchesNothingOutsideIt) {
+    SetBackground(100, 100, 0x0000AA);
+    view.Compose(nullptr);
+    AddSprite(1, 0, 0, 100, 100, 0x00BB00);
+    RECT r = R(10, 20, 30, 40);
+    view.Compose(&r);
+    const CDIBImage* off = view.GetOffscreen();
+    EXPECT_EQ(0x00BB00, Colour(off, 10, 20));
+    EXPECT_EQ(0x00BB00, Colour(off, 29, 39));
+    EXPECT_EQ(0x0000AA, Colour(off, 30, 39));
+    EXPECT_EQ(0x0000AA, Colour(off, 9, 20));
+    EXPECT_EQ(0x0000AA, Colour(off, 10, 40));
+    // A rectangle partly off the board is clipped to it.
+    RECT outside = R(-50, 90, 20, 150);
+    view.Compose(&outside);
+    EXPECT_EQ(0x00BB00, Colour(off, 0, 99));
+    EXPECT_EQ(0x0000AA, Colour(off, 20, 99));
+}
+
+TEST_F(AnimViewTest, ComposeWithoutBackgroundDrawsNothing) {
+    SetBackground(50, 50, 0x0000AA);
+    view.Compose(nullptr);
+    // The view keeps its picture while the document has no background any more.
+    delete doc.background;
+    doc.background = nullptr;
+    AddSprite(1, 0, 0, 50, 50, 0x00BB00);
+    view.Compose(nullptr);
+    EXPECT_EQ(0x0000AA, Colour(view.GetOffscreen(), 10, 10));
+}
+
+TEST_F(AnimViewTest, SpriteChangesBecomeDirtyRectanglesAndRedrawEmptiesThem) {
+    SetBackground(300, 300, 0x0000AA);
+    view.Redraw(window);
+    EXPECT_TRUE(view.GetDirtyRects().IsEmpty());
+    CSprite* s = AddSprite(1, 10, 10, 30, 30, 0x00BB00);
+    view.Redraw(window);
+    s->SetPosition(20, 15);  // old and new place overlap: one entry
+    ASSERT_EQ(1u, view.GetDirtyRects().Count());
+    EXPECT_EQ(10, view.GetDirtyRects()[0].left);
+    EXPECT_EQ(50, view.GetDirtyRects()[0].right);
+    EXPECT_EQ(45, view.GetDirtyRects()[0].bottom);
+    s->SetPosition(200, 200);  // far away: old and new are apart
+    EXPECT_EQ(2u, view.GetDirtyRects().Count());
+    view.Redraw(window);
+    EXPECT_TRUE(view.GetDirtyRects().IsEmpty());
+    EXPECT_EQ(0x0000AA, Colour(view.GetOffscreen(), 25, 20));
+    EXPECT_EQ(0x00BB00, Colour(view.GetOffscreen(), 210, 210));
+}
+
+TEST_F(AnimViewTest, RedrawWithoutOffscreenStillEmptiesTheList) {
+    view.AddDirtyRect(R(0, 0, 10, 10));
+    view.Redraw(window);
+    EXPECT_TRUE(view.GetDirtyRects().IsEmpty());
+    view.RefreshBackground();  // no background: nothing at all
+    EXPECT_TRUE(view.GetDirtyRects().IsEmpty());
+}
+
+// Both copy paths put the off-screen picture on the window, clipped to the board.
+TEST(AnimViewBlit, BothCopyPathsReachTheWindow) {
+    for (int useDib : {1, 0}) {
+        class TestView : public CAnimViewBase {
+        public:
+            explicit TestView(int dib) : CAnimViewBase(dib) {}
+            void Compose(const RECT*) override {}
+        } testView(useDib);
+        HWND window = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "blit", WS_POPUP | WS_VISIBLE, 700,
+                                      560, 64, 48, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                      nullptr);
+        ASSERT_NE(nullptr, window);
+        CDIBImage background(64, 48);
+        ASSERT_EQ(1, testView.CreateOffscreen(window, &background));
+        CDIBImage* off = testView.GetOffscreen();
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                unsigned char* p = off->PixelAddress(x, y);
+                p[0] = static_cast<unsigned char>(4 * y);  // blue
+                p[1] = static_cast<unsigned char>(4 * x);  // green
+                p[2] = 0x80;                               // red
+            }
+        GdiFlush();
+        RECT part = R(-10, 30, 20, 100);  // clipped to 0, 30, 20, 48
+        testView.BlitToWindow(window, &part);
+        HDC dc = GetDC(window);
+        GdiFlush();
+        EXPECT_EQ(RGB(0x80, 4 * 5, 4 * 40), GetPixel(dc, 5, 40)) << "dib " << useDib;
+        EXPECT_EQ(RGB(0x80, 4 * 19, 4 * 30), GetPixel(dc, 19, 30)) << "dib " << useDib;
+        ReleaseDC(window, dc);
+        testView.BlitToWindow(window, nullptr);
+        dc = GetDC(window);
+        EXPECT_EQ(RGB(0x80, 4 * 63, 0), GetPixel(dc, 63, 0)) << "dib " << useDib;
+        EXPECT_EQ(RGB(0x80, 4 * 30, 4 * 10), GetPixel(dc, 30, 10)) << "dib " << useDib;
+        ReleaseDC(window, dc);
+        DestroyWindow(window);
+    }
+}
