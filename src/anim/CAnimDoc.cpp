@@ -1,7 +1,7 @@
 #include "anim/CAnimDoc.h"
 
 #include "anim/CAnimView.h"
-#include "app/CAppWindow.h"
+#include "imaging/DisplayMode.h"
 #include "app/Globals.h"
 #include "game/BoardSprites.h"
 #include "game/Catalogue.h"

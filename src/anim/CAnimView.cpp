@@ -1,7 +1,7 @@
 #include "anim/CAnimView.h"
 
 #include "anim/CAnimDoc.h"
-#include "app/CAppWindow.h"
+#include "imaging/DisplayMode.h"
 #include "app/CCursorSet.h"
 #include "app/Globals.h"
 #include "app/Log.h"

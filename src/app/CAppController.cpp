@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "anim/CAnimDoc.h"
+#include "anim/CAnimView.h"
 #include "app/CCursorSet.h"
 #include "app/Commands.h"
 #include "app/Globals.h"
@@ -66,14 +68,15 @@ void CAppController::ShowDirectionsOnce(HWND window) {
 }
 
 void CAppController::OnClose(HWND window) {
+    // A piece still in the player's hand goes back first: the dialog needs the mouse,
+    // and the page must be saved whole.
+    view.CancelDrag(window);
     // Its result is not used: closing cannot be cancelled.
     RunPictureDialog(window, DialogLayoutQuit, QuitDialogProc, "EndingScrnDialogBkg");
     // The page is saved only once one has been built in this run (the board was
     // entered): a close from the title screen must not overwrite a stored page with
     // an empty scene.
-    if (mode != ModeTitle) {
-        // TODO(board): document.ChangePage(2);  saves and rebuilds the current page.
-    }
+    if (mode != ModeTitle) document.ChangePage(2);
     // TODO(music): musicPlayer.Stop();
     DestroyWindow(window);
 }
@@ -131,19 +134,19 @@ int CAppController::OnCommand(HWND window, int id) {
         PostMessageA(window, WM_CLOSE, 0, 0);
         return 0;
     case ID_INFO:
-        // TODO(board): document.ChangePage(2);  save and rebuild the current page.
+        document.ChangePage(2);
         RunPictureDialog(window, DialogLayoutOk, OkDialogProc, "AboutDialogBkg");
         SetFocus(window);
         return 1;
     case ID_PREVPAGE:
     case ID_NEXTPAGE:
         sounds->Play(window, SoundChangePage);
-        // TODO(board): document.ChangePage(id == ID_PREVPAGE ? 0 : 1);
+        document.ChangePage(id == ID_PREVPAGE ? 0 : 1);
         boardScreen.RedrawPageLabel(window);
         SetFocus(window);
         return 1;
     case ID_CLEAR:
-        // TODO(board): view.ClearBoard(window);
+        view.ClearBoard(window);
         SetFocus(window);
         return 1;
     default:
@@ -151,19 +154,15 @@ int CAppController::OnCommand(HWND window, int id) {
     }
 }
 
-void CAppController::OnMouseMove(HWND window, int, int) {
+void CAppController::OnMouseMove(HWND window, int x, int y) {
     // A button window may hold the focus after a click; the board keys need it back.
     if (GetFocus() != window) SetFocus(window);
-    // TODO(board): view.OnMouseMove(window, x, y);
+    view.OnMouseMove(window, x, y);
 }
 
-void CAppController::OnLButtonDown(HWND, int, int) {
-    // TODO(board): view.OnLButtonDown(window, x, y);
-}
+void CAppController::OnLButtonDown(HWND window, int x, int y) { view.OnLButtonDown(window, x, y); }
 
-void CAppController::OnLButtonUp(HWND, int, int) {
-    // TODO(board): view.OnLButtonUp(window, x, y);
-}
+void CAppController::OnLButtonUp(HWND window, int x, int y) { view.OnLButtonUp(window, x, y); }
 
 void CAppController::OnDrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (currentScreen) currentScreen->DrawItem(item, id);

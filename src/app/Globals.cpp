@@ -1,17 +1,17 @@
 // Every global object of the game, in one file so that they are built in the order
 // written here and torn down in the reverse order. The order of construction is:
 //
-//   1. animation document           (board: add here)
-//   2. animation view               (board: add here)
-//   3. button image descriptors and button image paths (board)
+//   1. animation document
+//   2. animation view
+//   3. button image descriptors and button image paths (constant data, game/ScreenImages)
 //   4. button sets of the title and the board screens  (widgets)
 //   5. singleInstance
 //   6. directory string and file helpers                (imaging/persistence)
-//   7. screen image descriptors: title picture, tile, page label strip (board)
+//   7. screen image descriptors: title picture, tile, page label strip (game/ScreenImages)
 //   8. currentScreen, previousScreen, boardScreen, titleScreen
 //   9. options-file path strings                        (persistence)
 //  10. music player                                     (music)
-//  11. board background path, data-file and save-slot name tables (board)
+//  11. board background path, data-file and save-slot name tables (game/Catalogue)
 //  12. button-window maps and button subclass records   (widgets/ButtonSubclass.cpp,
 //      kept there with the invariant they share)
 //  13. controller, last of all: it takes the cursor set (and the sound player) that
@@ -22,6 +22,8 @@
 
 #include "app/Globals.h"
 
+#include "anim/CAnimDoc.h"
+#include "anim/CAnimView.h"
 #include "app/CAppController.h"
 #include "app/CSingleInstance.h"
 #include "game/CBoardScreen.h"
@@ -36,6 +38,11 @@ int appActive = 1;
 HWND sharedMainWindow __attribute__((section(".shared"), shared)) = nullptr;
 
 CFullScreenWindow* mainWindow = nullptr;
+
+// 1, 2: the document makes the page selector and the piece groups, the view the
+// cursor set and the sound player.
+CAnimDoc document;
+CAnimView view;
 
 // 4
 CPlainButtonGroup titleButtonGroup(TitleButtonCount);

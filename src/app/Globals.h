@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+class CAnimDoc;
+class CAnimView;
 class CFullScreenWindow;
 class CSingleInstance;
 class CAppController;
@@ -33,6 +35,10 @@ extern CFullScreenWindow* mainWindow;
 // The title's play button and the board's five buttons.
 extern CPlainButtonGroup titleButtonGroup;
 extern CTrackingButtonGroup boardButtonGroup;
+
+// The board's scene and the view that shows it; linked by the entry function.
+extern CAnimDoc document;
+extern CAnimView view;
 
 extern CSingleInstance singleInstance;
 

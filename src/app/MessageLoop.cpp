@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include "app/CAppController.h"
+#include "anim/CAnimView.h"
 #include "app/Globals.h"
+#include "imaging/DisplayMode.h"
 
 int RunMessageLoop() {
     MSG message;
@@ -16,7 +18,7 @@ int RunMessageLoop() {
             DispatchMessageA(&message);
         } else if (appActive) {
             if (controller.mode == CAppController::ModeBoard) {
-                // TODO(board): view.Redraw(mainWindow->hwnd);  the idle step.
+                view.Redraw(mainWindow->hwnd);
             }
             Sleep(10);
         } else {

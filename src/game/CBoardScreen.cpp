@@ -2,10 +2,12 @@
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
+#include "app/Commands.h"
 #include "app/Globals.h"
 #include "game/BoardSprites.h"
 #include "game/CPageSelector.h"
 #include "game/ScreenImages.h"
+#include "widgets/ButtonGroup.h"
 
 namespace {
 
@@ -31,18 +33,28 @@ void CBoardScreen::Paint(HDC dc) {
 }
 
 void CBoardScreen::CreateControls(HWND window) {
-    // The five button windows belong to the board's button group.
+    boardButtonGroup.CreateButtons(window, boardButtonDefs);
+    boardButtonGroup.SubclassAll();
     InvalidateRect(window, nullptr, FALSE);
 }
 
 void CBoardScreen::DestroyControls() {}
 
-void CBoardScreen::DrawItem(const DRAWITEMSTRUCT*, int) {}
+void CBoardScreen::DrawItem(const DRAWITEMSTRUCT* item, int id) {
+    if (id > ID_CLEAR) return;
+    // The tracking group also shows the same face on the button's scene sprite.
+    const int state = (item->itemState & ODS_SELECTED) ? 2 : 0;
+    boardButtonGroup.DrawButton(item->hDC, state, id - ID_QUIT);
+}
 
-void CBoardScreen::SetupButtons(HWND) { FillBoardButtonFrames(); }
+void CBoardScreen::SetupButtons(HWND window) {
+    FillBoardButtonFrames();
+    boardButtonGroup.LoadImages(boardButtonFrames, window);
+}
 
 void CBoardScreen::PressButton(HWND window, int id) {
-    HWND button = GetDlgItem(window, id);
+    const int index = id - ID_QUIT;
+    HWND button = index >= 0 && index < BoardButtonCount ? boardButtonDefs[index].hwnd : nullptr;
     if (button) SendMessageA(button, BM_SETSTATE, 1, 0);
     Sleep(kPressMilliseconds);
     if (button) SendMessageA(button, BM_SETSTATE, 0, 0);

@@ -1,12 +1,16 @@
 #include "game/CTitleScreen.h"
 
+#include <algorithm>
+
+#include "app/Commands.h"
 #include "app/Globals.h"
 #include "game/ScreenImages.h"
+#include "widgets/ButtonGroup.h"
 
 namespace {
 
-// Only the tile's top-left 8 x 8 pixels stay visible: each draw covers the previous
-// one except that corner.
+// Drawn every 8 pixels, each tile would cover the previous one except its top-left
+// 8 x 8 pixels, so only that corner of the tile shows, repeated over the screen.
 const int kTileStep = 8;
 const POINT kPictureAt = {282, 150};  // the 460 x 468 picture centred on 1024 x 768
 
@@ -20,8 +24,14 @@ void CTitleScreen::Enter(HWND window) {
 }
 
 void CTitleScreen::Compose(HDC dc) {
-    for (int y = 0; y < screenHeight; y += kTileStep)
-        for (int x = 0; x < screenWidth; x += kTileStep) tile.DrawFrame(dc, 0, POINT{x, y});
+    // The same picture as drawing the whole tile at every step, for a handful of copies
+    // instead of twelve thousand: one corner, then the filled part doubled across and down.
+    const struct FrameRect corner = {0, 0, kTileStep, kTileStep};
+    tile.DrawPart(dc, POINT{0, 0}, corner);
+    for (int w = kTileStep; w < screenWidth; w *= 2)
+        BitBlt(dc, w, 0, std::min(w, screenWidth - w), kTileStep, dc, 0, 0, SRCCOPY);
+    for (int h = kTileStep; h < screenHeight; h *= 2)
+        BitBlt(dc, 0, h, screenWidth, std::min(h, screenHeight - h), dc, 0, 0, SRCCOPY);
     picture.DrawFrame(dc, 0, kPictureAt);
 }
 
@@ -39,10 +49,21 @@ void CTitleScreen::Paint(HDC dc) {
 
 void CTitleScreen::CreateControls(HWND window) {
     FillPlayButtonFrames();
-    // The play button's window and image belong to the title's button group.
+    titleButtonGroup.LoadImages(&playButtonFrames, window);
+    titleButtonGroup.CreateButtons(window, titleButtonDefs);
+    titleButtonGroup.SubclassAll();
     InvalidateRect(window, nullptr, FALSE);
 }
 
-void CTitleScreen::DestroyControls() {}
+void CTitleScreen::DestroyControls() {
+    // Its hook goes with the window (on WM_NCDESTROY).
+    HWND& button = titleButtonDefs[0].hwnd;
+    if (!button) return;
+    DestroyWindow(button);
+    button = nullptr;
+}
 
-void CTitleScreen::DrawItem(const DRAWITEMSTRUCT*, int) {}
+void CTitleScreen::DrawItem(const DRAWITEMSTRUCT* item, int id) {
+    const int state = (item->itemState & ODS_SELECTED) ? 2 : 0;
+    titleButtonGroup.DrawButton(item->hDC, state, id - ID_PLAY);
+}

@@ -1,5 +1,7 @@
 #include "widgets/ButtonGroup.h"
 
+#include "anim/CAnimView.h"
+#include "app/Globals.h"
 #include "widgets/ButtonImage.h"
 #include "widgets/ButtonSubclass.h"
 
@@ -42,8 +44,10 @@ void CButtonGroup::CreateButtons(HWND parent, ButtonDef* table) {
 void CButtonGroup::Draw(HDC dc, int state, int index, const POINT* point, bool notify) {
     if (index < 0 || index >= count) return;
     const POINT at = point ? *point : POINT{0, 0};
-    (void)notify;
     images[index].ShowState(dc, state, at);
+    // The scene holds a copy of every board button: keep it showing the same face.
+    if (notify && images[index].GetFrameSet())
+        view.SetSpriteRow(images[index].GetFrameSet()->commandId, images[index].frame);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
 #include "imaging/CDIBImage.h"
+#include "persistence/Paths.h"
 #include "sprites/CGridSprite.h"
 #include "sprites/CPieceGroups.h"
 

@@ -111,10 +111,11 @@ TEST_F(DragTest, PickUpCentresTheLiftedPieceInFrontAndHidesTheLooseOne) {
     EXPECT_EQ(o.y + 63 - kH / 2, lifted->GetY());
     EXPECT_EQ(kW / 2, view.grabX);
     EXPECT_EQ(kH / 2, view.grabY);
-    // Front-most of the pieces: only the buttons and the label come later in the walk.
+    // Front-most of the whole scene, in front of the buttons and the label too.
     std::vector<int> ids;
     for (CSprite* s = doc.sprites.First(); s; s = doc.sprites.Next()) ids.push_back(s->GetId());
-    EXPECT_EQ(Spec(PieceSetLifted, 2).index, ids[ids.size() - 7]);
+    EXPECT_EQ(Spec(PieceSetLifted, 2).index, ids.back());
+    EXPECT_EQ(11, lifted->GetZ());
     EXPECT_EQ(CCursorSet::SecondHand, CCursorSet::Instance()->current);
     EXPECT_EQ((std::vector<std::string>{"PickupWAVE"}), sounds.played);
     EXPECT_EQ(window, GetCapture());
@@ -304,6 +305,9 @@ TEST_F(DragTest, DragInterruptedByAPageTurn) {
     view.OnMouseMove(window, 410, 310);
     view.OnLButtonUp(window, 410, 310);
     EXPECT_EQ(0, view.placedCount);
-    for (CSprite* s = doc.sprites.First(); s; s = doc.sprites.Next())
-        if (s->GetId() >= 464 && s->GetId() < 928) EXPECT_EQ(0, s->IsVisible()) << s->GetId();
+    for (CSprite* s = doc.sprites.First(); s; s = doc.sprites.Next()) {
+        if (s->GetId() >= 464 && s->GetId() < 928) {
+            EXPECT_EQ(0, s->IsVisible()) << s->GetId();
+        }
+    }
 }

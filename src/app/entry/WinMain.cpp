@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "anim/CAnimDoc.h"
 #include "app/Globals.h"
 #include "app/CSingleInstance.h"
 #include "app/Log.h"
@@ -24,8 +25,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     }
     sharedMainWindow = mainWindow->hwnd;
 
-    // TODO(board): link the scene: view.document = &document; document.view = &view;
-    //   and the document's sprite-list observer's view = &view.
+    // Until now the view and the sprite list report to nobody.
+    document.LinkView(&view);
     // TODO(music): musicPlayer.Play({"Brixola2.mid"}, mainWindow->hwnd); then
     //   musicPlayer.enabled = 1, so every later activation starts the tune again.
     FillDialogLayouts();  // before any dialog can be shown

@@ -1,0 +1,206 @@
+"""The board as a player meets it: page 1 after the title, dragging pieces into their
+holes, drops that miss, page turns with wrap-around and clearing the page."""
+import os
+import re
+import struct
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import brix  # noqa: E402
+
+MAGENTA = (255, 0, 255)
+LABEL_AT = (459, 704)
+PAGE_ONE_PIECES = 8
+
+
+def read_game_image(path):
+    """(width, height, rows of (r, g, b) top row first) of a game bitmap ("B2") file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:2] == b"B2", path
+    width, height = struct.unpack_from("<ii", data, 18)
+    bits = struct.unpack_from("<H", data, 28)[0]
+    assert bits == 24, path
+    stride = (3 * width + 3) & ~3
+    rows = []
+    for y in range(height):
+        base = 54 + (height - 1 - y) * stride
+        row = data[base:base + 3 * width]
+        rows.append([(row[3 * x + 2], row[3 * x + 1], row[3 * x]) for x in range(width)])
+    return width, height, rows
+
+
+def page_one_places():
+    """(loose x, y, hole x, y) of page 1's pieces, from the compiled-in table."""
+    source = os.path.join(brix.ROOT, "src", "game", "PageTable.cpp")
+    with open(source) as f:
+        text = f.read()
+    rows = re.findall(r"\{(-?\d+), (-?\d+), (-?\d+), (-?\d+), \d+, \d+\}", text)
+    return [tuple(int(v) for v in row) for row in rows[:PAGE_ONE_PIECES]]
+
+
+class Board(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.places = page_one_places()
+        data = os.path.join(brix.DIST, "Data2")
+        cls.images = {}
+        for letter in "bhio":
+            for k in range(PAGE_ONE_PIECES):
+                name = "%s%03d.dat" % (letter, k + 1)
+                cls.images[letter, k] = read_game_image(os.path.join(data, name))
+        cls.label = read_game_image(os.path.join(data, "m0010.dat"))
+
+    # -- helpers ---------------------------------------------------------------
+    def mismatches(self, shot, image, x0, y0):
+        """Opaque pixels of image that the screen does not show at (x0, y0)."""
+        width, height, rows = image
+        bad = 0
+        for y in range(height):
+            for x in range(width):
+                if rows[y][x] != MAGENTA and shot.pixel(x0 + x, y0 + y) != rows[y][x]:
+                    bad += 1
+        return bad
+
+    def assert_label(self, shot, page):
+        width, _, rows = self.label
+        cell = rows[40 * page:40 * page + 40]
+        self.assertEqual(cell, shot.region(LABEL_AT[0], LABEL_AT[1], width, 40),
+                         "label of page %d" % page)
+
+    def pick_point(self, k):
+        """An opaque point of piece k's resting lifted sprite, near its middle."""
+        bx, by, _, _ = self.places[k]
+        width, height, rows = self.images["o", k]
+        cx, cy = width // 2, height // 2
+        best = min(((x - cx) ** 2 + (y - cy) ** 2, x, y)
+                   for y in range(height) for x in range(width) if rows[y][x] != MAGENTA)
+        return bx + 14 + best[1], by + 7 + best[2]
+
+    def drop_point(self, k, dx=0, dy=0):
+        """Where the pointer puts piece k's lifted sprite (centred on it) exactly on the
+        placement reference of its hole, plus dx, dy."""
+        _, _, hx, hy = self.places[k]
+        width, height, _ = self.images["o", k]
+        return hx + 10 + width // 2 + dx, hy + 9 + height // 2 + dy
+
+    def start_board(self, game):
+        game.wait_window()
+        game.key("Return", settle=2.0)
+        return game.screenshot("board.png")
+
+    def game(self):
+        """A run whose options say the one-time directions were shown already."""
+        return brix.Game(prepare=lambda folder: brix.write_options(folder, False))
+
+    # -- scenarios -------------------------------------------------------------
+    def test_page_one_is_shown_after_the_title(self):
+        with self.game() as game:
+            shot = self.start_board(game)
+            self.assert_label(shot, 1)
+            for k in range(PAGE_ONE_PIECES):
+                bx, by, hx, hy = self.places[k]
+                self.assertEqual(0, self.mismatches(shot, self.images["b", k], bx, by),
+                                 "loose piece %d" % k)
+            # Holes other than the first lie in front of the first (the page picture).
+            for k in range(1, PAGE_ONE_PIECES):
+                _, _, hx, hy = self.places[k]
+                self.assertEqual(0, self.mismatches(shot, self.images["h", k], hx, hy),
+                                 "hole %d" % k)
+            # The background shows where nothing lies: the bottom-left corner strip.
+            background = read_game_image(os.path.join(brix.DIST, "Data2", "m0011.dat"))
+            self.assertEqual(background[2][760][2], shot.pixel(2, 760))
+            self.assertEqual(background[2][690][1010], shot.pixel(1010, 690))
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+
+    def test_every_piece_placed_with_the_natural_move_then_cleared(self):
+        with self.game() as game:
+            before = self.start_board(game)
+            for k in range(PAGE_ONE_PIECES):
+                x0, y0 = self.pick_point(k)
+                x1, y1 = self.drop_point(k)
+                game.drag(x0, y0, x1, y1)
+                shot = game.screenshot("placed%d.png" % k)
+                _, _, hx, hy = self.places[k]
+                self.assertEqual(0, self.mismatches(shot, self.images["i", k], hx, hy),
+                                 "placed piece %d" % k)
+                bx, by, _, _ = self.places[k]
+                self.assertNotEqual(0, self.mismatches(shot, self.images["b", k], bx, by),
+                                    "loose piece %d still shown" % k)
+            game.key("c", settle=1.0)
+            cleared = game.screenshot("cleared.png")
+            self.assertEqual(before.region(0, 0, 1024, 690), cleared.region(0, 0, 1024, 690))
+            game.key("Escape")
+
+    def test_drops_that_miss_return_the_piece(self):
+        with self.game() as game:
+            before = self.start_board(game)
+            k = 3
+            x0, y0 = self.pick_point(k)
+            misses = [
+                self.drop_point(k, 25, 0),     # 25 px off its place
+                self.drop_point(k, 0, -25),
+                self.drop_point(5),            # another piece's hole, well aligned there
+                (150, 640),                    # outside every hole
+            ]
+            for x1, y1 in misses:
+                game.drag(x0, y0, x1, y1)
+                shot = game.screenshot()
+                self.assertEqual(before.region(0, 0, 1024, 690), shot.region(0, 0, 1024, 690),
+                                 "drop at %d, %d" % (x1, y1))
+            game.key("Escape")
+
+    def test_press_on_a_transparent_part_picks_nothing(self):
+        with self.game() as game:
+            before = self.start_board(game)
+            # A transparent pixel of some resting lifted sprite that no other covers.
+            lifted = []
+            for k in range(PAGE_ONE_PIECES):
+                bx, by, _, _ = self.places[k]
+                lifted.append((bx + 14, by + 7, self.images["o", k]))
+
+            def opaque_anywhere(px, py):
+                for lx, ly, (w, h, rows) in lifted:
+                    if lx <= px < lx + w and ly <= py < ly + h and rows[py - ly][px - lx] != MAGENTA:
+                        return True
+                return False
+
+            spot = None
+            for lx, ly, (w, h, rows) in lifted:
+                for y in range(1, h):
+                    for x in range(1, w):
+                        if rows[y][x] == MAGENTA and not opaque_anywhere(lx + x, ly + y):
+                            spot = (lx + x, ly + y)
+                            break
+                    if spot:
+                        break
+                if spot:
+                    break
+            self.assertIsNotNone(spot)
+            game.drag(spot[0], spot[1], 520, 300)
+            shot = game.screenshot()
+            self.assertEqual(before.region(0, 0, 1024, 690), shot.region(0, 0, 1024, 690))
+            game.key("Escape")
+
+    def test_page_keys_wrap_between_thirty_and_one(self):
+        with self.game() as game:
+            first = self.start_board(game)
+            game.key("Prior", settle=1.5)
+            shot = game.screenshot("page30.png")
+            self.assert_label(shot, 30)
+            self.assertNotEqual(first.region(284, 34, 468, 650), shot.region(284, 34, 468, 650))
+            game.key("Next", settle=1.5)
+            shot = game.screenshot("page1.png")
+            self.assert_label(shot, 1)
+            self.assertEqual(first.region(0, 0, 1024, 690), shot.region(0, 0, 1024, 690))
+            game.key("Down", settle=1.5)
+            self.assert_label(game.screenshot(), 2)
+            game.key("Up", settle=1.5)
+            self.assert_label(game.screenshot(), 1)
+            game.key("Escape")
+
+
+if __name__ == "__main__":
+    brix.main()
