@@ -50,6 +50,13 @@ std::vector<uint8_t> Encode(const Image& image, bool gameFormat) {
 
 }  // namespace
 
+Image Crop(const Image& src, int x0, int y0, int w, int h) {
+    Image out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.Set(x, y, src.At(x0 + x, y0 + y));
+    return out;
+}
+
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;

@@ -28,6 +28,9 @@ struct Image {
 
 const uint32_t colourKey = 0xFF00FF;
 
+// The opaque w x h part of an image at (x, y).
+Image Crop(const Image& src, int x, int y, int w, int h);
+
 // Writes the game's bitmap format: "B2", 24 bits per pixel, pixels at offset 54, rows
 // bottom-up. Transparent pixels become the key; an opaque pixel that happens to be the
 // key colour is nudged so it stays visible.

@@ -1,6 +1,6 @@
 // The 928 piece images. Every piece is drawn once as a cut-out (its picture with alpha)
 // and the four images are made from that one raster, so their shapes line up exactly:
-//   loose  - the piece and a soft shadow, blended with the board where it lies;
+//   loose  - the piece and its shadow, blended with the board where it lies;
 //   lifted - the piece with clean edges and a dithered shadow, for dragging anywhere;
 //   hole   - the page picture with the piece's recess, only inside the piece's shape;
 //   placed - the page picture with the piece in place, the same pixels as the hole.
@@ -79,13 +79,6 @@ cairo_surface_t* RenderCutOut(const char* kind, int variant, int w, int h) {
     cairo_surface_destroy(work);
     cairo_surface_flush(cut);
     return cut;
-}
-
-Image Crop(const Image& src, int x0, int y0, int w, int h) {
-    Image out(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) out.Set(x, y, src.At(x0 + x, y0 + y));
-    return out;
 }
 
 // Loose image: the board under it, the piece at (14, 7) and a shadow right and below:

@@ -11,13 +11,6 @@
 
 namespace {
 
-Image Crop(const Image& src, int x0, int y0, int w, int h) {
-    Image out(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) out.Set(x, y, src.At(x0 + x, y0 + y));
-    return out;
-}
-
 void Paste(Image& dst, const Image& src, int x0, int y0) {
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) dst.Set(x0 + x, y0 + y, src.At(x, y));
