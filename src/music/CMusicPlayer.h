@@ -1,0 +1,40 @@
+#pragma once
+
+// What the rest of the game talks to about music: builds the tune's full path, follows
+// the application's activation and starts and stops the sequencer.
+
+#include <windows.h>
+
+class CMidiSequencer;
+
+class CPlaylistEntry {
+public:
+    virtual ~CPlaylistEntry() = default;
+    char path[MAX_PATH] = {};
+    const char* name = nullptr;
+};
+
+class CMusicPlayer {
+public:
+    explicit CMusicPlayer(CMidiSequencer& sequencer);
+    // On the process-wide sequencer.
+    CMusicPlayer();
+    virtual ~CMusicPlayer() = default;
+
+    // Plays the first of `names` (a file in the current directory) on a device chosen
+    // for `owner`, at once if the application is active, else on its next activation.
+    void Play(const char* const* names, HWND owner);
+    void Resume();
+    void Stop();
+    // Deactivation stops the music; activation starts it again from the beginning once
+    // `enabled` is set.
+    void OnActivate(int isActive, HWND window);
+
+    CPlaylistEntry playlist[1];
+    int currentEntry = 0;
+    int active = 0;
+    int enabled = 0;  // set once the main window has started the music
+
+private:
+    CMidiSequencer& sequencer;
+};
