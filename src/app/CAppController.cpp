@@ -11,6 +11,7 @@
 #include "game/CBoardScreen.h"
 #include "game/CSoundEffects.h"
 #include "game/CTitleScreen.h"
+#include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
 #include "persistence/Paths.h"
 #include "widgets/DialogTemplate.h"
@@ -77,14 +78,14 @@ void CAppController::OnClose(HWND window) {
     // entered): a close from the title screen must not overwrite a stored page with
     // an empty scene.
     if (mode != ModeTitle) document.ChangePage(2);
-    // TODO(music): musicPlayer.Stop();
+    musicPlayer.Stop();
     DestroyWindow(window);
 }
 
-void CAppController::OnActivateApp(HWND, int active) {
+void CAppController::OnActivateApp(HWND window, int active) {
     LogMessage("WM_Activateapp: wParam = %i", active);
-    // TODO(music): musicPlayer.OnActivate(active, window); stops the tune on deactivation
-    //   and starts it again on activation.
+    // Stops the tune on deactivation and starts it again from the beginning on activation.
+    musicPlayer.OnActivate(active, window);
 }
 
 void CAppController::OnKeyDown(HWND window, unsigned key) {

@@ -28,6 +28,7 @@
 #include "app/CSingleInstance.h"
 #include "game/CBoardScreen.h"
 #include "game/CTitleScreen.h"
+#include "music/CMusicPlayer.h"
 #include "widgets/ButtonGroup.h"
 
 int screenWidth = 1024;
@@ -56,6 +57,9 @@ CScreen* currentScreen = nullptr;
 CScreen* previousScreen = nullptr;
 CBoardScreen boardScreen;
 CTitleScreen titleScreen;
+
+// 10
+CMusicPlayer musicPlayer;
 
 // 13
 CAppController controller;

@@ -15,6 +15,7 @@ class CTitleScreen;
 class CBoardScreen;
 class CPlainButtonGroup;
 class CTrackingButtonGroup;
+class CMusicPlayer;
 
 // Size of the window, of the display mode and of every full-screen drawing surface.
 extern int screenWidth;
@@ -47,5 +48,8 @@ extern CScreen* currentScreen;
 extern CScreen* previousScreen;
 extern CBoardScreen boardScreen;
 extern CTitleScreen titleScreen;
+
+// Plays the tune while the game is the active application.
+extern CMusicPlayer musicPlayer;
 
 extern CAppController controller;

@@ -7,6 +7,7 @@
 #include "app/MainWindowProc.h"
 #include "app/MessageLoop.h"
 #include "imaging/DisplayMode.h"
+#include "music/CMusicPlayer.h"
 #include "widgets/DialogTemplate.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
@@ -27,8 +28,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
 
     // Until now the view and the sprite list report to nobody.
     document.LinkView(&view);
-    // TODO(music): musicPlayer.Play({"Brixola2.mid"}, mainWindow->hwnd); then
-    //   musicPlayer.enabled = 1, so every later activation starts the tune again.
+    static const char* const kTune[] = {"Brixola2.mid"};
+    musicPlayer.Play(kTune, mainWindow->hwnd);
+    musicPlayer.enabled = 1;  // from now on every activation starts the tune again
     FillDialogLayouts();  // before any dialog can be shown
 
     const int exitCode = RunMessageLoop();
