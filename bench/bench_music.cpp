@@ -101,16 +101,6 @@ struct Ideal {
     size_t count = 0;
 };
 
-uint32_t Quantity(const unsigned char*& p) {
-    uint32_t value = 0;
-    unsigned char b;
-    do {
-        b = *p++;
-        value = value << 7 | (b & 0x7F);
-    } while (b & 0x80);
-    return value;
-}
-
 Ideal IdealTimes(const MidiSong& song) {
     struct Event {
         uint64_t tick;
@@ -126,19 +116,19 @@ Ideal IdealTimes(const MidiSong& song) {
         uint64_t tick = 0;
         unsigned char status = 0;
         for (;;) {
-            tick += Quantity(p);
+            tick += ReadQuantity(p);
             DWORD b = *p++;
             if (b == 0xFF) {
                 const unsigned type = *p++;
                 if (type == 0x2F) break;
-                const uint32_t n = Quantity(p);
+                const uint32_t n = ReadQuantity(p);
                 if (type == 0x51 && n >= 3) {
                     const uint32_t tempo = p[0] << 16 | p[1] << 8 | p[2];
                     if (tempo) events.push_back({tick, order++, 0, tempo});
                 }
                 p += n;
             } else if (b >= 0xF0) {
-                p += Quantity(p);
+                p += ReadQuantity(p);
             } else {
                 if (b >= 0x80) {
                     status = static_cast<unsigned char>(b);

@@ -25,17 +25,6 @@ namespace {
 // exactly must not slip a whole period because of it.
 const double kDueTolerance = 1e-6;
 
-// A variable-length quantity in data the reader has already checked.
-uint32_t ReadQuantity(const unsigned char*& cursor) {
-    uint32_t value = 0;
-    unsigned char b;
-    do {
-        b = *cursor++;
-        value = value << 7 | (b & 0x7F);
-    } while (b & 0x80);
-    return value;
-}
-
 }  // namespace
 
 CMidiSequencer::CMidiSequencer(CMidiOutPort& port, CMidiTimer& timer) : port(port), timer(timer) {}

@@ -105,6 +105,16 @@ long ReadVarLen(const unsigned char*& cursor, const unsigned char* end) {
     return value;
 }
 
+uint32_t ReadQuantity(const unsigned char*& cursor) {
+    uint32_t value = 0;
+    unsigned char b;
+    do {
+        b = *cursor++;
+        value = value << 7 | (b & 0x7F);
+    } while (b & 0x80);
+    return value;
+}
+
 void FreeTracks(MidiSong& song) {
     if (song.tracks) {
         for (int i = 0; i < song.trackCount; ++i) delete[] song.tracks[i].data;

@@ -41,3 +41,6 @@ int NextByte(const unsigned char*& cursor, const unsigned char* end);
 // A variable-length quantity, or -1 when the data ends inside it or it grows too big
 // (four bytes are always accepted, a fifth only while the value stays small).
 long ReadVarLen(const unsigned char*& cursor, const unsigned char* end);
+// A variable-length quantity in track data LoadMidiFile has checked: no bounds check
+// and no length limit, bytes are taken while bit 7 is set.
+uint32_t ReadQuantity(const unsigned char*& cursor);
