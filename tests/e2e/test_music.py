@@ -38,11 +38,20 @@ def write_tune(folder, data):
         f.write(data)
 
 
+def board_at_once(prepare):
+    """`prepare`, and the one-time directions marked as seen, so Enter leads straight
+    to the board."""
+    def both(folder):
+        brix.write_options(folder, show_directions=False)
+        prepare(folder)
+    return both
+
+
 class Music(unittest.TestCase):
     def play_then_escape(self, prepare):
         """Starts the game, enters the board with Enter and leaves with Escape (which
         ends the game only on the board); returns the log's texts."""
-        with brix.Game(log=True, prepare=prepare) as game:
+        with brix.Game(log=True, prepare=board_at_once(prepare)) as game:
             game.wait_window()
             game.focus()
             game.key("Return", settle=1.5)
@@ -94,7 +103,7 @@ class Music(unittest.TestCase):
         self.assert_music_was_started(self.play_then_escape(ends_at_once))
 
     def test_quit_through_the_ending_picture_stops_the_music_and_ends(self):
-        with brix.Game(log=True, prepare=lambda folder: write_tune(folder, tune_bytes(folder))) as game:
+        with brix.Game(log=True, prepare=board_at_once(lambda folder: write_tune(folder, tune_bytes(folder)))) as game:
             game.wait_window()
             game.focus()
             game.key("Return", settle=1.5)
