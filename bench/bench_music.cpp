@@ -185,14 +185,32 @@ Bytes BuiltTune() {
     return Song(1, 96, {tempo, Cat({melody, EndOfTrack()}), Cat({bass, EndOfTrack()}), Cat({hats, EndOfTrack()})});
 }
 
-// Where a timer's callbacks sit in time: the time of its first callback on the grid of
-// whole periods its callbacks keep to (the system catches up late ones), so a late or
-// early first callback does not shift everything measured against it.
-double GridOrigin(const std::vector<CTimedTimer::Call>& calls, UINT id, UINT period) {
+// Where a timer's callbacks sit in time: the offsets of its callbacks from a grid of
+// whole periods (the system catches up late ones, so they keep to one). The grid's
+// origin is the median offset of the first `window` callbacks, so a late or early first
+// callback does not shift everything measured against it.
+std::vector<double> GridOffsets(const std::vector<CTimedTimer::Call>& calls, UINT id, UINT period) {
     std::vector<double> offsets;
     for (const auto& call : calls)
         if (call.timer == id) offsets.push_back(call.start - static_cast<double>(offsets.size()) * period);
+    return offsets;
+}
+
+const size_t kGridWindow = 500;
+
+double GridOrigin(const std::vector<CTimedTimer::Call>& calls, UINT id, UINT period) {
+    std::vector<double> offsets = GridOffsets(calls, id, period);
+    if (offsets.size() > kGridWindow) offsets.resize(kGridWindow);
     return Percentile(offsets, 0.5);
+}
+
+// How far the timer's own grid moved against the performance counter from its first
+// callbacks to its last: the timer's clock, not the sequencer's accounting.
+double GridDrift(const std::vector<CTimedTimer::Call>& calls, UINT id, UINT period) {
+    const std::vector<double> offsets = GridOffsets(calls, id, period);
+    if (offsets.size() < 2 * kGridWindow) return 0;
+    return Percentile({offsets.end() - kGridWindow, offsets.end()}, 0.5) -
+           Percentile({offsets.begin(), offsets.begin() + kGridWindow}, 0.5);
 }
 
 void CALLBACK EmptyCallback(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
@@ -281,7 +299,9 @@ int main() {
             const double due = start + found->second[k++];
             const double lateness = m.time - due;
             late.all.push_back(lateness);
-            if (due < firstSecondEnd) late.firstSecond.push_back(lateness);
+            // The messages at tick 0 all go out in the first callback, whose own lateness
+            // would stand for the whole first second.
+            if (found->second[k - 1] > 0 && due < firstSecondEnd) late.firstSecond.push_back(lateness);
             if (due >= lastSecondBegin) late.lastSecond.push_back(lateness);
         }
     }
@@ -303,10 +323,15 @@ int main() {
                 Percentile(late.all, 0.99) / std::max(1e-3, Percentile(bareLate, 0.99) + p),
                 Percentile(late.all, 1.0) / std::max(1e-3, Percentile(bareLate, 1.0) + p));
     const double drift = Percentile(late.lastSecond, 0.5) - Percentile(late.firstSecond, 0.5);
-    std::printf("drift: median lateness first second %.3f ms (%zu messages), last second %.3f ms (%zu messages),"
+    std::printf("drift: median lateness first second after tick 0 %.3f ms (%zu messages), last second %.3f ms (%zu messages),"
                 " change %+.3f ms (%+.2f periods)\n",
                 Percentile(late.firstSecond, 0.5), late.firstSecond.size(), Percentile(late.lastSecond, 0.5),
                 late.lastSecond.size(), drift, drift / p);
+    if (!timer.timers.empty()) {
+        const double timerDrift = GridDrift(calls, timer.timers[0].id, period);
+        std::printf("of which the timer's own clock against the performance counter: %+.3f ms; the sequencer's share %+.3f ms\n",
+                    timerDrift, drift - timerDrift);
+    }
     std::printf("TimerProc: median %.2f us, p99 %.2f us (x%.1f an empty callback; %.3f%% of a period)\n",
                 1000 * Percentile(cost, 0.5), 1000 * Percentile(cost, 0.99),
                 Percentile(cost, 0.5) / std::max(1e-6, Percentile(bareCost, 0.5)), 100 * Percentile(cost, 0.5) / p);
