@@ -73,6 +73,8 @@ Section "Uninstall"
   RMDir /r "$INSTDIR\save2"
   Delete "$INSTDIR\options2.dta"
   keep:
+  ; A save the game was making when it was stopped; never read, so never worth keeping.
+  Delete "$INSTDIR\options2.dta.tmp"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
 SectionEnd

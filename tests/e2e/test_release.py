@@ -154,6 +154,7 @@ class Release(unittest.TestCase):
             x, y, width, height = brix.window_geometry(brix.find_windows()[0])
             self.assertEqual((1024, 768), (width, height))
             self.assertTrue(os.path.isdir(os.path.join(workdir, "save2")), "no save2 beside the game")
+            self.assertTrue(os.path.isfile(os.path.join(workdir, "options2.dta")), "no options beside the game")
         finally:
             proc.kill()
             proc.wait(10)
