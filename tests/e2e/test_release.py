@@ -1,8 +1,9 @@
 """What a player downloads: the installer and the zip made by `make release`.
 
-The installer runs silently in a Wine prefix made just for this test, so it meets a
-machine that has never seen the game; the game then starts the way the Start menu
-starts it, and the uninstaller has to leave nothing behind but the player's saves.
+The installer runs silently in a Wine prefix of this test's own (a copy of the
+project's prefix, in which nothing was ever installed), so it meets a machine that has
+never seen the game; the game then starts the way the Start menu starts it, and the
+uninstaller has to leave nothing behind but the player's saves.
 """
 import getpass
 import os
@@ -90,16 +91,17 @@ class Release(unittest.TestCase):
             z.extractall(os.path.join(cls.tmp, "unzipped"))
         cls.unzipped = os.path.join(cls.tmp, "unzipped", "Brixola2-%s" % VERSION)
         cls.shipped = tree(cls.unzipped)
-        # A prefix of its own: nothing installed, nothing left from other tests.
+        # A prefix of its own. Copying the project's (which only ever runs the game from
+        # folders of its own) is several times faster than making a new one.
         cls.prefix = os.path.join(cls.tmp, "prefix")
-        os.mkdir(cls.prefix)
+        subprocess.run(["cp", "-a", "--reflink=auto", brix.wine_env()["WINEPREFIX"], cls.prefix], check=True)
         cls.env = brix.wine_env()
         cls.env["WINEPREFIX"] = cls.prefix
         # No desktop entries for the shortcut on the host.
         cls.env["WINEDLLOVERRIDES"] += ";winemenubuilder.exe=d"
-        cls.run_wine(["wineboot", "--init"])
-        cls.run_wine(["wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "N", "/f"])
-        cls.wait_wine()
+        # One server for the whole class, so each Wine start is quick.
+        subprocess.run(["wineserver", "-p"], env=cls.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         cls.appdata = os.path.join(cls.prefix, "drive_c", "users", getpass.getuser(), "AppData")
         cls.install_dir = os.path.join(cls.appdata, "Local", "Programs", "Brixola2")
         cls.shortcut = os.path.join(cls.appdata, "Roaming", "Microsoft", "Windows", "Start Menu",
@@ -114,26 +116,33 @@ class Release(unittest.TestCase):
 
     @classmethod
     def run_wine(cls, args, timeout=120):
-        # Wine's helpers must not hold CTest's output pipe open, so no output is inherited.
-        return subprocess.run(args, env=cls.env, stdin=subprocess.DEVNULL, capture_output=True,
-                              text=True, timeout=timeout)
+        """Runs a command in the test's prefix; (exit code, what it printed). The output
+        goes through a file: Wine's helper processes inherit it and outlive the command,
+        so a pipe would never be closed."""
+        with tempfile.TemporaryFile() as out:
+            code = subprocess.run(args, env=cls.env, stdin=subprocess.DEVNULL, stdout=out,
+                                  stderr=subprocess.STDOUT, timeout=timeout).returncode
+            out.seek(0)
+            return code, out.read().decode("utf-8", errors="replace")
 
-    @classmethod
-    def wait_wine(cls):
-        """Waits until every process of the test's prefix has ended."""
-        subprocess.run(["wineserver", "-w"], env=cls.env, timeout=120)
+    def wait_until(self, condition, what, timeout=60):
+        deadline = time.time() + timeout
+        while not condition():
+            self.assertLess(time.time(), deadline, what)
+            time.sleep(0.2)
 
     def unix_path(self, windows_path):
-        result = self.run_wine(["winepath", "-u", windows_path])
-        self.assertEqual(0, result.returncode, result.stderr)
-        return os.path.realpath(result.stdout.strip())
+        """Where a path on one of the prefix's drives lies (C:\\users\\... and the like)."""
+        drive, rest = windows_path.split(":", 1)
+        folder = os.path.join(self.prefix, "dosdevices", drive.lower() + ":")
+        return os.path.realpath(os.path.join(folder, *[p for p in rest.split("\\") if p]))
 
     def uninstall_entry(self):
-        result = self.run_wine(["wine", "reg", "query", UNINSTALL_KEY])
-        if result.returncode != 0:
+        code, output = self.run_wine(["wine", "reg", "query", UNINSTALL_KEY])
+        if code != 0:
             return None
         values = {}
-        for line in result.stdout.splitlines():
+        for line in output.splitlines():
             parts = line.split(None, 2)
             if len(parts) == 3 and parts[1].startswith("REG_"):
                 values[parts[0]] = parts[2]
@@ -146,19 +155,25 @@ class Release(unittest.TestCase):
         proc = subprocess.Popen(["wine", target], cwd=workdir, env=self.env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
+            # The window may be mapped again while the display mode changes, so it counts
+            # once it is seen at its full size.
             deadline = time.time() + 60
-            while not brix.find_windows():
+            size = None
+            while size != (1024, 768):
                 self.assertIsNone(proc.poll(), "the game ended before its window appeared")
-                self.assertLess(time.time(), deadline, "no game window")
+                self.assertLess(time.time(), deadline, "no game window of 1024 x 768 (last %s)" % (size,))
                 time.sleep(0.2)
-            x, y, width, height = brix.window_geometry(brix.find_windows()[0])
-            self.assertEqual((1024, 768), (width, height))
+                windows = brix.find_windows()
+                if windows:
+                    try:
+                        size = brix.window_geometry(windows[0])[2:]
+                    except RuntimeError:
+                        size = None  # gone again between the search and the question
             self.assertTrue(os.path.isdir(os.path.join(workdir, "save2")), "no save2 beside the game")
             self.assertTrue(os.path.isfile(os.path.join(workdir, "options2.dta")), "no options beside the game")
         finally:
             proc.kill()
             proc.wait(10)
-            self.wait_wine()
 
     # -- the exe as shipped ----------------------------------------------------
     def test_exe_imports_only_windows_dlls(self):
@@ -211,9 +226,9 @@ class Release(unittest.TestCase):
     def test_installer_round_trip(self):
         setup = os.path.join(self.tmp, os.path.basename(SETUP))
         shutil.copy(SETUP, setup)
-        result = self.run_wine(["wine", setup, "/S"])
-        self.assertEqual(0, result.returncode, result.stderr)
-        self.wait_wine()
+        self.assertFalse(os.path.exists(self.install_dir), "the prefix has seen the game already")
+        code, output = self.run_wine(["wine", setup, "/S"])
+        self.assertEqual(0, code, output)
 
         # Exactly the zip's files, plus the uninstaller.
         installed = tree(self.install_dir)
@@ -246,17 +261,19 @@ class Release(unittest.TestCase):
         saves = {name: data for name, data in tree(self.install_dir).items()
                  if name.startswith("save2") or name == "options2.dta"}
 
-        result = self.run_wine(["wine", uninstaller, "/S"])
-        self.assertEqual(0, result.returncode, result.stderr)
-        self.wait_wine()  # the uninstaller goes on from a copy of itself
+        code, output = self.run_wine(["wine", uninstaller, "/S"])
+        self.assertEqual(0, code, output)
+        # The uninstaller goes on from a copy of itself; its own file goes last.
+        self.wait_until(lambda: not os.path.exists(os.path.join(self.install_dir, "uninstall.exe")),
+                        "the uninstaller did not finish")
+        time.sleep(0.5)
         self.assertEqual(saves, tree(self.install_dir))
         self.assertFalse(os.path.exists(self.shortcut))
         self.assertIsNone(self.uninstall_entry())
 
     def test_uninstaller_asks_before_deleting_saves(self):
-        result = self.run_wine(["wine", SETUP, "/S"])
-        self.assertEqual(0, result.returncode, result.stderr)
-        self.wait_wine()
+        code, output = self.run_wine(["wine", SETUP, "/S"])
+        self.assertEqual(0, code, output)
         os.makedirs(os.path.join(self.install_dir, "save2"), exist_ok=True)
         for name in ("save2/page07.sav", "options2.dta"):
             with open(os.path.join(self.install_dir, name), "wb") as f:
@@ -274,8 +291,7 @@ class Release(unittest.TestCase):
             time.sleep(0.3)
             brix.xdotool("key", key)
         proc.wait(30)
-        self.wait_wine()
-        self.assertFalse(os.path.exists(self.install_dir), "the install folder is still there")
+        self.wait_until(lambda: not os.path.exists(self.install_dir), "the install folder is still there")
 
 
 if __name__ == "__main__":
