@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "imaging/CDIBImage.h"
+
+#include "BenchTiming.h"
 
 int logEnabled = 0;
 
@@ -43,39 +44,6 @@ void PaintPieces(CDIBImage& image, double& keyedShare) {
             SetColour(image, x, y, colour);
         }
     keyedShare = double(keyed) / (double(image.GetWidth()) * image.GetHeight());
-}
-
-double Now() {
-    static LARGE_INTEGER frequency = {};
-    if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return double(counter.QuadPart) / double(frequency.QuadPart);
-}
-
-// Each job is timed over enough calls to last about 5 ms; the jobs take turns for 15
-// rounds and each keeps its best, so a busy machine slows them alike.
-struct Job {
-    std::function<void()> work;
-    int calls = 1;
-    double best = 1e9;
-};
-
-void TimeJobs(std::vector<Job>& jobs) {
-    for (Job& job : jobs) {
-        for (;;) {
-            const double start = Now();
-            for (int i = 0; i < job.calls; ++i) job.work();
-            if (Now() - start > 0.005) break;
-            job.calls *= 2;
-        }
-    }
-    for (int round = 0; round < 15; ++round)
-        for (Job& job : jobs) {
-            const double start = Now();
-            for (int i = 0; i < job.calls; ++i) job.work();
-            job.best = std::min(job.best, (Now() - start) / job.calls);
-        }
 }
 
 volatile unsigned char sink;

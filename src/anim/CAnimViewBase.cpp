@@ -4,11 +4,26 @@
 #include "imaging/CDIBImage.h"
 
 CAnimViewBase::CAnimViewBase(int dib)
-    : useDibSection(dib), dibSection(0), fullRect{0, 0, 0, 0}, offscreen(0) {}
+    : useDibSection(dib),
+      dibSection(0),
+      fullRect{0, 0, 0, 0},
+      offscreen(0),
+      sectionDC(0),
+      sectionDCBitmap(0) {}
 
 CAnimViewBase::~CAnimViewBase() {
     delete offscreen;
+    DeleteSection();
+}
+
+void CAnimViewBase::DeleteSection() {
+    if (sectionDC) {
+        SelectObject(sectionDC, sectionDCBitmap);
+        DeleteDC(sectionDC);
+        sectionDC = 0;
+    }
     if (dibSection) DeleteObject(dibSection);
+    dibSection = 0;
 }
 
 void CAnimViewBase::GetOffscreenRect(RECT& r) const {
@@ -29,12 +44,19 @@ int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
     HDC dc = GetDC(window);
     int made = 0;
     if (useDibSection) {
-        if (dibSection) DeleteObject(dibSection);
+        DeleteSection();
         void* bits = 0;
         // DIB_PAL_COLORS as the game always did; a 24-bit header has no colour table,
         // so it makes no difference.
         dibSection = CreateDIBSection(dc, background->GetHeader(), DIB_PAL_COLORS, &bits, 0, 0);
         made = dibSection && bits && offscreen->Attach(background->GetHeader(), bits);
+        // The section stays selected into one memory context for its whole life: making
+        // a context for every copy to the window cost as much as the copy itself.
+        if (made) {
+            sectionDC = CreateCompatibleDC(dc);
+            sectionDCBitmap = sectionDC ? SelectObject(sectionDC, dibSection) : 0;
+            made = sectionDC != 0;
+        }
     } else {
         made = offscreen->Create(background->GetWidth(), background->GetHeight());
     }
@@ -65,11 +87,7 @@ void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
         const int w = r.right - r.left;
         const int h = r.bottom - r.top;
         if (useDibSection) {
-            HDC memory = CreateCompatibleDC(dc);
-            HGDIOBJ previous = SelectObject(memory, dibSection);
-            BitBlt(dc, r.left, r.top, w, h, memory, r.left, r.top, SRCCOPY);
-            SelectObject(memory, previous);
-            DeleteDC(memory);
+            BitBlt(dc, r.left, r.top, w, h, sectionDC, r.left, r.top, SRCCOPY);
         } else {
             // Bottom-up rows: the source's lower-left corner is counted from the bottom.
             StretchDIBits(dc, r.left, r.top, w, h, r.left, board.bottom - r.bottom, w, h,

@@ -42,8 +42,13 @@ protected:
     RECT fullRect;
     CDirtyRects dirtyRects;
     CDIBImage* offscreen;
+    // A memory context holding dibSection, and what it held before.
+    HDC sectionDC;
+    HGDIOBJ sectionDCBitmap;
 
 private:
+    void DeleteSection();
+
     CAnimViewBase(const CAnimViewBase&) = delete;
     CAnimViewBase& operator=(const CAnimViewBase&) = delete;
 };

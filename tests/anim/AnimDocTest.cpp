@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "SceneTest.h"
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "game/BoardSprites.h"
@@ -35,30 +35,9 @@ public:
     std::vector<int> savedPages, readPages, shownAtSave;
 };
 
-class AnimDocTest : public ::testing::Test {
+class AnimDocTest : public SceneTest {
 protected:
     static void SetUpTestSuite() { boardfixture::MakeGameDirectory("docgame", {1, 2, 19, 30}, 100, 80); }
-
-    void SetUp() override {
-        window = boardfixture::MakeWindow();
-        CPageSelector::Instance()->page = 1;
-        doc.LinkView(&view);
-    }
-    void TearDown() override {
-        doc.DeleteContents();
-        CPageSelector::Instance()->page = 1;
-        DestroyWindow(window);
-    }
-
-    std::vector<int> IdsBackToFront() {
-        std::vector<int> ids;
-        for (CSprite* s = doc.sprites.First(); s; s = doc.sprites.Next()) ids.push_back(s->GetId());
-        return ids;
-    }
-
-    HWND window = 0;
-    CAnimDoc doc;
-    CAnimView view;
 };
 
 }  // namespace

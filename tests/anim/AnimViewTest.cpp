@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "BoardFixture.h"
+#include "SceneTest.h"
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "imaging/CDIBImage.h"
@@ -28,17 +28,8 @@ int Colour(const CDIBImage* image, int x, int y) {
 
 RECT R(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
 
-class AnimViewTest : public ::testing::Test {
+class AnimViewTest : public SceneTest {
 protected:
-    void SetUp() override {
-        window = boardfixture::MakeWindow();
-        doc.LinkView(&view);
-    }
-    void TearDown() override {
-        doc.DeleteContents();
-        DestroyWindow(window);
-    }
-
     // A background of one colour, set through the document as a page build does.
     void SetBackground(int w, int h, int colour) {
         CDIBImage* image = new CDIBImage(w, h);
@@ -54,10 +45,6 @@ protected:
         view.AddSprite(s);
         return s;
     }
-
-    HWND window = 0;
-    CAnimDoc doc;
-    CAnimView view;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "SceneTest.h"
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "app/CCursorSet.h"
@@ -28,14 +28,12 @@ public:
 // at (+70, +60) of a lifted piece is opaque and one at (+10, +10) is not.
 const int kW = 100, kH = 80;
 
-class DragTest : public ::testing::Test {
+class DragTest : public SceneTest {
 protected:
     static void SetUpTestSuite() { boardfixture::MakeGameDirectory("draggame", {1, 2}, kW, kH); }
 
     void SetUp() override {
-        window = boardfixture::MakeWindow();
-        CPageSelector::Instance()->page = 1;
-        doc.LinkView(&view);
+        SceneTest::SetUp();
         previousOutput = view.sounds->SetOutput(&sounds);
         doc.BuildScene(window);
         view.Redraw(window);
@@ -43,10 +41,7 @@ protected:
     }
     void TearDown() override {
         view.sounds->SetOutput(previousOutput);
-        view.CancelDrag(window);
-        doc.DeleteContents();
-        CPageSelector::Instance()->page = 1;
-        DestroyWindow(window);
+        SceneTest::TearDown();
     }
 
     const SpriteSpec& Spec(int set, int k) { return GetPageLayout(1)->lists[set][k]; }
@@ -88,9 +83,6 @@ protected:
         EXPECT_EQ(Spec(PieceSetLifted, k).x, Piece(PieceSetLifted, k)->GetX());
     }
 
-    HWND window = 0;
-    CAnimDoc doc;
-    CAnimView view;
     RecordingOutput sounds;
     CSoundOutput* previousOutput = nullptr;
 };

@@ -1,0 +1,148 @@
+// Times the board's two busy paths against the least work they could be, measured in
+// the same run: one drag step (a lifted piece moved, then the view's redraw of the
+// dirty areas into the window) against memcpy of those areas' bytes; and a page build
+// (ChangePage keeping the page) against just reading the page's image files.
+// Runs in dist/, on the real content.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "anim/CAnimDoc.h"
+#include "anim/CAnimView.h"
+#include "game/BoardSprites.h"
+#include "game/CPageSelector.h"
+#include "game/Catalogue.h"
+#include "persistence/CFile.h"
+#include "persistence/Paths.h"
+#include "sprites/CPieceGroups.h"
+#include "sprites/CSprite.h"
+
+#include "BenchTiming.h"
+
+int logEnabled = 0;
+
+namespace {
+
+volatile unsigned char sink;
+
+void Pump() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+void MeasureDragStep(HWND window, CAnimDoc& doc, CAnimView& view) {
+    CPieceGroups& groups = CPieceGroups::Instance();
+    const SpriteSpec& rest = GetPageLayout(1)->lists[PieceSetLifted][0];
+    CSprite* lifted = doc.FindSprite(groups.liftedBase);
+    // Pick piece 0 up where it rests, at the middle of its picture.
+    view.OnLButtonDown(window, rest.x + lifted->GetWidth() / 2, rest.y + lifted->GetHeight() / 2);
+    if (!view.dragging) {
+        std::printf("drag step: piece 0 could not be picked up\n");
+        return;
+    }
+    view.Redraw(window);
+    // A mouse move of a few pixels, back and forth in the middle of the board.
+    int step = 0;
+    auto place = [&](int i) { lifted->SetPosition(400 + (i & 1) * 4, 300 + (i & 1) * 3); };
+    place(1);
+    view.Redraw(window);
+    place(0);
+    const std::vector<RECT> rects = view.GetDirtyRects().All();
+    view.Redraw(window);
+
+    const int stride = CDIBImage::Stride(1024);
+    std::vector<unsigned char> from(size_t(stride) * 768, 1), to(size_t(stride) * 768, 2);
+    size_t bytes = 0;
+    for (const RECT& r : rects) bytes += size_t(3) * (r.right - r.left) * (r.bottom - r.top);
+
+    std::vector<Job> jobs(4);
+    jobs[2].work = [&] { for (const RECT& r : rects) view.Compose(&r); };
+    jobs[3].work = [&] { for (const RECT& r : rects) view.BlitToWindow(window, &r); };
+    jobs[0].work = [&] {
+        for (const RECT& r : rects)
+            for (int y = r.top; y < r.bottom; ++y)
+                std::memcpy(&to[size_t(y) * stride + 3 * r.left], &from[size_t(y) * stride + 3 * r.left],
+                            size_t(3) * (r.right - r.left));
+        sink = to[to.size() / 2];
+    };
+    jobs[1].work = [&] {
+        place(++step);
+        view.Redraw(window);
+    };
+    TimeJobs(jobs, 0.02, 9);
+    view.OnLButtonUp(window, 0, 0);
+    std::printf("drag step: %zu dirty rectangle(s), %zu bytes | memcpy %8.1f us | SetPosition +"
+                " Redraw %8.1f us %6.2fx (aim 4x)\n",
+                rects.size(), bytes, jobs[0].best * 1e6, jobs[1].best * 1e6,
+                jobs[1].best / jobs[0].best);
+    std::printf("           of which compose %8.1f us, copy to the window %8.1f us\n",
+                jobs[2].best * 1e6, jobs[3].best * 1e6);
+}
+
+void MeasurePageBuild(HWND window, CAnimDoc& doc, CAnimView& view) {
+    CPageSelector::Instance()->page = 2;
+    doc.ChangePage(2);
+    // Every file a build of page 2 reads: the background, the page's piece images, the
+    // button strips and the label strip.
+    std::vector<std::string> names = {boardBackgroundName, pageLabelName};
+    for (int b = 0; b < kBoardButtonCount; ++b) names.push_back(boardButtonSpriteFiles[b]);
+    const PageLayout* layout = GetPageLayout(2);
+    for (int set = 0; set < pieceSetCount; ++set)
+        for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e)
+            names.push_back(DataFileName(e->index));
+    std::vector<unsigned char> buffer(4 << 20);
+    size_t bytes = 0;
+
+    std::vector<Job> jobs(3);
+    jobs[2].work = [&] { view.CreateOffscreen(window, doc.background); };
+    jobs[0].work = [&] {
+        bytes = 0;
+        for (const std::string& name : names) {
+            CFile file(true);
+            if (!file.OpenRead(name)) continue;
+            int32_t got = 0;
+            file.Read(buffer.data(), std::min<int32_t>(file.GetSize(), int32_t(buffer.size())), &got);
+            bytes += size_t(got);
+            file.Close();
+        }
+        sink = buffer[bytes / 2];
+    };
+    jobs[1].work = [&] {
+        doc.ChangePage(2);
+        Pump();  // the build invalidates the window; keep the queue short
+    };
+    TimeJobs(jobs, 0.02, 9);
+    std::printf("page build (page 2, %zu files, %zu bytes): reading %8.1f us | ChangePage(2)"
+                " %8.1f us %6.2fx (aim 2x)\n",
+                names.size(), bytes, jobs[0].best * 1e6, jobs[1].best * 1e6,
+                jobs[1].best / jobs[0].best);
+    std::printf("           of which the off-screen picture %8.1f us\n", jobs[2].best * 1e6);
+}
+
+}  // namespace
+
+int main() {
+    CaptureCurrentDirectory();
+    HWND window = CreateWindowExA(0, "STATIC", "bench_board", WS_POPUP | WS_VISIBLE, 0, 0, 1024,
+                                  768, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    CAnimDoc doc;
+    CAnimView view;
+    doc.LinkView(&view);
+    doc.BuildScene(window);
+    if (!doc.background) {
+        std::printf("no board background: run from dist/\n");
+        return 1;
+    }
+    view.Redraw(window);
+    Pump();
+    MeasureDragStep(window, doc, view);
+    MeasurePageBuild(window, doc, view);
+    doc.DeleteContents();
+    DestroyWindow(window);
+    return 0;
+}
