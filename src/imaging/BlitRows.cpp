@@ -32,8 +32,9 @@ inline void Copy24(unsigned char* dst, const unsigned char* src) { std::memcpy(d
 
 // A plain row copy: one unaligned store at each end and aligned stores in between,
 // overlapping where they meet. On sprite-sized rows this beats a memcpy call.
-__attribute__((target("avx"))) void CopyAvx(unsigned char* dst, const unsigned char* src,
-                                             int32_t bytes) {
+__attribute__((target("avx"))) inline void CopyRowAvx(unsigned char* dst,
+                                                       const unsigned char* src,
+                                                       int32_t bytes) {
     if (bytes < 64) {
         std::memcpy(dst, src, bytes);
         return;
@@ -49,6 +50,13 @@ __attribute__((target("avx"))) void CopyAvx(unsigned char* dst, const unsigned c
                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), head);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(last), tail);
+}
+
+__attribute__((target("avx"))) void CopyAvx(const Rect& r) {
+    unsigned char* dst = r.dst;
+    const unsigned char* src = r.src;
+    for (int32_t row = 0; row < r.rows; ++row, dst += r.dstStride, src += r.srcStride)
+        CopyRowAvx(dst, src, 3 * r.count);
 }
 
 // The three loads of the group at src and their byte compares with the key.
@@ -170,34 +178,61 @@ __attribute__((target("ssse3"))) inline void MirroredGroup(unsigned char* dst,
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + kMirrorAt[o]), out[o]);
 }
 
-__attribute__((target("sse2"))) void CopyKeyedSse2(unsigned char* dst, const unsigned char* src,
-                                                   int32_t count, const unsigned char* pattern,
-                                                   uint32_t key24) {
-    const __m128i key = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern));
-    int32_t done = 0;
-    for (; done + kGroup + 1 <= count; done += kGroup)
-        KeyedGroup(dst + 3 * done, src + 3 * done, key);
-    if (done < count - 1) KeyedGroup(dst + 3 * (count - 16), src + 3 * (count - 16), key);
-    // The last pixel, which no group may end on.
-    const unsigned char* s = src + 3 * (count - 1);
-    if (Load24(s) != key24) Copy24(dst + 3 * (count - 1), s);
+// The key's bytes repeated from a pixel's first byte on, as 16 bytes of pixels are.
+inline void KeyPattern(uint32_t key, unsigned char pattern[16]) {
+    for (int i = 0; i < 16; ++i) pattern[i] = static_cast<unsigned char>(key >> (8 * (i % 3)));
 }
 
-__attribute__((target("ssse3"))) void CopyMirroredSsse3(unsigned char* dst,
-                                                        const unsigned char* src, int32_t count,
-                                                        const unsigned char* pattern,
-                                                        uint32_t key24) {
+// Rows of more than one group.
+__attribute__((target("sse2"))) void CopyKeyedSse2(const Rect& r, uint32_t key24) {
+    unsigned char pattern[16];
+    KeyPattern(key24, pattern);
+    const __m128i key = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern));
+    const int32_t count = r.count, last = 3 * (count - 1);
+    unsigned char* dst = r.dst;
+    const unsigned char* src = r.src;
+    for (int32_t row = 0; row < r.rows; ++row, dst += r.dstStride, src += r.srcStride) {
+        int32_t done = 0;
+        for (; done + kGroup + 1 <= count; done += kGroup)
+            KeyedGroup(dst + 3 * done, src + 3 * done, key);
+        if (done < count - 1) KeyedGroup(dst + 3 * (count - 16), src + 3 * (count - 16), key);
+        // The last pixel, which no group may end on.
+        if (Load24(src + last) != key24) Copy24(dst + last, src + last);
+    }
+}
+
+__attribute__((target("ssse3"))) void CopyMirroredSsse3(const Rect& r, uint32_t key24) {
     // Destination pixel i takes source pixel src - 3i; the group for destination pixels
     // i … i + 14 starts at source pixel src - 3 (i + 14), and one more source pixel lies
     // to its right (the one for destination pixel i - 1), except for the first group.
     // So the first destination pixel is done alone and groups start from i = 1.
+    unsigned char pattern[16];
+    KeyPattern(key24, pattern);
     const __m128i key = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern));
     const bool keyed = key24 != kNoKey;
-    if (!keyed || Load24(src) != key24) Copy24(dst, src);
-    int32_t done = 1;
-    for (; done + kGroup <= count; done += kGroup)
-        MirroredGroup(dst + 3 * done, src - 3 * (done + kGroup - 1), key, keyed);
-    if (done < count) MirroredGroup(dst + 3 * (count - kGroup), src - 3 * (count - 1), key, keyed);
+    const int32_t count = r.count;
+    unsigned char* dst = r.dst;
+    const unsigned char* src = r.src;
+    for (int32_t row = 0; row < r.rows; ++row, dst += r.dstStride, src += r.srcStride) {
+        if (!keyed || Load24(src) != key24) Copy24(dst, src);
+        int32_t done = 1;
+        for (; done + kGroup <= count; done += kGroup)
+            MirroredGroup(dst + 3 * done, src - 3 * (done + kGroup - 1), key, keyed);
+        if (done < count)
+            MirroredGroup(dst + 3 * (count - kGroup), src - 3 * (count - 1), key, keyed);
+    }
+}
+
+// Without the instructions, or for rows too short for a group.
+void CopyPlain(const Rect& r, uint32_t key, int step) {
+    unsigned char* dstRow = r.dst;
+    const unsigned char* srcRow = r.src;
+    for (int32_t row = 0; row < r.rows; ++row, dstRow += r.dstStride, srcRow += r.srcStride) {
+        unsigned char* dst = dstRow;
+        const unsigned char* src = srcRow;
+        for (int32_t i = 0; i < r.count; ++i, src += step, dst += 3)
+            if (Load24(src) != key) Copy24(dst, src);
+    }
 }
 
 }  // namespace
@@ -208,36 +243,24 @@ uint32_t MemoryKey(int32_t colour) {
     return (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16);
 }
 
-void Copy(unsigned char* dst, const unsigned char* src, int32_t count) {
-    if (hasAvx)
-        CopyAvx(dst, src, 3 * count);
+void Copy(const Rect& r, uint32_t key) {
+    if (key == kNoKey && hasAvx) {
+        CopyAvx(r);
+    } else if (key == kNoKey) {
+        for (int32_t row = 0; row < r.rows; ++row)
+            std::memcpy(r.dst + row * r.dstStride, r.src + row * r.srcStride, 3 * r.count);
+    } else if (hasSse2 && r.count > kGroup) {
+        CopyKeyedSse2(r, key);
+    } else {
+        CopyPlain(r, key, 3);
+    }
+}
+
+void CopyMirrored(const Rect& r, uint32_t key) {
+    if (hasSsse3 && r.count > kGroup)
+        CopyMirroredSsse3(r, key);
     else
-        std::memcpy(dst, src, 3 * count);
-}
-
-KeyedCopier::KeyedCopier(uint32_t memoryKey) : key(memoryKey) {
-    for (int i = 0; i < 16; ++i) pattern[i] = static_cast<unsigned char>(key >> (8 * (i % 3)));
-}
-
-void KeyedCopier::Copy(unsigned char* dst, const unsigned char* src, int32_t count) const {
-    if (key == kNoKey) {
-        BlitRows::Copy(dst, src, count);
-    } else if (hasSse2 && count > kGroup) {
-        CopyKeyedSse2(dst, src, count, pattern, key);
-    } else {
-        for (int32_t i = 0; i < count; ++i, src += 3, dst += 3)
-            if (Load24(src) != key) Copy24(dst, src);
-    }
-}
-
-void KeyedCopier::CopyMirrored(unsigned char* dst, const unsigned char* src,
-                               int32_t count) const {
-    if (hasSsse3 && count > kGroup) {
-        CopyMirroredSsse3(dst, src, count, pattern, key);
-    } else {
-        for (int32_t i = 0; i < count; ++i, src -= 3, dst += 3)
-            if (Load24(src) != key) Copy24(dst, src);
-    }
+        CopyPlain(r, key, -3);
 }
 
 }  // namespace BlitRows

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The inner loops of CDIBImage's blits: one row of 24-bit pixels at a time. Every source
-// pixel is compared with the key exactly; the destination pixel under a keyed one keeps
-// its value, and nothing outside the row's pixels is read or written.
+// The inner loops of CDIBImage's blits, over a whole rectangle of 24-bit rows. Every
+// source pixel is compared with the key exactly; the destination pixel under a keyed one
+// keeps its value, and nothing outside the rectangle's pixels is read or written.
 namespace BlitRows {
 
 // Keys are compared in memory order: the value a pixel's three bytes (blue, green, red)
@@ -14,20 +14,18 @@ const uint32_t kNoKey = 0xFFFFFFFFu;
 // else that is not a colour value become kNoKey.
 uint32_t MemoryKey(int32_t colour);
 
-void Copy(unsigned char* dst, const unsigned char* src, int32_t count);
-
-// A key made ready once per blit and used for each of its rows.
-class KeyedCopier {
-public:
-    explicit KeyedCopier(uint32_t memoryKey);
-    void Copy(unsigned char* dst, const unsigned char* src, int32_t count) const;
-    // src points at the rightmost source pixel of the row; it is read right to left.
-    void CopyMirrored(unsigned char* dst, const unsigned char* src, int32_t count) const;
-
-private:
-    uint32_t key;
-    // The key's bytes repeated from a pixel's first byte on, as 16 bytes of pixels are.
-    unsigned char pattern[16];
+// count pixels in each of rows rows; each side's next row is stride bytes further on.
+struct Rect {
+    unsigned char* dst;
+    int32_t dstStride;
+    const unsigned char* src;  // for Mirrored: the rightmost source pixel of the row
+    int32_t srcStride;
+    int32_t count;
+    int32_t rows;
 };
+
+void Copy(const Rect& r, uint32_t key);
+// Source rows are read right to left.
+void CopyMirrored(const Rect& r, uint32_t key);
 
 }  // namespace BlitRows

@@ -194,27 +194,22 @@ int CDIBImage::GetMirroredPixel(int32_t x, int32_t y, int32_t& colour) const {
 void CDIBImage::Blit(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w, int32_t h,
                      int32_t sx, int32_t sy, int32_t key) const {
     if (!destination || w <= 0 || h <= 0 || !pixels || !destination->pixels) return;
-    const int32_t srcStride = Stride(GetWidth());
-    const int32_t dstStride = Stride(destination->GetWidth());
-    // Bottom row of the rectangle first: it is the lowest in memory.
-    const unsigned char* src = RowAddress(sy + h - 1) + 3 * sx;
-    unsigned char* dst = destination->RowAddress(dy + h - 1) + 3 * dx;
-    // Key -1 copies every row whole; other keys that no pixel can have do the same.
-    const BlitRows::KeyedCopier copier(BlitRows::MemoryKey(key));
-    for (int32_t r = 0; r < h; ++r, src += srcStride, dst += dstStride)
-        copier.Copy(dst, src, w);
+    // Bottom row of the rectangle first: it is the lowest in memory. Key -1, and any
+    // other key no pixel can have, copies whole rows.
+    const BlitRows::Rect rows = {destination->RowAddress(dy + h - 1) + 3 * dx,
+                                 Stride(destination->GetWidth()),
+                                 RowAddress(sy + h - 1) + 3 * sx, Stride(GetWidth()), w, h};
+    BlitRows::Copy(rows, BlitRows::MemoryKey(key));
 }
 
 void CDIBImage::BlitMirrored(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w,
                              int32_t h, int32_t sx, int32_t sy, int32_t key) const {
     if (!destination || w <= 0 || h <= 0 || !pixels || !destination->pixels) return;
-    const int32_t srcStride = Stride(GetWidth());
-    const int32_t dstStride = Stride(destination->GetWidth());
-    // Destination column c takes mirrored column sx + c, so the row is read from
-    // source column width - 1 - sx leftward.
-    const unsigned char* src = RowAddress(sy + h - 1) + 3 * (GetWidth() - 1 - sx);
-    unsigned char* dst = destination->RowAddress(dy + h - 1) + 3 * dx;
-    const BlitRows::KeyedCopier copier(BlitRows::MemoryKey(key));
-    for (int32_t r = 0; r < h; ++r, src += srcStride, dst += dstStride)
-        copier.CopyMirrored(dst, src, w);
+    // Destination column c takes mirrored column sx + c, so each row is read from source
+    // column width - 1 - sx leftward.
+    const BlitRows::Rect rows = {destination->RowAddress(dy + h - 1) + 3 * dx,
+                                 Stride(destination->GetWidth()),
+                                 RowAddress(sy + h - 1) + 3 * (GetWidth() - 1 - sx),
+                                 Stride(GetWidth()), w, h};
+    BlitRows::CopyMirrored(rows, BlitRows::MemoryKey(key));
 }
