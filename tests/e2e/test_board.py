@@ -4,6 +4,7 @@ import os
 import re
 import struct
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -199,6 +200,27 @@ class Board(unittest.TestCase):
             self.assert_label(game.screenshot(), 2)
             game.key("Up", settle=1.5)
             self.assert_label(game.screenshot(), 1)
+            game.key("Escape")
+
+    def test_page_turn_during_a_drag_puts_the_piece_back(self):
+        with self.game() as game:
+            before = self.start_board(game)
+            x0, y0 = self.pick_point(6)
+            game.move(x0, y0, 0.1)
+            brix.xdotool("mousedown", 1)
+            game.move(500, 300, 0.3)
+            game.key("Next", settle=1.5)
+            self.assert_label(game.screenshot(), 2)
+            # The rest of the gesture lands on page 2 and changes nothing there.
+            page_two = game.screenshot()
+            game.move(520, 320, 0.2)
+            brix.xdotool("mouseup", 1)
+            time.sleep(0.5)
+            self.assertEqual(page_two.region(0, 0, 1024, 690), game.screenshot().region(0, 0, 1024, 690))
+            game.key("Prior", settle=1.5)
+            shot = game.screenshot()
+            self.assert_label(shot, 1)
+            self.assertEqual(before.region(0, 0, 1024, 690), shot.region(0, 0, 1024, 690))
             game.key("Escape")
 
 
