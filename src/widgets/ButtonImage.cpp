@@ -1,5 +1,8 @@
 #include "widgets/ButtonImage.h"
 
+#include "anim/CAnimView.h"
+#include "app/Globals.h"
+
 CButtonImage::~CButtonImage() {}
 
 void CButtonImage::ShowState(HDC dc, int requested, POINT point) {
@@ -8,4 +11,9 @@ void CButtonImage::ShowState(HDC dc, int requested, POINT point) {
     state = next.state;
     frame = next.frame;
     DrawFrame(dc, frame, point);
+}
+
+void CButtonImage::ShowStateAndNotify(HDC dc, int requested, POINT point) {
+    ShowState(dc, requested, point);
+    if (frameSet) view.SetSpriteRow(frameSet->commandId, frame);
 }

@@ -13,6 +13,9 @@ public:
     // Moves to the look `requested` (see ButtonLook.h) and draws the frame it
     // selects at `point` of dc.
     void ShowState(HDC dc, int requested, POINT point);
+    // ShowState, then the board scene's sprite with the frame set's command id shows
+    // the same face, so the off-screen board agrees with the button window.
+    void ShowStateAndNotify(HDC dc, int requested, POINT point);
 
     int32_t state = ButtonInitial;
     int32_t frame = 0;
