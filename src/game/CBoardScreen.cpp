@@ -55,9 +55,15 @@ void CBoardScreen::SetupButtons(HWND window) {
 void CBoardScreen::PressButton(HWND window, int id) {
     const int index = id - ID_QUIT;
     HWND button = index >= 0 && index < BoardButtonCount ? boardButtonDefs[index].hwnd : nullptr;
-    if (button) SendMessageA(button, BM_SETSTATE, 1, 0);
+    if (button) {
+        SendMessageA(button, BM_SETSTATE, 1, 0);
+        ShowDrawingNow();
+    }
     Sleep(kPressMilliseconds);
-    if (button) SendMessageA(button, BM_SETSTATE, 0, 0);
+    if (button) {
+        SendMessageA(button, BM_SETSTATE, 0, 0);
+        ShowDrawingNow();
+    }
     PostMessageA(window, WM_COMMAND, id, 0);
 }
 

@@ -1,7 +1,5 @@
 #include "widgets/ButtonGroup.h"
 
-#include "anim/CAnimView.h"
-#include "app/Globals.h"
 #include "widgets/ButtonImage.h"
 #include "widgets/ButtonSubclass.h"
 
@@ -16,6 +14,13 @@ ButtonDef boardButtonDefs[BoardButtonCount] = {
     {nullptr, 10004, 565, 693, 60, 59},
     {nullptr, 10005, 876, 693, 128, 59},
 };
+
+void ShowDrawingNow() {
+    // Looks for a message nobody posts: nothing is taken from the queue, and finding
+    // it empty is what makes Wine hand the window's drawing to the display.
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_APP + 0x3FFF, WM_APP + 0x3FFF, PM_NOREMOVE);
+}
 
 CButtonGroup::CButtonGroup(int count) : images(new CButtonImage[count]), count(count) {}
 
@@ -44,10 +49,8 @@ void CButtonGroup::CreateButtons(HWND parent, ButtonDef* table) {
 void CButtonGroup::Draw(HDC dc, int state, int index, const POINT* point, bool notify) {
     if (index < 0 || index >= count) return;
     const POINT at = point ? *point : POINT{0, 0};
-    images[index].ShowState(dc, state, at);
-    // The scene holds a copy of every board button: keep it showing the same face.
-    if (notify && images[index].GetFrameSet())
-        view.SetSpriteRow(images[index].GetFrameSet()->commandId, images[index].frame);
+    if (notify) images[index].ShowStateAndNotify(dc, state, at);
+    else images[index].ShowState(dc, state, at);
 }
 
 namespace {

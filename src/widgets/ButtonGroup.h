@@ -22,6 +22,11 @@ enum { TitleButtonCount = 1, BoardButtonCount = 5 };
 extern ButtonDef titleButtonDefs[TitleButtonCount];
 extern ButtonDef boardButtonDefs[BoardButtonCount];
 
+// Puts what was just drawn on the screen before the caller blocks (the key press's
+// wait with the button pushed). Windows draws a button face straight to the screen;
+// Wine holds a window's drawing back until the thread next looks at its queue.
+void ShowDrawingNow();
+
 class CButtonGroup {
 public:
     explicit CButtonGroup(int count);
