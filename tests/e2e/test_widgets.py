@@ -25,8 +25,12 @@ LABEL = (459, 704, 106, 40)
 OK_DIALOG = (332, 204, 360, 360)    # 360 x 360 centred on the screen
 OK_BUTTON = (446, 500, 128, 50)     # (114, 296) inside it
 QUIT_BUTTON = (450, 696, 124, 52)   # the ending dialog covers the screen
-# A point over page 1's first loose piece, where the view shows the hand.
-OVER_PIECE = (841, 438)
+# Page 1's first piece (130 x 130, its lifted image 136 x 136): a point over its
+# loose image, where the view shows the hand, the area that image covers, and where
+# the pointer puts the piece into its hole.
+OVER_PIECE = (844, 441)
+LOOSE_PIECE = (762, 366, 152, 146)
+INTO_HOLE = (382, 145)
 
 
 def centre(rect):
@@ -107,9 +111,143 @@ class WidgetCase(unittest.TestCase):
         self.assertFace(OK_BUTTON, resource_image("OKButtonUp"), msg + ", OK button")
 
     def enter_board(self, game):
+        """Starts the board from the title by key; the label strip, for comparisons."""
         game.wait_window()
         game.focus()
-        game.key("Return", settle=1.0)
+        game.key("Return", settle=0.2)
+        label = data_image(game.dir, "m0010.dat")
+        self.assertShows(LABEL, label, 0, 40, "page 1's label")
+        return label
+
+
+class PlayButton(WidgetCase):
+    def test_title_button_shows_its_faces_and_a_click_starts_the_board(self):
+        with brix.Game(prepare=directions_seen) as game:
+            game.wait_window()
+            play = data_image(game.dir, "m0001.dat")
+            self.assertShows(PLAY, play, 0, 0, "play button up")
+            game.screenshot("title.png")
+            # Held down, it shows its pushed face; released over it, the board starts.
+            game.move(*centre(PLAY))
+            brix.xdotool("mousedown", 1)
+            self.assertShows(PLAY, play, 0, 50, "play button held")
+            brix.xdotool("mouseup", 1)
+            self.assertShows(QUIT[1], data_image(game.dir, QUIT[2]), 0, 0, "the board's quit button")
+            label = data_image(game.dir, "m0010.dat")
+            self.assertShows(LABEL, label, 0, 40, "page 1's label")
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(15))
+
+
+class BoardButtons(WidgetCase):
+    def test_board_buttons_show_their_faces_and_the_arrow_whatever_the_view_chose(self):
+        with brix.Game(prepare=directions_seen) as game:
+            self.enter_board(game)
+            for _, rect, name in (QUIT, INFO, PREV, NEXT, CLEAR):
+                self.assertShows(rect, data_image(game.dir, name), 0, 0, name + " up")
+            game.screenshot("board.png")
+            # Over a loose piece the view shows the hand; straight from there onto a
+            # button, the button shows the arrow, as over the empty board.
+            game.move(140, 660, settle=0.3)
+            arrow = self.x.cursor()
+            game.move(*OVER_PIECE, settle=0.3)
+            self.assertNotEqual(arrow, self.x.cursor(), "no hand over the loose piece")
+            for _, rect, name in (QUIT, INFO, PREV, NEXT, CLEAR):
+                game.move(*OVER_PIECE, settle=0.2)
+                game.move(*centre(rect), settle=0.3)
+                self.assertEqual(arrow, self.x.cursor(), "the cursor over " + name)
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(15))
+
+    def test_a_held_button_follows_the_pointer_off_and_back_on(self):
+        with brix.Game(prepare=directions_seen) as game:
+            self.enter_board(game)
+            face = data_image(game.dir, CLEAR[2])
+            rect = CLEAR[1]
+            game.move(*centre(rect))
+            brix.xdotool("mousedown", 1)
+            self.assertShows(rect, face, 0, 59, "clear held")
+            game.move(centre(rect)[0], 600, settle=0.2)
+            self.assertShows(rect, face, 0, 0, "clear held, pointer off it")
+            game.move(*centre(rect), settle=0.2)
+            self.assertShows(rect, face, 0, 59, "clear held, pointer back on it")
+            game.move(centre(rect)[0], 600, settle=0.2)
+            brix.xdotool("mouseup", 1)  # released off the button: no command
+            self.assertShows(rect, face, 0, 0, "clear released")
+            game.move(centre(rect)[0] - 40, 560, settle=0.2)  # the board takes the keys back
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(15))
+
+    def test_page_buttons_by_click_and_by_key_with_the_pushed_face_first(self):
+        with brix.Game(prepare=directions_seen) as game:
+            label = self.enter_board(game)
+            game.click(*centre(NEXT[1]))
+            self.assertShows(LABEL, label, 0, 80, "page 2 after a click on next")
+
+            # Watch the button and the label while the key goes down: the pushed face
+            # shows for about 125 ms, and only then does the page turn.
+            rect = NEXT[1]
+            down_face = part(data_image(game.dir, NEXT[2]), 0, 59, 60, 59)
+            page3 = part(label, 0, 120, 106, 40)
+            timeline, stop = [], threading.Event()
+
+            def watch():
+                display = xscreen.Display()
+                try:
+                    while not stop.is_set():
+                        timeline.append((time.time(), display.rgb(*rect) == down_face,
+                                         display.rgb(*LABEL) == page3))
+                        time.sleep(0.002)
+                finally:
+                    display.close()
+
+            watcher = threading.Thread(target=watch)
+            watcher.start()
+            time.sleep(0.1)
+            game.key(NEXT[0], settle=0.8)
+            stop.set()
+            watcher.join()
+            pushed = [t for t, d, _ in timeline if d]
+            turned = [t for t, _, p in timeline if p]
+            self.assertTrue(pushed, "the key never showed the pushed face")
+            self.assertTrue(turned, "the key did not turn to page 3")
+            held = pushed[-1] - pushed[0]
+            self.assertTrue(0.08 < held < 0.4, "pushed face shown for %.0f ms" % (held * 1000))
+            self.assertGreater(turned[0], pushed[0], "the page turned before the button went down")
+            self.assertGreaterEqual(turned[0], pushed[-1] - 0.01, "the page turned while pushed")
+
+            game.key(PREV[0])
+            self.assertShows(LABEL, label, 0, 80, "page 2 after the previous-page key")
+            game.click(*centre(PREV[1]))
+            self.assertShows(LABEL, label, 0, 40, "page 1 after a click on previous")
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(15))
+
+    def test_clear_button_puts_a_placed_piece_back(self):
+        with brix.Game(prepare=directions_seen) as game:
+            self.enter_board(game)
+            loose = self.x.rgb(*LOOSE_PIECE)
+            game.drag(*OVER_PIECE, *INTO_HOLE)
+            self.assertNotEqual(loose, self.x.rgb(*LOOSE_PIECE), "the piece did not leave")
+            game.click(*centre(CLEAR[1]), settle=0.5)
+            self.assertTrue(brix.wait_until(lambda: self.x.rgb(*LOOSE_PIECE) == loose, 5),
+                            "the clear button did not put the piece back")
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(15))
+
+    def test_info_button_and_key_show_about(self):
+        for how in ("click", "key"):
+            with self.subTest(how=how), brix.Game(prepare=directions_seen) as game:
+                self.enter_board(game)
+                if how == "click":
+                    game.click(*centre(INFO[1]), settle=0.2)
+                else:
+                    game.key(INFO[0], settle=0.2)
+                self.assertOkDialog("AboutDialogBkg", "About by " + how)
+                game.key("Escape")
+                self.assertEqual([], brix.platform_dialogs())
+                game.key("Escape")
+                self.assertEqual(0, game.wait_exit(15))
 
 
 class Dialogs(WidgetCase):
@@ -144,33 +282,37 @@ class Dialogs(WidgetCase):
             self.assertEqual(0, game.wait_exit(15))
 
     def test_ending_picture_survives_escape_and_its_quit_button_ends(self):
-        with brix.Game(prepare=directions_seen) as game:
-            self.enter_board(game)
-            game.key(QUIT[0], settle=0.2)
-            ending = resource_image("EndingScrnDialogBkg")
-            qx, qy, qw, qh = QUIT_BUTTON
-            # The dialog may come out a pixel short of the screen (dialog units).
-            self.assertShows((0, 0, 1024, qy - 2), ending, 0, 0, "ending picture")
-            self.assertShows((0, qy, qx - 2, 766 - qy), ending, 0, qy, "left of Quit")
-            self.assertShows((qx + qw + 2, qy, 1022 - qx - qw, 766 - qy), ending, qx + qw + 2, qy,
-                             "right of Quit")
-            self.assertFace(QUIT_BUTTON, resource_image("QuitButtonUp"), "Quit button")
-            game.screenshot("ending.png")
-            dialogs = brix.platform_dialogs()
-            self.assertEqual(1, len(dialogs), dialogs)
-            left, top, right, bottom = dialogs[0].rect
-            self.assertEqual((0, 0), (left, top))
-            self.assertLessEqual(abs(1024 - right) + abs(768 - bottom), 2, dialogs[0].rect)
+        for how in ("key", "click"):
+            with self.subTest(how=how), brix.Game(prepare=directions_seen) as game:
+                self.enter_board(game)
+                if how == "key":
+                    game.key(QUIT[0], settle=0.2)
+                else:
+                    game.click(*centre(QUIT[1]), settle=0.2)
+                ending = resource_image("EndingScrnDialogBkg")
+                qx, qy, qw, qh = QUIT_BUTTON
+                # The dialog may come out a pixel short of the screen (dialog units).
+                self.assertShows((0, 0, 1024, qy - 2), ending, 0, 0, "ending picture")
+                self.assertShows((0, qy, qx - 2, 766 - qy), ending, 0, qy, "left of Quit")
+                self.assertShows((qx + qw + 2, qy, 1022 - qx - qw, 766 - qy), ending,
+                                 qx + qw + 2, qy, "right of Quit")
+                self.assertFace(QUIT_BUTTON, resource_image("QuitButtonUp"), "Quit button")
+                game.screenshot("ending-%s.png" % how)
+                dialogs = brix.platform_dialogs()
+                self.assertEqual(1, len(dialogs), dialogs)
+                left, top, right, bottom = dialogs[0].rect
+                self.assertEqual((0, 0), (left, top))
+                self.assertLessEqual(abs(1024 - right) + abs(768 - bottom), 2, dialogs[0].rect)
 
-            game.key("Escape", settle=0.6)
-            self.assertIsNone(game.wait_exit(0.2), "Esc ended the game")
-            self.assertShows((0, 0, 1024, qy - 2), ending, 0, 0, "ending picture after Esc")
+                game.key("Escape", settle=0.6)
+                self.assertIsNone(game.wait_exit(0.2), "Esc ended the game")
+                self.assertShows((0, 0, 1024, qy - 2), ending, 0, 0, "ending picture after Esc")
 
-            game.move(*centre(QUIT_BUTTON))
-            brix.xdotool("mousedown", 1)
-            self.assertFace(QUIT_BUTTON, resource_image("QuitButtonDown"), "Quit held")
-            brix.xdotool("mouseup", 1)
-            self.assertEqual(0, game.wait_exit(15))
+                game.move(*centre(QUIT_BUTTON))
+                brix.xdotool("mousedown", 1)
+                self.assertFace(QUIT_BUTTON, resource_image("QuitButtonDown"), "Quit held")
+                brix.xdotool("mouseup", 1)
+                self.assertEqual(0, game.wait_exit(15))
 
 
 if __name__ == "__main__":
