@@ -8,6 +8,7 @@
 #include "app/MessageLoop.h"
 #include "imaging/DisplayMode.h"
 #include "music/CMusicPlayer.h"
+#include "persistence/PuzzleFileOps.h"
 #include "widgets/DialogTemplate.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
@@ -28,6 +29,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
 
     // Until now the view and the sprite list report to nobody.
     document.LinkView(&view);
+    // Pages are kept in their save files from here on; saves a crash cut short go first.
+    PuzzleFileOps::Instance()->Attach(&document);
+    PuzzleFileOps::Instance()->RemoveInterruptedSaves();
+    document.saveOps = PuzzleFileOps::Instance();
     static const char* const kTune[] = {"Brixola2.mid"};
     musicPlayer.Play(kTune, mainWindow->hwnd);
     musicPlayer.enabled = 1;  // from now on every activation starts the tune again

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "anim/CAnimDoc.h"
+#include "persistence/CFile.h"
+
+class CAnimDocBase;
+class CPageSelector;
+
+// The page save files "\save2\page01.sav" ... "\save2\page30.sav": the text "BRIXOLA2",
+// the version 512 and the page's count of placed pieces, then one 24-byte save record
+// (id, x, y, z, visible, mirrored) per piece sprite, from the back of the sprite list to
+// the front, until the file ends. Reading recreates the sprites in the same order, so the
+// stacking of the page comes back with it.
+class PuzzleFileOps : public CFile, public CPageStore {
+public:
+    explicit PuzzleFileOps(CPageSelector& pages);
+    ~PuzzleFileOps() override;
+
+    // The process-wide instance, made on first use.
+    static PuzzleFileOps* Instance();
+
+    // The scene whose sprites are saved and recreated; its view holds the placed count.
+    void Attach(CAnimDocBase* scene) { document = scene; }
+
+    // The current page's file, through WriteSprites and ReadSprites.
+    void WriteSaveFile() override;
+    bool OpenSaveFileRead() override;
+
+    // Never reports failure. The file is replaced whole or not at all, so a save that
+    // fails part-way leaves the page as it was last saved.
+    void WriteSprites(const std::string& path);
+    // False when the file is missing or its header or version is wrong: the page is then
+    // built fresh. A record cut short ends the reading; records with an id outside the
+    // data files, or whose sprite cannot be made, are skipped.
+    bool ReadSprites(const std::string& path);
+
+    // Takes away the temporaries of saves a crash interrupted; before the first save.
+    void RemoveInterruptedSaves();
+
+    static const char headerText[];
+    static const int fileVersion = 512;
+    // Sprites whose id, taken as unsigned, is below this are stored: the pieces, not the
+    // buttons (10001 to 10005) nor the page label (10006).
+    static const unsigned storedIdLimit = 10001;
+
+    CPageSelector& pages;
+
+private:
+    int PlacedCount() const;
+    void SetPlacedCount(int count);
+
+    CAnimDocBase* document = nullptr;
+};

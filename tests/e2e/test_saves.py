@@ -1,0 +1,162 @@
+"""Progress kept between runs: the page save files and the options file, as the player
+leaves them and finds them again, also when the game is killed while turning pages."""
+import os
+import random
+import re
+import shutil
+import struct
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import brix  # noqa: E402
+import test_board  # noqa: E402  (the board's page geometry and drag arithmetic)
+
+QUIT_BUTTON = (450, 696, 124, 52)  # on the ending picture
+PLACED_BASE = 464                  # file index of the first placed-piece image
+PAGE_TWO_FIRST = 8                 # page 2's first piece follows page 1's eight
+
+
+def all_places():
+    """(loose x, y, hole x, y) of every piece, in catalogue order."""
+    with open(os.path.join(brix.ROOT, "src", "game", "PageTable.cpp")) as f:
+        rows = re.findall(r"\{(-?\d+), (-?\d+), (-?\d+), (-?\d+), \d+, \d+\}", f.read())
+    return [tuple(int(v) for v in row) for row in rows]
+
+
+def read_save(path):
+    """(placed count, [(id, x, y, z, visible, mirrored)]) of a complete save file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:16] == struct.pack("<i", 8) + b"BRIXOLA2" + struct.pack("<i", 512), path
+    assert (len(data) - 20) % 24 == 0, "%s ends inside a record (%d bytes)" % (path, len(data))
+    records = [struct.unpack_from("<6i", data, at) for at in range(20, len(data), 24)]
+    return struct.unpack_from("<i", data, 16)[0], records
+
+
+def options_bytes(flag):
+    return struct.pack("<i", 8) + b"PUZLOPTN" + struct.pack("<ii", 512, flag)
+
+
+class Saves(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.places = all_places()[:PAGE_TWO_FIRST + 1]
+        data = os.path.join(brix.DIST, "Data2")
+        cls.images = {(letter, k): test_board.read_game_image(os.path.join(data, "%s%03d.dat" % (letter, k + 1)))
+                      for letter in "bhio" for k in range(PAGE_TWO_FIRST + 1)}
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="brix-saves-")
+        shutil.copytree(brix.DIST, self.dir, dirs_exist_ok=True,
+                        ignore=shutil.ignore_patterns("save2", "options2.dta", "log.txt"))
+
+    def tearDown(self):
+        if not os.environ.get("BRIX_KEEP_E2E"):
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    def place(self, game, k):
+        game.drag(*test_board.Board.pick_point(self, k), *test_board.Board.drop_point(self, k))
+
+    def shows_placed(self, shot, k):
+        _, _, hx, hy = self.places[k]
+        return test_board.Board.mismatches(self, shot, self.images["i", k], hx, hy) == 0
+
+    def enter_board(self, game):
+        game.wait_window()
+        game.key("Return", settle=2.0)
+
+    def quit_through_ending(self, game):
+        game.key("q", settle=1.0)
+        self.assertTrue(brix.wait_dialogs(), "no ending picture")
+        x, y, w, h = QUIT_BUTTON
+        game.click(x + w // 2, y + h // 2)
+        self.assertEqual(0, game.wait_exit(15))
+
+    def test_placed_pieces_come_back_in_the_next_run(self):
+        brix.write_options(self.dir, False)
+        with brix.Game(workdir=self.dir) as game:
+            self.enter_board(game)
+            for k in range(3):
+                self.place(game, k)
+            self.assertTrue(all(self.shows_placed(game.screenshot(), k) for k in range(3)))
+            game.key("Next", settle=1.5)
+            self.place(game, PAGE_TWO_FIRST)
+            self.assertTrue(self.shows_placed(game.screenshot(), PAGE_TWO_FIRST))
+            self.quit_through_ending(game)
+
+        placed, records = read_save(os.path.join(self.dir, "save2", "page01.sav"))
+        self.assertEqual(3, placed)
+        shown = {r[0] for r in records if r[4]}
+        self.assertEqual({PLACED_BASE + k for k in range(3)}, shown & set(range(PLACED_BASE, PLACED_BASE + 8)))
+        self.assertEqual(1, read_save(os.path.join(self.dir, "save2", "page02.sav"))[0])
+
+        with brix.Game(workdir=self.dir) as game:
+            self.enter_board(game)
+            shot = game.screenshot("again.png")
+            for k in range(3):
+                self.assertTrue(self.shows_placed(shot, k), "piece %d not placed after the restart" % k)
+            self.assertFalse(self.shows_placed(shot, 3))
+            # C works only while the page counts placed pieces: the count came back too.
+            game.key("c", settle=1.0)
+            cleared = game.screenshot("cleared.png")
+            for k in range(3):
+                self.assertFalse(self.shows_placed(cleared, k), "piece %d still placed after C" % k)
+            game.key("Next", settle=1.5)
+            self.assertTrue(self.shows_placed(game.screenshot(), PAGE_TWO_FIRST))
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+
+    def test_options_file_bytes_after_the_first_run_and_the_first_board(self):
+        options = os.path.join(self.dir, "options2.dta")
+        with brix.Game(workdir=self.dir) as game:
+            game.wait_window()
+            with open(options, "rb") as f:
+                self.assertEqual(options_bytes(1), f.read())
+            game.key("Return", settle=1.0)
+            self.assertTrue(brix.wait_dialogs(), "no one-time directions")
+            game.key("Return", settle=0.5)
+            self.assertTrue(brix.wait_until(lambda: brix.read_options_flag(self.dir) == 0))
+            with open(options, "rb") as f:
+                self.assertEqual(options_bytes(0), f.read())
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+        self.assertFalse(os.path.exists(options + ".tmp"))
+
+    def test_kills_while_turning_pages_leave_every_save_whole(self):
+        brix.write_options(self.dir, False)
+        save2 = os.path.join(self.dir, "save2")
+        rng = random.Random(6)
+        end = time.time() + 60
+        runs = 0
+        while runs < 8 and time.time() < end:
+            with brix.Game(workdir=self.dir) as game:
+                self.enter_board(game)
+                if runs == 0:
+                    # One placed piece on page 1, saved for sure before the kills begin.
+                    self.place(game, 0)
+                    game.key("Next", settle=1.5)
+                    self.assertEqual(1, read_save(os.path.join(save2, "page01.sav"))[0])
+                for _ in range(rng.randint(1, 4)):
+                    brix.xdotool("key", rng.choice(["Next", "Prior"]))
+                    time.sleep(rng.uniform(0.0, 0.3))
+                time.sleep(rng.uniform(0.0, 0.5))
+                game.kill()
+            runs += 1
+            for name in os.listdir(save2):
+                if name.endswith(".tmp"):
+                    continue  # cleared away at the next start, never read
+                page = int(name[4:6])
+                _, records = read_save(os.path.join(save2, name))
+                # A whole page holds all four images of each of its pieces.
+                self.assertEqual(0, len(records) % 4, name)
+                self.assertTrue(records, "%s holds no piece (page %d)" % (name, page))
+        self.assertGreaterEqual(runs, 3)
+        self.assertTrue(os.listdir(save2), "no page was ever saved")
+        self.assertEqual(1, read_save(os.path.join(save2, "page01.sav"))[0])
+
+
+if __name__ == "__main__":
+    brix.main()
