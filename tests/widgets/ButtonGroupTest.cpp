@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "anim/CAnimDoc.h"
+#include "anim/CAnimView.h"
+#include "app/Globals.h"
 #include "imaging/ImagingFixtures.h"
+#include "sprites/CGridSprite.h"
+#include "support/BoardFixture.h"
 #include "widgets/ButtonGroup.h"
 #include "widgets/ButtonImage.h"
 #include "widgets/ButtonSubclass.h"
@@ -228,6 +233,59 @@ TEST_F(ButtonGroupTest, LoadImagesGivesImageIFrameSetI) {
     group.DrawButton(surface.dc, 2, 1, &at);
     EXPECT_TRUE(surface.ShowsRows(2));
     EXPECT_EQ(ButtonInitial, group.images[0].state);  // only button 1 was drawn
+}
+
+}  // namespace
+
+
+namespace {
+
+// The board's own scene, built by the game's document and view, with its button
+// sprites under the button windows.
+class BoardFaceTest : public ButtonImageTest {
+protected:
+    void SetUp() override {
+        ButtonImageTest::SetUp();
+        savedDirectory = currentDirectory;
+        boardfixture::MakeGameDirectory("widgetboard", {1});
+        window = boardfixture::MakeWindow();
+        document.LinkView(&view);
+        document.BuildScene(window);
+    }
+    void TearDown() override {
+        document.DeleteContents();
+        DestroyWindow(window);
+        currentDirectory = savedDirectory;
+        ButtonImageTest::TearDown();
+    }
+    std::string savedDirectory;
+    HWND window = nullptr;
+};
+
+TEST_F(BoardFaceTest, SceneButtonSpriteShowsTheFaceTheWindowShows) {
+    // The image reads its picture from the working folder, as the screens' do.
+    currentDirectory = ".";
+    const FrameSet clearSet = {2, twoFaces, "\\face1.dat", 10005};
+    CButtonImage image;
+    image.SetFrameSet(&clearSet);
+    image.LoadFrames(window);
+    auto* sprite = dynamic_cast<CGridSprite*>(document.FindSprite(10005));
+    ASSERT_NE(nullptr, sprite);
+    auto* other = dynamic_cast<CGridSprite*>(document.FindSprite(10004));
+    ASSERT_NE(nullptr, other);
+    Surface surface;
+
+    image.ShowStateAndNotify(surface.dc, 2, POINT{0, 0});
+    EXPECT_EQ(1, sprite->GetRow());
+    EXPECT_TRUE(surface.ShowsRows(2));
+    EXPECT_EQ(0, other->GetRow());
+    image.ShowStateAndNotify(surface.dc, 0, POINT{0, 0});
+    EXPECT_EQ(0, sprite->GetRow());
+    EXPECT_TRUE(surface.ShowsRows(0));
+
+    // ShowState alone leaves the scene as it is.
+    image.ShowState(surface.dc, 2, POINT{0, 0});
+    EXPECT_EQ(0, sprite->GetRow());
 }
 
 }  // namespace
