@@ -281,7 +281,7 @@ class Dialogs(WidgetCase):
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(15))
 
-    def test_ending_picture_survives_escape_and_its_quit_button_ends(self):
+    def test_ending_picture_survives_escape_and_its_quit_button_saves_and_ends(self):
         for how in ("key", "click"):
             with self.subTest(how=how), brix.Game(prepare=directions_seen) as game:
                 self.enter_board(game)
@@ -307,12 +307,15 @@ class Dialogs(WidgetCase):
                 game.key("Escape", settle=0.6)
                 self.assertIsNone(game.wait_exit(0.2), "Esc ended the game")
                 self.assertShows((0, 0, 1024, qy - 2), ending, 0, 0, "ending picture after Esc")
+                saved = game.path("save2", "page01.sav")
+                self.assertFalse(os.path.exists(saved), "page saved before Quit was pressed")
 
                 game.move(*centre(QUIT_BUTTON))
                 brix.xdotool("mousedown", 1)
                 self.assertFace(QUIT_BUTTON, resource_image("QuitButtonDown"), "Quit held")
                 brix.xdotool("mouseup", 1)
                 self.assertEqual(0, game.wait_exit(15))
+                self.assertTrue(os.path.exists(saved), "the page was not saved on Quit")
 
 
 if __name__ == "__main__":
