@@ -266,6 +266,18 @@ class Game:
         xdotool("key", "--clearmodifiers", name)
         time.sleep(settle)
 
+    def key_until_exit(self, name, timeout=15, every=0.7):
+        """Presses a key again and again until the game ends (for a key that ends the game
+        once a screen is ready, when the time that takes is not known); the exit code, or
+        None when it still runs after `timeout`."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self.key(name, settle=0)
+            code = self.wait_exit(every)
+            if code is not None:
+                return code
+        return None
+
     def move(self, x, y, settle=0.05):
         xdotool("mousemove", x, y)
         time.sleep(settle)

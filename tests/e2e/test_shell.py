@@ -96,8 +96,9 @@ class TitleKeys(unittest.TestCase):
             game.key("Return", settle=1.0)
             self.assert_still_running(game, 0.5)
             self.assertEqual([], brix.platform_dialogs())
-            game.key("Escape")
-            self.assertEqual(0, game.wait_exit(10))
+            # Escape works once the board has been painted; how long building the page
+            # takes depends on the machine.
+            self.assertEqual(0, game.key_until_exit("Escape"))
             self.assertEqual([], brix.find_windows())
 
     def test_space_also_starts(self):
@@ -106,8 +107,7 @@ class TitleKeys(unittest.TestCase):
             game.focus()
             game.key("space", settle=1.0)
             self.assert_still_running(game, 0.5)
-            game.key("Escape")
-            self.assertEqual(0, game.wait_exit(10))
+            self.assertEqual(0, game.key_until_exit("Escape"))
 
     def test_other_title_keys_do_nothing(self):
         with brix.Game(prepare=directions_already_shown) as game:
@@ -146,10 +146,9 @@ class Directions(unittest.TestCase):
             game.start()
             game.wait_window()
             game.focus()
-            game.key("Return", settle=1.5)
-            self.assertEqual([], brix.platform_dialogs())
-            game.key("Escape")
-            self.assertEqual(0, game.wait_exit(10))
+            game.key("Return", settle=0.2)
+            self.assertEqual([], brix.wait_dialogs(3))
+            self.assertEqual(0, game.key_until_exit("Escape"))
 
 
 class Log(unittest.TestCase):
@@ -158,8 +157,7 @@ class Log(unittest.TestCase):
             game.wait_window()
             game.focus()
             game.key("Return", settle=1.0)
-            game.key("Escape")
-            self.assertEqual(0, game.wait_exit(10))
+            self.assertEqual(0, game.key_until_exit("Escape"))
             lines = game.log_lines()  # every line carries its stamp, or this raises
             texts = [text for _, text in lines]
             self.assertIn("VK_RETURN", texts)
@@ -175,8 +173,7 @@ class Log(unittest.TestCase):
             game.wait_window()
             game.focus()
             game.key("Return", settle=1.0)
-            game.key("Escape")
-            self.assertEqual(0, game.wait_exit(10))
+            self.assertEqual(0, game.key_until_exit("Escape"))
             self.assertFalse(os.path.exists(game.path("log.txt")))
 
 
