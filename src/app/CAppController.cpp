@@ -17,9 +17,6 @@
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
 
-// Call sites marked "TODO(<engineer>)" wait for a piece another engineer is building;
-// each names the call that belongs there.
-
 CAppController::CAppController()
     : mode(ModeTitle), cursors(CCursorSet::Instance()), sounds(CSoundEffects::Instance()) {}
 
