@@ -8,21 +8,11 @@
 #include "anim/CAnimView.h"
 #include "app/CCursorSet.h"
 #include "game/CPageSelector.h"
-#include "game/CSoundEffects.h"
 #include "game/Catalogue.h"
 #include "sprites/CGridSprite.h"
 #include "sprites/CPieceGroups.h"
 
 namespace {
-
-class RecordingOutput : public CSoundOutput {
-public:
-    int PlayResource(HINSTANCE, const char* name, unsigned) override {
-        played.push_back(name);
-        return 1;
-    }
-    std::vector<std::string> played;
-};
 
 // Pieces of the fixture are 100 x 80 with a transparent top-left quarter, so a press
 // at (+70, +60) of a lifted piece is opaque and one at (+10, +10) is not.

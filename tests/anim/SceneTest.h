@@ -2,12 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "game/CPageSelector.h"
+#include "game/CSoundEffects.h"
 #include "support/BoardFixture.h"
+
+// Stands in for the sound device and keeps the name of every sound asked for.
+class RecordingOutput : public CSoundOutput {
+public:
+    int PlayResource(HINSTANCE, const char* name, unsigned) override {
+        played.push_back(name);
+        return 1;
+    }
+    std::vector<std::string> played;
+};
 
 // A document wired to its own view and a hidden window, starting on page 1; every
 // scene and drag is gone again after each test.

@@ -1,0 +1,223 @@
+// Every page of the shipped content, played through the view's mouse handlers the way a
+// player does: press on the resting piece, carry it (held by its middle) until the lifted
+// picture lies right over its hole, release. The real images decide what is hit where,
+// so a page whose pieces cannot all be picked up and placed fails here.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "SceneTest.h"
+#include "anim/CAnimDoc.h"
+#include "anim/CAnimView.h"
+#include "app/CCursorSet.h"
+#include "game/CPageSelector.h"
+#include "game/Catalogue.h"
+#include "imaging/CDIBImage.h"
+#include "persistence/Paths.h"
+#include "sprites/CPieceGroups.h"
+#include "support/ContentFiles.h"
+
+namespace {
+
+const int kPageCount = 30;
+
+std::vector<unsigned char> Pixels(const CDIBImage* image) {
+    return std::vector<unsigned char>(image->GetPixels(), image->GetPixels() + image->GetPixelBytes());
+}
+
+// Bytes where two pictures of the same size differ (all of them when the sizes differ).
+size_t Differences(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    if (a.size() != b.size()) return a.size() + b.size();
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+class ShippedPagesTest : public SceneTest, public ::testing::WithParamInterface<int> {
+protected:
+    static void SetUpTestSuite() {
+        previousDirectory = new std::string(currentDirectory);
+        // The generator's output folder, as the game would see it as its own directory.
+        char full[MAX_PATH];
+        const DWORD n = GetFullPathNameA(ContentPath("dist").c_str(), MAX_PATH, full, nullptr);
+        currentDirectory.assign(full, n);
+    }
+    static void TearDownTestSuite() {
+        currentDirectory = *previousDirectory;
+        delete previousDirectory;
+    }
+
+    void SetUp() override {
+        SceneTest::SetUp();
+        previousOutput = view.sounds->SetOutput(&sounds);
+        CCursorSet::Instance()->Select(CCursorSet::Arrow);
+        page = GetParam();
+        CPageSelector::Instance()->page = page;
+        doc.BuildScene(window);
+        view.Redraw(window);
+        ASSERT_NE(nullptr, doc.background) << "board background of " << currentDirectory;
+        count = CPieceGroups::Instance().count;
+        ASSERT_GT(count, 0);
+        for (int set = 0; set < pieceSetCount; ++set)
+            for (int k = 0; k < count; ++k)
+                ASSERT_NE(nullptr, Piece(set, k)) << "set " << set << " piece " << k;
+        fresh = Pixels(view.GetOffscreen());
+    }
+    void TearDown() override {
+        view.sounds->SetOutput(previousOutput);
+        SceneTest::TearDown();
+    }
+
+    const SpriteSpec& Spec(int set, int k) { return GetPageLayout(page)->lists[set][k]; }
+    CSprite* Piece(int set, int k) { return doc.FindSprite(Spec(set, k).index); }
+
+    // The point nearest the middle of piece k's resting lifted picture where a press
+    // picks that piece (opaque there, and no other lifted picture in front of it).
+    bool PickPoint(int k, POINT& at) {
+        CSprite* lifted = Piece(PieceSetLifted, k);
+        const int w = lifted->GetWidth(), h = lifted->GetHeight();
+        const int cx = lifted->GetX() + w / 2, cy = lifted->GetY() + h / 2;
+        for (int r = 0; r < w + h; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    if (std::abs(dx) != r && std::abs(dy) != r) continue;  // the ring only
+                    if (doc.sprites.HitTestPiece(cx + dx, cy + dy) == lifted) {
+                        at = POINT{cx + dx, cy + dy};
+                        return true;
+                    }
+                }
+        return false;
+    }
+
+    // Presses on piece k and carries it in a few steps so that its lifted picture ends at
+    // its hole's place plus (dx, dy), redrawing after every step as the idle pass does.
+    // Returns the pointer position reached.
+    POINT Carry(int k, int dx, int dy) {
+        POINT at{};
+        EXPECT_TRUE(PickPoint(k, at)) << "no point picks piece " << k;
+        view.OnMouseMove(window, at.x, at.y);
+        EXPECT_EQ(CCursorSet::Hand, CCursorSet::Instance()->current) << "hover over piece " << k;
+        view.OnLButtonDown(window, at.x, at.y);
+        CSprite* lifted = Piece(PieceSetLifted, k);
+        EXPECT_EQ(1, view.dragging) << "piece " << k;
+        EXPECT_EQ(lifted, view.dragged) << "piece " << k;
+        EXPECT_EQ(lifted->GetWidth() / 2, view.grabX);
+        EXPECT_EQ(lifted->GetHeight() / 2, view.grabY);
+        view.Redraw(window);
+        const SpriteSpec& hole = Spec(PieceSetHole, k);
+        const POINT to{hole.x + CAnimView::kPlaceOffsetX + dx + view.grabX,
+                       hole.y + CAnimView::kPlaceOffsetY + dy + view.grabY};
+        const int steps = 5;
+        for (int i = 1; i <= steps; ++i) {
+            view.OnMouseMove(window, at.x + (to.x - at.x) * i / steps, at.y + (to.y - at.y) * i / steps);
+            view.Redraw(window);
+        }
+        EXPECT_EQ(hole.x + CAnimView::kPlaceOffsetX + dx, lifted->GetX());
+        EXPECT_EQ(hole.y + CAnimView::kPlaceOffsetY + dy, lifted->GetY());
+        return to;
+    }
+
+    void Release(POINT at) {
+        view.OnLButtonUp(window, at.x, at.y);
+        view.Redraw(window);
+    }
+
+    void ExpectAvailable(int k) {
+        EXPECT_EQ(1, Piece(PieceSetLoose, k)->IsVisible()) << k;
+        EXPECT_EQ(1, Piece(PieceSetHole, k)->IsVisible()) << k;
+        EXPECT_EQ(0, Piece(PieceSetPlaced, k)->IsVisible()) << k;
+        CSprite* lifted = Piece(PieceSetLifted, k);
+        EXPECT_EQ(0, lifted->IsVisible()) << k;
+        EXPECT_EQ(Spec(PieceSetLifted, k).x, lifted->GetX()) << k;
+        EXPECT_EQ(Spec(PieceSetLifted, k).y, lifted->GetY()) << k;
+    }
+
+    // What the hole under the pointer is, for a message when a placement fails.
+    std::string HoleUnder(POINT at) {
+        CSprite* h = doc.sprites.HitTestHole(at.x, at.y);
+        return h ? "hole " + std::to_string(h->GetId()) : "no hole";
+    }
+
+    int page = 0;
+    int count = 0;
+    std::vector<unsigned char> fresh;  // the composed board as the page was built
+    RecordingOutput sounds;
+    CSoundOutput* previousOutput = nullptr;
+    static std::string* previousDirectory;
+};
+
+std::string* ShippedPagesTest::previousDirectory = nullptr;
+
+}  // namespace
+
+TEST_P(ShippedPagesTest, EveryPiecePlacesWithTheNaturalMoveAndClearPutsThemBack) {
+    for (int k = 0; k < count; ++k) {
+        SCOPED_TRACE(testing::Message() << "page " << page << " piece " << k);
+        sounds.played.clear();
+        const POINT at = Carry(k, 0, 0);
+        Release(at);
+        EXPECT_EQ(0, Piece(PieceSetHole, k)->IsVisible()) << HoleUnder(at);
+        EXPECT_EQ(1, Piece(PieceSetPlaced, k)->IsVisible());
+        EXPECT_EQ(0, Piece(PieceSetLoose, k)->IsVisible());
+        EXPECT_EQ(0, Piece(PieceSetLifted, k)->IsVisible());
+        EXPECT_EQ(Spec(PieceSetLifted, k).x, Piece(PieceSetLifted, k)->GetX());
+        EXPECT_EQ(k + 1, view.placedCount);
+        ASSERT_EQ(2u, sounds.played.size());
+        EXPECT_EQ(0u, sounds.played[1].find("Place"));
+        EXPECT_EQ(0, view.dragging);
+        EXPECT_EQ(CCursorSet::Arrow, CCursorSet::Instance()->current);
+    }
+
+    // The redraws after every step left the same picture as composing the board afresh,
+    // and every placed piece shows whole where its hole was.
+    CDIBImage* off = view.GetOffscreen();
+    const std::vector<unsigned char> stepwise = Pixels(off);
+    view.Compose(nullptr);
+    EXPECT_EQ(0u, Differences(stepwise, Pixels(off))) << "leftovers of the drags on the board";
+    for (int k = 0; k < count; ++k) {
+        CSprite* placed = Piece(PieceSetPlaced, k);
+        int uncovered = 0;
+        for (int y = 0; y < placed->GetHeight(); ++y)
+            for (int x = 0; x < placed->GetWidth(); ++x) {
+                int want = 0, got = 0;
+                placed->GetPixel(x, y, want);
+                if (want == CSprite::kTransparent) continue;
+                off->GetPixel(placed->GetX() + x, placed->GetY() + y, got);
+                if (got != want) ++uncovered;
+            }
+        EXPECT_EQ(0, uncovered) << "pixels of placed piece " << k << " not on the board";
+    }
+
+    sounds.played.clear();
+    view.ClearBoard(window);
+    view.Redraw(window);
+    EXPECT_EQ((std::vector<std::string>{"ClearWAVE"}), sounds.played);
+    EXPECT_EQ(0, view.placedCount);
+    for (int k = 0; k < count; ++k) ExpectAvailable(k);
+    EXPECT_EQ(0u, Differences(fresh, Pixels(off))) << "the cleared board differs from the fresh one";
+}
+
+TEST_P(ShippedPagesTest, AMissReturnsThePieceAndLeavesNoTrace) {
+    // The last piece lies in front of the others' holes; 25 px right of its place is
+    // outside the placement window whichever hole the pointer is over.
+    const int k = count - 1;
+    const POINT at = Carry(k, 25, 0);
+    Release(at);
+    ExpectAvailable(k);
+    EXPECT_EQ(0, view.placedCount);
+    EXPECT_EQ((std::vector<std::string>{"PickupWAVE"}), sounds.played);
+    EXPECT_EQ(0, view.dragging);
+    EXPECT_EQ(CCursorSet::Arrow, CCursorSet::Instance()->current);
+    EXPECT_EQ(0u, Differences(fresh, Pixels(view.GetOffscreen()))) << "the board differs after the miss";
+    // The piece is available again: the natural move now places it.
+    Release(Carry(k, 0, 0));
+    EXPECT_EQ(1, Piece(PieceSetPlaced, k)->IsVisible());
+    EXPECT_EQ(1, view.placedCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPages, ShippedPagesTest, ::testing::Range(1, kPageCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Page" + std::to_string(info.param);
+                         });
