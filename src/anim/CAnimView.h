@@ -31,7 +31,8 @@ public:
     void OnMouseMove(HWND window, int x, int y);
     void OnLButtonDown(HWND window, int x, int y);
     void OnLButtonUp(HWND window, int x, int y);
-    // Every placed piece of the page back to its loose place, with the clear sound.
+    // Every placed piece of the page back to its loose place, with the clear sound; a
+    // piece in the hand goes back too.
     void ClearBoard(HWND window);
     // Shows a button sprite's normal (state 0) or pressed (state 1) face.
     void SetSpriteRow(int id, int state);

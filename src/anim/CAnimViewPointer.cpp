@@ -146,6 +146,9 @@ void CAnimView::CancelDrag(HWND window) {
 
 void CAnimView::ClearBoard(HWND window) {
     if (placedCount == 0) return;
+    // A piece in the hand goes back with the others; left in the hand it would also lie
+    // loose on the board once the loose pieces are shown.
+    CancelDrag(window);
     sounds->Play(window, SoundClear);
     const int count = groups->count;
     for (int k = 0; k < count; ++k)

@@ -293,3 +293,26 @@ TEST_F(DragTest, DragInterruptedByAPageTurn) {
         }
     }
 }
+
+// The clear key can arrive while a piece is in the player's hand. Clearing shows every
+// loose piece, so the piece in hand goes back with the others instead of being left
+// both loose on the board and in the hand (from where it could be placed as well).
+TEST_F(DragTest, ClearWhileAPieceIsInTheHandPutsThatPieceBackToo) {
+    PickUp(0);
+    DropOnOwnHole(0, 0, 0);
+    PickUp(5);
+    view.OnMouseMove(window, 400, 300);
+    ASSERT_EQ(1, view.dragging);
+    view.ClearBoard(window);
+    EXPECT_EQ(0, view.placedCount);
+    EXPECT_EQ(0, view.dragging);
+    EXPECT_EQ(nullptr, GetCapture());
+    for (int k = 0; k < 8; ++k) ExpectAvailable(k);
+    // The rest of the gesture, released right on piece 5's hole, places nothing.
+    const SpriteSpec& h = Spec(PieceSetHole, 5);
+    const int px = h.x + CAnimView::kPlaceOffsetX + kW / 2, py = h.y + CAnimView::kPlaceOffsetY + kH / 2;
+    view.OnMouseMove(window, px, py);
+    view.OnLButtonUp(window, px, py);
+    EXPECT_EQ(0, view.placedCount);
+    ExpectAvailable(5);
+}
