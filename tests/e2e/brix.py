@@ -261,9 +261,14 @@ class Game:
         might)."""
         self.click(2, 2, settle=0.3)
 
-    def key(self, name, settle=0.4):
-        """Presses and releases a key (xdotool key names: Return, Escape, Next, Prior, c)."""
-        xdotool("key", "--clearmodifiers", name)
+    def key(self, name, settle=0.4, keep_buttons=False):
+        """Presses and releases a key (xdotool key names: Return, Escape, Next, Prior, c).
+        Modifiers held are let go first, and so is a held mouse button; keep_buttons
+        sends the key in the middle of a drag without ending it."""
+        if keep_buttons:
+            xdotool("key", name)
+        else:
+            xdotool("key", "--clearmodifiers", name)
         time.sleep(settle)
 
     def key_until_exit(self, name, timeout=15, every=0.7):

@@ -209,7 +209,9 @@ class Board(unittest.TestCase):
             game.move(x0, y0, 0.1)
             brix.xdotool("mousedown", 1)
             game.move(500, 300, 0.3)
-            game.key("Next", settle=1.5)
+            self.assertTrue(before.region(0, 0, 1024, 690) != game.screenshot().region(0, 0, 1024, 690),
+                            "the piece is in the hand")
+            game.key("Next", settle=1.5, keep_buttons=True)
             self.assert_label(game.screenshot(), 2)
             # The rest of the gesture lands on page 2 and changes nothing there.
             page_two = game.screenshot()
@@ -221,6 +223,31 @@ class Board(unittest.TestCase):
             shot = game.screenshot()
             self.assert_label(shot, 1)
             self.assertEqual(before.region(0, 0, 1024, 690), shot.region(0, 0, 1024, 690))
+            game.key("Escape")
+
+    def test_clear_during_a_drag_puts_the_piece_in_the_hand_back_too(self):
+        with self.game() as game:
+            before = self.start_board(game)
+            game.drag(*self.pick_point(0), *self.drop_point(0))
+            k = 3
+            x0, y0 = self.pick_point(k)
+            game.move(x0, y0, 0.1)
+            brix.xdotool("mousedown", 1)
+            game.move(500, 400, 0.3)
+            in_hand = game.screenshot("in_hand.png")
+            self.assertNotEqual(0, self.mismatches(in_hand, self.images["b", k], *self.places[k][:2]),
+                                "the loose piece left its place")
+            game.key("c", settle=1.0, keep_buttons=True)
+            # (compared whole: a list diff of two screens takes minutes to print)
+            cleared = game.screenshot("cleared.png")
+            self.assertTrue(before.region(0, 0, 1024, 690) == cleared.region(0, 0, 1024, 690),
+                            "the board after clear is the fresh board")
+            # The rest of the gesture, released right on the piece's hole, places nothing.
+            game.move(*self.drop_point(k), 0.3)
+            brix.xdotool("mouseup", 1)
+            time.sleep(0.5)
+            self.assertTrue(before.region(0, 0, 1024, 690) == game.screenshot().region(0, 0, 1024, 690),
+                            "nothing placed by the release")
             game.key("Escape")
 
 
