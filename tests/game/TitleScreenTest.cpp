@@ -6,6 +6,7 @@
 #include "game/CTitleScreen.h"
 #include "persistence/Paths.h"
 #include "support/BoardFixture.h"
+#include "support/PaintTarget.h"
 #include "widgets/ButtonGroup.h"
 
 namespace {
@@ -13,9 +14,6 @@ namespace {
 // Distinct colours everywhere, so a pixel from the wrong place of either image shows.
 int TileColour(int x, int y) { return 0x100000 + (x << 8) + y; }
 int PictureColour(int x, int y) { return 0x800000 + ((x & 0xFF) << 8) + (y & 0xFF) + ((x >> 8) << 20); }
-
-// COLORREF-style red + 256 green + 65536 blue, as the fixture writes them.
-int ScreenColour(const unsigned char* bgra) { return bgra[2] + (bgra[1] << 8) + (bgra[0] << 16); }
 
 }  // namespace
 
@@ -27,37 +25,22 @@ TEST(TitleScreen, TileCornerRepeatsEveryEightPixelsUnderTheCentredPicture) {
     CTitleScreen title;
     title.Enter(window);
 
-    // A top-down 32-bit screen to paint into and read back.
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = screenWidth;
-    info.bmiHeader.biHeight = -screenHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC screen = GetDC(window);
-    HBITMAP target = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(dc, target);
-    title.Paint(dc);
+    // A screen-sized target to paint into and read back.
+    PaintTarget screen(screenWidth, screenHeight, 0);
+    title.Paint(screen.dc);
     GdiFlush();
 
-    const unsigned char* pixels = static_cast<const unsigned char*>(bits);
     int wrong = 0;
     for (int y = 0; y < screenHeight; ++y) {
         for (int x = 0; x < screenWidth; ++x) {
             const bool onPicture = x >= 282 && x < 282 + 460 && y >= 150 && y < 150 + 468;
             const int expected = onPicture ? PictureColour(x - 282, y - 150) : TileColour(x % 8, y % 8);
-            if (ScreenColour(pixels + 4 * (size_t(y) * screenWidth + x)) != expected && wrong++ < 5)
+            if (screen.At(x, y) != expected && wrong++ < 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
         }
     }
     EXPECT_EQ(0, wrong);
 
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(target);
-    ReleaseDC(window, screen);
     DestroyWindow(window);
     currentDirectory.clear();
 }

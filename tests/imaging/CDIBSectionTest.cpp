@@ -9,6 +9,7 @@
 #include "imaging/CDIBSection.h"
 #include "imaging/CFramedDIBSection.h"
 #include "persistence/CFile.h"
+#include "support/PaintTarget.h"
 
 namespace {
 
@@ -20,40 +21,9 @@ const int32_t kTargetWidth = 160;
 const int32_t kTargetHeight = 120;
 const int32_t kBackground = 0x123456;
 
-// A 32-bit top-down DIB section in a memory DC: what is drawn into it can be read back
-// exactly.
-struct Target {
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-    uint32_t* bits = nullptr;
-    Target() {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = kTargetWidth;
-        info.bmiHeader.biHeight = -kTargetHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        dc = CreateCompatibleDC(nullptr);
-        void* memory = nullptr;
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
-        bits = static_cast<uint32_t*>(memory);
-        previous = SelectObject(dc, bitmap);
-        for (int32_t i = 0; i < kTargetWidth * kTargetHeight; ++i) bits[i] = ToPixel(kBackground);
-    }
-    ~Target() {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    static uint32_t ToPixel(int32_t colour) {
-        return uint32_t(colour & 0xFF) << 16 | (colour & 0xFF00) | uint32_t(colour) >> 16;
-    }
-    // Colour value (red + 256 green + 65536 blue) at (x, y).
-    int32_t At(int32_t x, int32_t y) const {
-        const uint32_t p = bits[y * kTargetWidth + x];
-        return int32_t((p >> 16 & 0xFF) | (p & 0xFF00) | (p & 0xFF) << 16);
-    }
+// The drawing target of these tests, filled with the background colour.
+struct Target : PaintTarget {
+    Target() : PaintTarget(kTargetWidth, kTargetHeight, kBackground) {}
 };
 
 // Expects the w x h part of the pattern at (sx, sy) drawn at (dx, dy) and the
