@@ -55,7 +55,7 @@ play: dist
 	@scripts/wine-prefix.sh
 	@if [ -n "$$DISPLAY" ]; then scripts/play.sh; else $(XVFB) scripts/play.sh; fi
 
-bench: win
+bench: dist
 	@scripts/wine-prefix.sh
 	@cmake --build $(WIN) -j $(JOBS) --target benches
 	@$(XVFB) scripts/run-benches.sh $(WIN)

@@ -1,8 +1,10 @@
 // Times the board's two busy paths against the least work they could be, measured in
-// the same run: one drag step (a lifted piece moved, then the view's redraw of the
-// dirty areas into the window) against memcpy of those areas' bytes; and a page build
-// (ChangePage keeping the page) against just reading the page's image files.
-// Runs in dist/, on the real content.
+// the same run. One drag step (a lifted piece moved, then the view's redraw of the dirty
+// areas into the window) against copying those areas from a 32-bit DIB section to the
+// window through a DC kept for the run, which is what reaching the screen costs at best.
+// One page turn (ChangePage keeping the page, then the redraw of the whole board)
+// against the fastest of two ways to read the page's image files. Runs in dist/, on the
+// real content.
 
 #include <windows.h>
 
@@ -60,31 +62,63 @@ void MeasureDragStep(HWND window, CAnimDoc& doc, CAnimView& view) {
     size_t bytes = 0;
     for (const RECT& r : rects) bytes += size_t(3) * (r.right - r.left) * (r.bottom - r.top);
 
-    std::vector<Job> jobs(4);
-    jobs[2].work = [&] { for (const RECT& r : rects) view.Compose(&r); };
-    jobs[3].work = [&] { for (const RECT& r : rects) view.BlitToWindow(window, &r); };
+    // The floor: a 32-bit section in a memory DC, copied into a window DC got once.
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 1024;
+    info.bmiHeader.biHeight = 768;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC windowDC = GetDC(window);
+    HBITMAP section32 = CreateDIBSection(windowDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memoryDC = CreateCompatibleDC(windowDC);
+    HGDIOBJ before = SelectObject(memoryDC, section32);
+    if (bits) std::memset(bits, 0x40, size_t(4) * 1024 * 768);
+
+    std::vector<Job> jobs(5);
     jobs[0].work = [&] {
+        for (const RECT& r : rects)
+            BitBlt(windowDC, r.left, r.top, r.right - r.left, r.bottom - r.top, memoryDC, r.left,
+                   r.top, SRCCOPY);
+        GdiFlush();
+    };
+    jobs[1].work = [&] {
+        place(++step);
+        view.Redraw(window);
+        GdiFlush();
+    };
+    jobs[2].work = [&] { for (const RECT& r : rects) view.Compose(&r); };
+    jobs[3].work = [&] {
+        for (const RECT& r : rects) view.BlitToWindow(window, &r);
+        GdiFlush();
+    };
+    jobs[4].work = [&] {
         for (const RECT& r : rects)
             for (int y = r.top; y < r.bottom; ++y)
                 std::memcpy(&to[size_t(y) * stride + 3 * r.left], &from[size_t(y) * stride + 3 * r.left],
                             size_t(3) * (r.right - r.left));
         sink = to[to.size() / 2];
     };
-    jobs[1].work = [&] {
-        place(++step);
-        view.Redraw(window);
-    };
     TimeJobs(jobs, 0.02, 9);
     view.OnLButtonUp(window, 0, 0);
-    std::printf("drag step: %zu dirty rectangle(s), %zu bytes | memcpy %8.1f us | SetPosition +"
-                " Redraw %8.1f us %6.2fx (aim 4x)\n",
-                rects.size(), bytes, jobs[0].best * 1e6, jobs[1].best * 1e6,
-                jobs[1].best / jobs[0].best);
-    std::printf("           of which compose %8.1f us, copy to the window %8.1f us\n",
-                jobs[2].best * 1e6, jobs[3].best * 1e6);
+    SelectObject(memoryDC, before);
+    DeleteDC(memoryDC);
+    DeleteObject(section32);
+    ReleaseDC(window, windowDC);
+    const double floor = jobs[0].best;
+    std::printf("drag step: %zu dirty rectangle(s), %zu bytes | floor (32-bit section to the"
+                " window, kept DC) %7.1f us\n",
+                rects.size(), bytes, floor * 1e6);
+    std::printf("           SetPosition + Redraw %7.1f us %6.2fx the floor (aim 6x)\n",
+                jobs[1].best * 1e6, jobs[1].best / floor);
+    std::printf("           of which compose %7.1f us %6.2fx, copy to the window %7.1f us %6.2fx;"
+                " memcpy of the bytes %7.1f us %6.2fx\n",
+                jobs[2].best * 1e6, jobs[2].best / floor, jobs[3].best * 1e6,
+                jobs[3].best / floor, jobs[4].best * 1e6, jobs[4].best / floor);
 }
 
-void MeasurePageBuild(HWND window, CAnimDoc& doc, CAnimView& view) {
+void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
     CPageSelector::Instance()->page = 2;
     doc.ChangePage(2);
     // Every file a build of page 2 reads: the background, the page's piece images, the
@@ -98,8 +132,9 @@ void MeasurePageBuild(HWND window, CAnimDoc& doc, CAnimView& view) {
     std::vector<unsigned char> buffer(4 << 20);
     size_t bytes = 0;
 
-    std::vector<Job> jobs(3);
-    jobs[2].work = [&] { view.CreateOffscreen(window, doc.background); };
+    // Two ways to read every file whole into one buffer: through the game's mapped file,
+    // and with ReadFile on a plain handle. The faster is the floor.
+    std::vector<Job> jobs(4);
     jobs[0].work = [&] {
         bytes = 0;
         for (const std::string& name : names) {
@@ -113,15 +148,40 @@ void MeasurePageBuild(HWND window, CAnimDoc& doc, CAnimView& view) {
         sink = buffer[bytes / 2];
     };
     jobs[1].work = [&] {
+        size_t got = 0;
+        for (const std::string& name : names) {
+            std::string path;
+            MakePath(path, name);
+            HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file == INVALID_HANDLE_VALUE) continue;
+            const DWORD size = std::min<DWORD>(GetFileSize(file, nullptr), DWORD(buffer.size()));
+            DWORD read = 0;
+            ReadFile(file, buffer.data(), size, &read, nullptr);
+            got += read;
+            CloseHandle(file);
+        }
+        sink = buffer[got / 2];
+    };
+    jobs[2].work = [&] {
         doc.ChangePage(2);
+        view.Redraw(window);
+        GdiFlush();
         Pump();  // the build invalidates the window; keep the queue short
     };
+    jobs[3].work = [&] { view.CreateOffscreen(window, doc.background); };
     TimeJobs(jobs, 0.02, 9);
-    std::printf("page build (page 2, %zu files, %zu bytes): reading %8.1f us | ChangePage(2)"
-                " %8.1f us %6.2fx (aim 2x)\n",
-                names.size(), bytes, jobs[0].best * 1e6, jobs[1].best * 1e6,
-                jobs[1].best / jobs[0].best);
-    std::printf("           of which the off-screen picture %8.1f us\n", jobs[2].best * 1e6);
+    const double floor = std::min(jobs[0].best, jobs[1].best);
+    std::printf("page turn (page 2, %zu files, %zu bytes): floor (fastest read of the files)"
+                " %8.1f us\n",
+                names.size(), bytes, floor * 1e6);
+    std::printf("           reading mapped %8.1f us %6.2fx, with ReadFile %8.1f us %6.2fx\n",
+                jobs[0].best * 1e6, jobs[0].best / floor, jobs[1].best * 1e6,
+                jobs[1].best / floor);
+    std::printf("           ChangePage(2) + Redraw %8.1f us %6.2fx the floor (aim 2x); of which"
+                " the off-screen picture %8.1f us %6.2fx\n",
+                jobs[2].best * 1e6, jobs[2].best / floor, jobs[3].best * 1e6,
+                jobs[3].best / floor);
 }
 
 }  // namespace
@@ -141,7 +201,7 @@ int main() {
     view.Redraw(window);
     Pump();
     MeasureDragStep(window, doc, view);
-    MeasurePageBuild(window, doc, view);
+    MeasurePageTurn(window, doc, view);
     doc.DeleteContents();
     DestroyWindow(window);
     return 0;
