@@ -10,11 +10,12 @@
 
 namespace {
 
-// Size of a 24-bit pixel array, or -1 when it does not fit a signed 32-bit count.
+// Size of a 24-bit pixel array, or -1 when it does not fit a signed 32-bit count. An
+// empty picture (a side of 0) has no pixels.
 int64_t PixelArrayBytes(int32_t width, int32_t height) {
     if (width < 0 || height < 0) return -1;
-    const int64_t bytes = ((3 * int64_t(width) + 3) & ~int64_t(3)) * height;
-    return bytes > INT32_MAX ? -1 : bytes;
+    if (width == 0 || height == 0) return 0;
+    return BitmapFile::PixelArrayBytes((3 * int64_t(width) + 3) & ~int64_t(3), height);
 }
 
 BITMAPINFO* NewHeader() {
@@ -113,6 +114,11 @@ int CDIBImage::Read(CFileBase& file) {
         LogMessage("CDIBImage::Read: Bad file read.");
         return 0;
     }
+    if (!BitmapFile::IsDrawableFormat(info.biSize, info.biPlanes, info.biBitCount,
+                                      info.biCompression)) {
+        LogMessage("CDIBImage::Read: Not a 24-bit uncompressed bitmap.");
+        return 0;
+    }
     // Top-down (negative height) pictures are not supported.
     const int64_t bytes = PixelArrayBytes(info.biWidth, info.biHeight);
     if (info.biWidth <= 0 || info.biHeight <= 0 || bytes < 0) {
@@ -129,6 +135,12 @@ int CDIBImage::Read(CFileBase& file) {
     unsigned char* array = new (std::nothrow) unsigned char[bytes];
     if (block && array) {
         block->bmiHeader = info;
+        // The header goes to GDI with the picture (the view's off-screen section): a
+        // colour count there would have it read a table this block does not hold.
+        block->bmiHeader.biXPelsPerMeter = 0;
+        block->bmiHeader.biYPelsPerMeter = 0;
+        block->bmiHeader.biClrUsed = 0;
+        block->bmiHeader.biClrImportant = 0;
         file.Read(array, static_cast<int32_t>(bytes), &got);
         if (got == bytes) {
             Adopt(block, array, static_cast<int32_t>(bytes), 1);

@@ -44,14 +44,11 @@ int CDIBSection::ComputeMetrics() {
                    "OS/2 bitmap\n");
         return 0;
     }
-    // In 64 bits, so a damaged size cannot wrap around to a small count; sizes that are
-    // not positive or do not fit a 32-bit count come out as 0.
+    // The row length fits 64 bits for any width and depth; sizes that are not positive
+    // or do not fit a 32-bit count come out as 0.
     const int64_t rowBytes = (int64_t(info.biWidth) * info.biBitCount + 31) / 32 * 4;
-    const int64_t bytes = rowBytes * info.biHeight;
-    pixelBytes = (info.biWidth > 0 && info.biHeight > 0 && info.biBitCount > 0 &&
-                  bytes <= INT32_MAX)
-                     ? static_cast<int32_t>(bytes)
-                     : 0;
+    const int32_t bytes = BitmapFile::PixelArrayBytes(rowBytes, info.biHeight);
+    pixelBytes = bytes > 0 ? bytes : 0;
     return 1;
 }
 
@@ -101,8 +98,19 @@ int CDIBSection::ReadSection(CFileBase& file, HWND window) {
         LogMessage("CDIBSection::ReadSection: BITMAPINFOHEADER size problem.");
         return 0;
     }
+    if (!BitmapFile::IsDrawableFormat(info.biSize, info.biPlanes, info.biBitCount,
+                                      info.biCompression)) {
+        LogMessage("CDIBSection::ReadSection: Not a 24-bit bitmap.");
+        return 0;
+    }
     if (pixelBytes == 0) {
         LogMessage("CDIBSection::ReadSection: Bad image size.");
+        return 0;
+    }
+    // The section is made only for a pixel array the file holds: its size comes from
+    // the header alone, and a few damaged bytes could ask for a gigabyte.
+    if (pixelBytes > file.GetSize() - file.GetPosition()) {
+        LogMessage("CDIBSection::ReadSection: Bad bitmap image read.");
         return 0;
     }
     WindowDC reference(window);
@@ -112,8 +120,7 @@ int CDIBSection::ReadSection(CFileBase& file, HWND window) {
         LogMessage("CDIBSection::ReadSection: CreateDIBSection failed.");
         return 0;
     }
-    // GDI sized the section by the same row rule, so the read stays inside it; a file
-    // that ends early leaves the rows that arrived.
+    // GDI sized the section by the same row rule, so the read stays inside it.
     file.Read(pixels, pixelBytes, &got);
     if (got < pixelBytes) {
         LogMessage("CDIBSection::ReadSection: Bad bitmap image read.");

@@ -25,6 +25,15 @@ bool ReadExactly(HANDLE file, void* buffer, DWORD size) {
     return ReadFile(file, buffer, size, &got, nullptr) && got == size;
 }
 
+// What is left of the file after its current position.
+DWORD BytesLeft(HANDLE file) {
+    const DWORD size = GetFileSize(file, nullptr);
+    const DWORD position = SetFilePointer(file, 0, nullptr, FILE_CURRENT);
+    return size == INVALID_FILE_SIZE || position == INVALID_SET_FILE_POINTER || position > size
+               ? 0
+               : size - position;
+}
+
 bool SkipBytes(const unsigned char*& cursor, const unsigned char* end, long count) {
     for (long i = 0; i < count; ++i)
         if (NextByte(cursor, end) < 0) return false;
@@ -170,6 +179,11 @@ const char* LoadMidiFile(const char* path, MidiSong& song) {
             break;
         }
         track.length = BigEndian32(chunk + 4);
+        // The length is checked against the file before anything is allocated for it.
+        if (track.length > BytesLeft(file)) {
+            failure = "Error encountered when reading track chunk.";
+            break;
+        }
         track.data = new (std::nothrow) unsigned char[track.length]();
         if (!track.data) {
             failure = "Error encountered when allocating memory for this file.";

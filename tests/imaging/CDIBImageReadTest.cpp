@@ -113,6 +113,8 @@ TEST_F(ReadFixture, DamagedFilesAreRefusedAndLeaveTheImageAlone) {
          "CDIBImage::Read: Bad image size."},
         {"size overflowing 31 bits", withSize(0x10000, 0x10000, 48),
          "CDIBImage::Read: Bad image size."},
+        {"size overflowing 63 bits", withSize(0x7FFFFFFF, 0x7FFFFFFF, 48),
+         "CDIBImage::Read: Bad image size."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,17 +126,66 @@ TEST_F(ReadFixture, DamagedFilesAreRefusedAndLeaveTheImageAlone) {
     }
 }
 
-TEST_F(ReadFixture, ReadIgnoresPixelOffsetAndBitDepth) {
-    // Only the signature is checked: the pixels are taken right after the 54 header
-    // bytes and as 24-bit, whatever the header says.
+TEST_F(ReadFixture, ReadIgnoresThePixelOffset) {
+    // The pixels are taken right after the 54 header bytes, whatever the offset says.
     BitmapSpec spec;
     spec.width = 5;
     spec.height = 3;
     spec.pixelOffset = 1078;
-    spec.bitsPerPixel = 8;
     Make("\\odd.dat", fixtures::MakeBitmap(spec, fixtures::PatternPixels(5, 3, 6)));
     EXPECT_EQ(1, image.ReadPath("\\odd.dat"));
     ExpectPattern(image, 5, 3, 6);
+}
+
+// Only pictures the blits can copy are taken: every other header would size the view's
+// off-screen section for another format while the blits write 3 bytes a pixel.
+TEST_F(ReadFixture, OnlyOnePlaneOfUncompressed24BitPixelsIsRead) {
+    auto with = [](void (*change)(BitmapSpec&)) {
+        BitmapSpec spec;
+        spec.width = 5;
+        spec.height = 3;
+        change(spec);
+        // Enough pixel bytes for the 24-bit reading of the header.
+        return fixtures::MakeBitmap(spec, fixtures::PatternPixels(5, 3));
+    };
+    struct {
+        const char* what;
+        Bytes file;
+    } const cases[] = {
+        {"1 bit", with([](BitmapSpec& s) { s.bitsPerPixel = 1; })},
+        {"8 bits", with([](BitmapSpec& s) { s.bitsPerPixel = 8; })},
+        {"32 bits", with([](BitmapSpec& s) { s.bitsPerPixel = 32; })},
+        {"run-length compressed", with([](BitmapSpec& s) { s.compression = 1; })},
+        {"bit fields", with([](BitmapSpec& s) { s.compression = 3; })},
+        {"two planes", with([](BitmapSpec& s) { s.planes = 2; })},
+        {"no plane", with([](BitmapSpec& s) { s.planes = 0; })},
+        {"OS/2 header size", with([](BitmapSpec& s) { s.headerSize = 12; })},
+        {"version 5 header size", with([](BitmapSpec& s) { s.headerSize = 124; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove("log.txt");
+        Make("\\other.dat", c.file);
+        EXPECT_EQ(0, image.ReadPath("\\other.dat"));
+        EXPECT_EQ((Lines{"CDIBImage::Read: Not a 24-bit uncompressed bitmap.", "Failed to load file"}),
+                  LogLines());
+        ExpectUnchanged();
+    }
+}
+
+TEST_F(ReadFixture, TheKeptHeaderNamesNoColourTable) {
+    // The header goes to GDI with the picture; a colour count would have it read a
+    // table after the header that the image does not hold.
+    BitmapSpec spec;
+    spec.width = 5;
+    spec.height = 3;
+    spec.coloursUsed = 1000;
+    Make("\\table.dat", fixtures::MakeBitmap(spec, fixtures::PatternPixels(5, 3, 2)));
+    ASSERT_EQ(1, image.ReadPath("\\table.dat"));
+    const BITMAPINFOHEADER& info = image.GetHeader()->bmiHeader;
+    EXPECT_EQ(0u, info.biClrUsed);
+    EXPECT_EQ(0, info.biXPelsPerMeter);
+    ExpectPattern(image, 5, 3, 2);
 }
 
 }  // namespace

@@ -72,54 +72,6 @@ TEST_F(SectionFixture, DrawsTheWholePictureOrOneRectangle) {
     EXPECT_TRUE(LogLines().empty());
 }
 
-TEST_F(SectionFixture, EightBitPicturesUseTheirWholeColourTable) {
-    // Colours-used says 16, but index 200 is used: the field is cleared, so GDI reads
-    // all 256 entries.
-    BitmapSpec spec;
-    spec.width = 3;
-    spec.height = 2;
-    spec.bitsPerPixel = 8;
-    spec.pixelOffset = 54 + 1024;
-    spec.coloursUsed = 16;
-    Bytes table(1024, 0);
-    auto entry = [&](int index, int32_t colour) {
-        table[4 * index] = static_cast<unsigned char>(colour >> 16);
-        table[4 * index + 1] = static_cast<unsigned char>(colour >> 8);
-        table[4 * index + 2] = static_cast<unsigned char>(colour);
-    };
-    entry(1, 0x0000FF);
-    entry(200, 0x00FF00);
-    entry(255, 0xFF0000);
-    // Bottom row 1, 200, 255; top row 255, 1, 200; rows padded to 4 bytes.
-    const Bytes pixels = {1, 200, 255, 0, 255, 1, 200, 0};
-    ASSERT_EQ(1, ReadFrom("\\eight.dat", fixtures::MakeBitmap(spec, pixels, table)));
-    const BITMAPINFOHEADER& info = section.GetHeader()->bmiHeader;
-    EXPECT_EQ(0u, info.biClrUsed);
-    EXPECT_EQ(0, info.biXPelsPerMeter);
-    EXPECT_EQ(0, info.biYPelsPerMeter);
-    EXPECT_EQ(8, section.GetPixelBytes());
-    section.Draw(target.dc, POINT{0, 0});
-    const int32_t expected[2][3] = {{0xFF0000, 0x0000FF, 0x00FF00},
-                                    {0x0000FF, 0x00FF00, 0xFF0000}};
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(expected[y][x], target.At(x, y)) << x << "," << y;
-}
-
-TEST_F(SectionFixture, EightBitPictureWithoutATableDrawsBlack) {
-    // GDI takes 256 table entries after the header; the file has none, so they must come
-    // from the zero-filled block rather than from beyond it.
-    BitmapSpec spec;
-    spec.width = 4;
-    spec.height = 2;
-    spec.bitsPerPixel = 8;
-    ASSERT_EQ(1, ReadFrom("\\bare.dat",
-                         fixtures::MakeBitmap(spec, Bytes{1, 2, 3, 4, 250, 251, 252, 253})));
-    section.Draw(target.dc, POINT{0, 0});
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(0, target.At(x, y)) << x << "," << y;
-    EXPECT_EQ(kBackground, target.At(4, 0));
-}
-
 TEST_F(SectionFixture, DrawWithoutAnImageIsRefused) {
     EXPECT_EQ(0, section.Draw(target.dc, POINT{0, 0}));
     ASSERT_EQ(1, ReadFrom("\\picture.dat", fixtures::PatternBitmap(4, 4)));
@@ -131,20 +83,29 @@ TEST_F(SectionFixture, DrawWithoutAnImageIsRefused) {
     ExpectDrawn(target, 0, 0, 0, 0, 0, 0, 0);
 }
 
-TEST_F(SectionFixture, ShortPixelArrayKeepsTheRowsThatArrived) {
-    Bytes file = fixtures::PatternBitmap(8, 6, 5);
-    const int32_t stride = fixtures::Stride(8, 24);
-    file.resize(file.size() - 3 * stride);  // the top three rows are missing
-    EXPECT_EQ(0, ReadFrom("\\short.dat", file));
-    EXPECT_EQ(Lines{"CDIBSection::ReadSection: Bad bitmap image read."}, LogLines());
-    ASSERT_NE(nullptr, section.GetBitmap());
-    EXPECT_EQ(1, section.Draw(target.dc, POINT{0, 0}));
-    // The whole 8 x 6 picture is drawn; only its bottom three rows came from the file.
-    for (int32_t y = 3; y < 6; ++y)
-        for (int32_t x = 0; x < 8; ++x)
-            EXPECT_EQ(fixtures::PatternColour(x, y, 5), target.At(x, y)) << x << "," << y;
-    EXPECT_EQ(kBackground, target.At(8, 0));
-    EXPECT_EQ(kBackground, target.At(0, 6));
+// The section's size comes from the header alone: it is made only once the file is
+// known to hold that many pixel bytes, so a few damaged bytes cannot ask for a gigabyte.
+TEST_F(SectionFixture, APixelArrayTheFileDoesNotHoldMakesNoSection) {
+    Bytes cut = fixtures::PatternBitmap(8, 6, 5);
+    cut.resize(cut.size() - 1);
+    BitmapSpec huge;
+    huge.width = 16384;
+    huge.height = 16384;  // 768 MiB of pixels
+    struct {
+        const char* what;
+        Bytes file;
+    } const cases[] = {
+        {"one byte short", cut},
+        {"header alone asking for 768 MiB", fixtures::MakeBitmap(huge, Bytes())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove("log.txt");
+        EXPECT_EQ(0, ReadFrom("\\short.dat", c.file));
+        EXPECT_EQ(Lines{"CDIBSection::ReadSection: Bad bitmap image read."}, LogLines());
+        EXPECT_EQ(nullptr, section.GetBitmap());
+        EXPECT_EQ(nullptr, section.GetPixels());
+    }
 }
 
 // Every way a file can be refused: the log lines and what the object keeps.
@@ -174,8 +135,19 @@ TEST_F(SectionFixture, BadFilesAreRefusedWithTheirMessage) {
          {"CDIBSection::ComputeMetrics: Not a valid Windows bitmap -- probably an OS/2 bitmap",
           "", bad + "BITMAPINFOHEADER size problem."},
          true},
-        {"no DIB section for 7 bits", with([](BitmapSpec& s) { s.bitsPerPixel = 7; }, 48),
-         {bad + "CreateDIBSection failed."}, true},
+        {"7 bits", with([](BitmapSpec& s) { s.bitsPerPixel = 7; }, 48),
+         {bad + "Not a 24-bit bitmap."}, true},
+        {"1 bit", with([](BitmapSpec& s) { s.bitsPerPixel = 1; }, 48),
+         {bad + "Not a 24-bit bitmap."}, true},
+        {"8 bits with a colour table", with([](BitmapSpec& s) {
+             s.bitsPerPixel = 8;
+             s.pixelOffset = 54 + 1024;
+         }, 1024 + 48),
+         {bad + "Not a 24-bit bitmap."}, true},
+        {"32 bits", with([](BitmapSpec& s) { s.bitsPerPixel = 32; }, 80),
+         {bad + "Not a 24-bit bitmap."}, true},
+        {"two planes", with([](BitmapSpec& s) { s.planes = 2; }, 48),
+         {bad + "Not a 24-bit bitmap."}, true},
         {"pixel offset inside the header", with([](BitmapSpec& s) { s.pixelOffset = 40; }, 48),
          {bad + "Bad pixel offset."}, false},
         {"pixel offset before the header", with([](BitmapSpec& s) { s.pixelOffset = 2; }, 48),
@@ -191,15 +163,20 @@ TEST_F(SectionFixture, BadFilesAreRefusedWithTheirMessage) {
         {"top-down height", with([](BitmapSpec& s) { s.height = -3; }, 48),
          {bad + "Bad image size."}, true},
         {"zero bits per pixel", with([](BitmapSpec& s) { s.bitsPerPixel = 0; }, 48),
-         {bad + "Bad image size."}, true},
-        // 0x08000000 * 32 bits wraps to 0 in 32-bit arithmetic.
+         {bad + "Not a 24-bit bitmap."}, true},
+        // 0x0AAAAAAB * 24 bits wraps to 8 in 32-bit arithmetic.
         {"row size overflowing", with([](BitmapSpec& s) {
-             s.width = 0x08000000;
+             s.width = 0x0AAAAAAB;
              s.height = 8;
-             s.bitsPerPixel = 32;
          }, 48),
          {bad + "Bad image size."}, true},
         {"array size overflowing", with([](BitmapSpec& s) { s.height = 0x20000000; }, 48),
+         {bad + "Bad image size."}, true},
+        // Row bytes times height runs past 2^63; unchecked, its low 32 bits read 476.
+        {"array size overflowing 64 bits", with([](BitmapSpec& s) {
+             s.width = 2147467982;
+             s.height = 1431670997;
+         }, 476),
          {bad + "Bad image size."}, true},
     };
     for (const auto& c : cases) {

@@ -27,6 +27,7 @@ struct BitmapSpec {
     int32_t headerSize = 40;
     int32_t compression = 0;
     int32_t coloursUsed = 0;
+    uint16_t planes = 1;
     char signature[2] = {'B', '2'};
 };
 
@@ -70,7 +71,7 @@ inline Bytes MakeBitmap(const BitmapSpec& spec, const Bytes& pixels, const Bytes
     PutInt(bytes, 14, uint32_t(spec.headerSize), 4);
     PutInt(bytes, 18, uint32_t(spec.width), 4);
     PutInt(bytes, 22, uint32_t(spec.height), 4);
-    PutInt(bytes, 26, 1, 2);
+    PutInt(bytes, 26, spec.planes, 2);
     PutInt(bytes, 28, spec.bitsPerPixel, 2);
     PutInt(bytes, 30, uint32_t(spec.compression), 4);
     PutInt(bytes, 38, 2835, 4);  // pixels per metre, which the readers clear

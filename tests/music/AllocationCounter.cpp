@@ -6,8 +6,11 @@
 
 namespace {
 std::atomic<long> live{0};
+std::atomic<std::size_t> largest{0};
 
 void* Allocate(std::size_t size) {
+    for (std::size_t seen = largest.load(); size > seen && !largest.compare_exchange_weak(seen, size);) {
+    }
     void* block = std::malloc(size ? size : 1);
     if (block) ++live;
     return block;
@@ -21,6 +24,8 @@ void Release(void* block) {
 }  // namespace
 
 long LiveAllocations() { return live.load(); }
+std::size_t LargestAllocation() { return largest.load(); }
+void ResetLargestAllocation() { largest = 0; }
 
 void* operator new(std::size_t size) {
     if (void* block = Allocate(size)) return block;

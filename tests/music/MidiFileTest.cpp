@@ -124,8 +124,10 @@ std::vector<FileCase> FileCases() {
          "Error encountered when reading track chunk."},
         {"something between chunks", Cat({Header(1, 2, 96), TrackChunk(eot), {0}, TrackChunk(eot)}),
          "Error encountered when reading track chunk."},
-        {"track too long to allocate", Cat({Header(0, 1, 96), {'M', 'T', 'r', 'k'}, Be32(0xFFFFFFF0u), eot}),
-         "Error encountered when allocating memory for this file."},
+        {"track length far past the end", Cat({Header(0, 1, 96), {'M', 'T', 'r', 'k'}, Be32(0xFFFFFFF0u), eot}),
+         "Error encountered when reading track chunk."},
+        {"track length one past the end", Cat({Header(0, 1, 96), {'M', 'T', 'r', 'k'}, Be32(eot.size() + 1), eot}),
+         "Error encountered when reading track chunk."},
 
         // Track checks.
         {"10 bytes without End of Track", Song(0, 96, {Cat({{0x00, 0x90, 0x3C, 0x40, 0x00, 0x3C, 0x00, 0x00, 0xC0, 0x05}})}),
@@ -209,6 +211,15 @@ TEST(MidiFile, FailedLoadLeavesNothingAllocated) {
         EXPECT_EQ(before, after);
         EXPECT_EQ(nullptr, song.tracks);
     }
+}
+
+TEST(MidiFile, ATrackLengthPastTheEndAllocatesNothingForIt) {
+    // 22 bytes: the header chunk and a track chunk header announcing 1 GiB.
+    const Bytes tiny = Cat({Header(0, 1, 96), {'M', 'T', 'r', 'k'}, Be32(0x40000000u)});
+    ASSERT_EQ(22u, tiny.size());
+    ResetLargestAllocation();
+    EXPECT_EQ("Error encountered when reading track chunk.", Load(tiny));
+    EXPECT_GT(1024u, LargestAllocation());
 }
 
 TEST(MidiFile, SuccessfulLoadIsReleasedByFreeTracks) {
