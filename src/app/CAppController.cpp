@@ -9,6 +9,7 @@
 #include "app/Globals.h"
 #include "app/Log.h"
 #include "game/CBoardScreen.h"
+#include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
 #include "game/CTitleScreen.h"
 #include "music/CMusicPlayer.h"
@@ -30,7 +31,10 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     EnsureDirectory("save2");
     std::string directory;
     MakePath(directory, "");
-    CInitialization::Instance()->SetDirectory(directory);  // loads or writes "\options2.dta"
+    CInitialization* options = CInitialization::Instance();
+    options->SetDirectory(directory);  // loads or writes "\options2.dta"
+    // The board opens on the page the player last saw.
+    CPageSelector::Instance()->page = options->lastPage;
     MakeCurrent(&titleScreen);
     titleScreen.Enter(window);
     boardScreen.SetupButtons(window);
@@ -65,6 +69,16 @@ void CAppController::ShowDirectionsOnce(HWND window) {
     options->Save();
 }
 
+// The options file keeps the page shown, for the next run; always is for the end of
+// the run, which writes it even when it did not change.
+void CAppController::RememberPage(bool always) {
+    CInitialization* options = CInitialization::Instance();
+    const int page = CPageSelector::Instance()->page;
+    if (!always && options->lastPage == page) return;
+    options->lastPage = page;
+    options->Save();
+}
+
 void CAppController::OnClose(HWND window) {
     // A piece still in the player's hand goes back first: the dialog needs the mouse,
     // and the page must be saved whole.
@@ -74,7 +88,10 @@ void CAppController::OnClose(HWND window) {
     // The page is saved only once one has been built in this run (the board was
     // entered): a close from the title screen must not overwrite a stored page with
     // an empty scene.
-    if (mode != ModeTitle) document.ChangePage(2);
+    if (mode != ModeTitle) {
+        document.ChangePage(2);
+        RememberPage(true);
+    }
     musicPlayer.Stop();
     DestroyWindow(window);
 }
@@ -140,6 +157,7 @@ int CAppController::OnCommand(HWND window, int id) {
     case ID_NEXTPAGE:
         sounds->Play(window, SoundChangePage);
         document.ChangePage(id == ID_PREVPAGE ? 0 : 1);
+        RememberPage(false);
         boardScreen.RedrawPageLabel(window);
         SetFocus(window);
         return 1;

@@ -41,4 +41,5 @@ public:
 private:
     void MakeCurrent(class CScreen* screen);
     void ShowDirectionsOnce(HWND window);
+    void RememberPage(bool always);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// Which page of the catalogue is current. One process-wide instance; every run starts
-// on page 1, and the page is not saved.
+// Which page of the catalogue is current. One process-wide instance; it starts on page
+// 1, and the controller moves it to the page the options file remembers.
 class CPageSelector {
 public:
     CPageSelector();

@@ -4,12 +4,13 @@
 
 #include "persistence/CSerializable.h"
 
-// The one option kept between runs: whether the one-time directions still have to be
-// shown. The options file "\options2.dta" in the data directory holds the header text,
-// the version 512 and the flag, 20 bytes in all. The values are process-wide.
+// The options kept between runs, in "\options2.dta" in the data directory. The file
+// starts with the header text, the version 512 and the directions flag (20 bytes, the
+// whole file of earlier versions of the game); the music switch and the last page shown
+// follow as two more integers. The values are process-wide.
 class CInitialization : public CSerializable {
 public:
-    // Sets showDirections to 1.
+    // Sets showDirections, musicOn and lastPage to their first-run values.
     CInitialization();
 
     // The process-wide instance, made on first use.
@@ -17,14 +18,18 @@ public:
 
     void Serialize(Serializer& out) override;
     // Logs and raises "CInitialization::DeSerialize: file text is wrong" or "... file
-    // version number is wrong"; the streams' own errors pass through.
+    // version number is wrong"; the streams' own errors in the first 20 bytes pass
+    // through. After the flag, a file may end (as older versions wrote it: music on,
+    // page 1) or hold the two values; anything else there is not raised but taken as
+    // damaged: the first-run values apply and tailDamaged is set.
     void DeSerialize(DeSerializer& in) override;
     virtual ~CInitialization();
     // Writes the options file; a failure leaves the previous file as it was and is not
     // reported.
     virtual void Save();
     // Reads the options file; when it is missing or unusable, writes a fresh one with the
-    // values as they are.
+    // values as they are, and when only what follows the flag is damaged, rewrites it
+    // whole with the flag it holds.
     virtual void Load();
 
     // directory has no trailing backslash. Removes a temporary left by an interrupted
@@ -35,5 +40,17 @@ public:
     static const int optionsVersion = 512;
     static const char fileName[];
     static int showDirections;
+    // 1: the tune plays while the game is active; 0: the player turned it off.
+    static int musicOn;
+    // The page the board shows when it is entered, 1 to 30.
+    static int lastPage;
     static std::string optionsPath;
+
+    // Set by DeSerialize when the values after the flag could not be used.
+    bool tailDamaged = false;
+
+private:
+    // The music switch and the last page, or false when they are not two values in
+    // range ending the file.
+    static bool ReadTail(DeSerializer& in, int& music, int& page);
 };

@@ -9,11 +9,13 @@
 #include "app/Globals.h"
 #include "app/Log.h"
 #include "game/CBoardScreen.h"
+#include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
 #include "game/CTitleScreen.h"
 #include "persistence/CInitialization.h"
 #include "support/DialogAnswerer.h"
 #include "support/LogFile.h"
+#include "support/TestFiles.h"
 #include "support/TestWindow.h"
 #include "widgets/DialogTemplate.h"
 
@@ -164,6 +166,76 @@ TEST_F(ControllerFixture, DirectionsShowOverTheFirstBoardOncePerOptionsFile) {
     next.OnPaint(nextWindow.hwnd);
     EXPECT_EQ(CAppController::ModeBoard, next.mode);
     EXPECT_EQ(1u, DialogAnswerer::seen.size());
+}
+
+// The options file of the test's folder with the given last page (music on, directions
+// seen), as an earlier run left it.
+void WriteOptionsWithPage(int page) {
+    Bytes bytes;
+    AppendString(bytes, "PUZLOPTN");
+    for (int value : {512, 0, 1, page}) AppendInt(bytes, value);
+    WriteFileBytes("options2.dta", bytes);
+}
+
+// The last page the options file of the test's folder holds; 0 when there is none.
+int StoredPage() {
+    const Bytes bytes = ReadFileBytes("options2.dta");
+    if (bytes.size() != 28) return 0;
+    return bytes[24] | bytes[25] << 8 | bytes[26] << 16 | bytes[27] << 24;
+}
+
+TEST_F(ControllerFixture, TheBoardOpensOnThePageTheOptionsRemember) {
+    const struct {
+        const char* what;
+        int stored;    // 0: a file of earlier versions, without the page
+        int expected;
+    } cases[] = {{"page 13", 13, 13}, {"page 30", 30, 30}, {"earlier file", 0, 1}, {"page 31", 31, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.stored) {
+            WriteOptionsWithPage(c.stored);
+        } else {
+            Bytes old;
+            AppendString(old, "PUZLOPTN");
+            for (int value : {512, 0}) AppendInt(old, value);
+            WriteFileBytes("options2.dta", old);
+        }
+        CPageSelector::Instance()->page = 5;
+        CAppController next;
+        TestWindow nextWindow;
+        next.OnCreate(nextWindow.hwnd, nullptr);
+        EXPECT_EQ(c.expected, CPageSelector::Instance()->page);
+    }
+    std::remove("options2.dta");
+    CPageSelector::Instance()->page = 1;
+}
+
+TEST_F(ControllerFixture, ThePageIsWrittenWhenItChangesAndOnQuitButNotOnPaintsOrAbout) {
+    WriteOptionsWithPage(12);
+    controller.OnCreate(window.hwnd, nullptr);
+    ASSERT_EQ(12, CPageSelector::Instance()->page);
+    controller.mode = CAppController::ModeBoard;
+    // Whatever does not change the page leaves the file alone: taken away, it stays away.
+    std::remove("options2.dta");
+    controller.OnPaint(window.hwnd);
+    controller.OnPaint(window.hwnd);
+    controller.OnCommand(window.hwnd, ID_INFO);
+    controller.OnCommand(window.hwnd, ID_CLEAR);
+    EXPECT_FALSE(FileExists("options2.dta"));
+
+    controller.OnCommand(window.hwnd, ID_NEXTPAGE);
+    EXPECT_EQ(13, StoredPage());
+    controller.OnCommand(window.hwnd, ID_PREVPAGE);
+    controller.OnCommand(window.hwnd, ID_PREVPAGE);
+    EXPECT_EQ(11, StoredPage());
+
+    // The end of the run writes the page it shows, whatever the file says by then.
+    WriteOptionsWithPage(3);
+    TestWindow main;
+    controller.OnClose(main.hwnd);
+    EXPECT_EQ(11, StoredPage());
+    std::remove("options2.dta");
+    CPageSelector::Instance()->page = 1;
 }
 
 TEST_F(ControllerFixture, CommandResults) {

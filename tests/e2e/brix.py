@@ -108,26 +108,41 @@ def wait_dialogs(timeout=10):
     return wait_until(platform_dialogs, timeout) or []
 
 
-def write_options(folder, show_directions):
-    """Writes the game's options file into `folder`: header text, version 512 and the
-    one flag (whether the one-time directions are still to be shown)."""
+def options_bytes(show_directions, music=None, page=None):
+    """The bytes of an options file: header text, version 512 and the one-time directions
+    flag (the 20 bytes earlier versions wrote), then, when given, the music switch and the
+    last page."""
     header = b"PUZLOPTN"
     data = struct.pack("<i", len(header)) + header + struct.pack("<ii", 512, 1 if show_directions else 0)
+    if music is not None:
+        data += struct.pack("<ii", music, page)
+    return data
+
+
+def write_options(folder, show_directions, music=None, page=None):
+    """Writes the game's options file into `folder` (see options_bytes)."""
     with open(os.path.join(folder, "options2.dta"), "wb") as f:
-        f.write(data)
+        f.write(options_bytes(show_directions, music, page))
 
 
-def read_options_flag(folder):
-    """The directions flag of `folder`'s options file (None when it is not a valid one)."""
+def read_options(folder):
+    """(directions flag, music switch, last page) of `folder`'s options file, None when it
+    is not one this game writes (the 20 bytes of earlier versions and the two values)."""
     try:
         with open(os.path.join(folder, "options2.dta"), "rb") as f:
             data = f.read()
     except FileNotFoundError:
         return None
-    if len(data) != 20 or data[:12] != struct.pack("<i", 8) + b"PUZLOPTN":
+    if len(data) != 28 or data[:12] != struct.pack("<i", 8) + b"PUZLOPTN":
         return None
-    version, flag = struct.unpack("<ii", data[12:])
-    return flag if version == 512 else None
+    version, flag, music, page = struct.unpack("<iiii", data[12:])
+    return (flag, music, page) if version == 512 else None
+
+
+def read_options_flag(folder):
+    """The directions flag of `folder`'s options file (None when it is not a valid one)."""
+    options = read_options(folder)
+    return options[0] if options else None
 
 
 class Screenshot:

@@ -17,6 +17,7 @@ import test_board  # noqa: E402  (the board's page geometry and drag arithmetic)
 QUIT_BUTTON = (450, 696, 124, 52)  # on the ending picture
 PLACED_BASE = 464                  # file index of the first placed-piece image
 PAGE_TWO_FIRST = 8                 # page 2's first piece follows page 1's eight
+PAGE_THIRTEEN_FIRST = 74           # after the 74 pieces of pages 1 to 12
 
 
 def all_places():
@@ -37,16 +38,19 @@ def read_save(path):
 
 
 def options_bytes(flag):
-    return struct.pack("<i", 8) + b"PUZLOPTN" + struct.pack("<ii", 512, flag)
+    """What the game writes on the way to the first board: music on, page 1."""
+    return brix.options_bytes(flag, 1, 1)
 
 
 class Saves(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.places = all_places()[:PAGE_TWO_FIRST + 1]
+        cls.places = all_places()
         data = os.path.join(brix.DIST, "Data2")
+        pieces = list(range(PAGE_TWO_FIRST + 1)) + [PAGE_THIRTEEN_FIRST, PAGE_THIRTEEN_FIRST + 1]
         cls.images = {(letter, k): test_board.read_game_image(os.path.join(data, "%s%03d.dat" % (letter, k + 1)))
-                      for letter in "bhio" for k in range(PAGE_TWO_FIRST + 1)}
+                      for letter in "bhio" for k in pieces}
+        cls.label = test_board.read_game_image(os.path.join(data, "m0010.dat"))
 
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="brix-saves-")
@@ -94,7 +98,10 @@ class Saves(unittest.TestCase):
         self.assertEqual(1, read_save(os.path.join(self.dir, "save2", "page02.sav"))[0])
 
         with brix.Game(workdir=self.dir) as game:
+            # The run went on where the last one ended, on page 2.
             self.enter_board(game)
+            self.assertTrue(self.shows_placed(game.screenshot("again2.png"), PAGE_TWO_FIRST))
+            game.key("Prior", settle=1.5)
             shot = game.screenshot("again.png")
             for k in range(3):
                 self.assertTrue(self.shows_placed(shot, k), "piece %d not placed after the restart" % k)
@@ -124,6 +131,32 @@ class Saves(unittest.TestCase):
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
         self.assertFalse(os.path.exists(options + ".tmp"))
+
+    def test_the_board_opens_on_the_page_the_last_run_left_with_its_pieces(self):
+        # An options file as earlier versions wrote it: 20 bytes, directions seen.
+        brix.write_options(self.dir, False)
+        with brix.Game(workdir=self.dir) as game:
+            self.enter_board(game)
+            self.assertEqual([], brix.platform_dialogs(), "the 20-byte file's flag was not taken")
+            test_board.Board.assert_label(self, game.screenshot(), 1)
+            for _ in range(12):
+                game.key("Next", settle=0.5)
+            time.sleep(1.5)
+            self.place(game, PAGE_THIRTEEN_FIRST)
+            shot = game.screenshot("left.png")
+            test_board.Board.assert_label(self, shot, 13)
+            self.assertTrue(self.shows_placed(shot, PAGE_THIRTEEN_FIRST))
+            self.quit_through_ending(game)
+        self.assertEqual((0, 1, 13), brix.read_options(self.dir))
+
+        with brix.Game(workdir=self.dir) as game:
+            self.enter_board(game)
+            shot = game.screenshot("again.png")
+            test_board.Board.assert_label(self, shot, 13)
+            self.assertTrue(self.shows_placed(shot, PAGE_THIRTEEN_FIRST), "page 13 came back without its piece")
+            self.assertFalse(self.shows_placed(shot, PAGE_THIRTEEN_FIRST + 1))
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
 
     def test_kills_while_turning_pages_leave_every_save_whole(self):
         brix.write_options(self.dir, False)

@@ -12,6 +12,8 @@
 
 namespace {
 
+// The 20 bytes of the header, the version and the directions flag, as earlier versions
+// of the game wrote the whole file.
 Bytes OptionsFile(const std::string& header, int version, int showDirections) {
     Bytes bytes;
     AppendString(bytes, header);
@@ -20,13 +22,25 @@ Bytes OptionsFile(const std::string& header, int version, int showDirections) {
     return bytes;
 }
 
-const Bytes kFirstRun = {0x08, 0, 0, 0, 'P', 'U', 'Z', 'L', 'O', 'P', 'T', 'N',
-                         0x00, 0x02, 0, 0, 0x01, 0, 0, 0};
+// Those, followed by the music switch and the last page.
+Bytes WithTail(Bytes bytes, int music, int page) {
+    AppendInt(bytes, music);
+    AppendInt(bytes, page);
+    return bytes;
+}
+
+// What this game writes: the valid file of earlier versions, then the two values.
+Bytes Written(int showDirections, int music, int page) {
+    return WithTail(OptionsFile("PUZLOPTN", 512, showDirections), music, page);
+}
+
+const Bytes kFirstRun = {0x08, 0, 0, 0, 'P', 'U', 'Z', 'L', 'O', 'P', 'T', 'N', 0x00, 0x02, 0, 0,
+                         0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x01, 0, 0, 0};
 
 struct CInitializationTest : ::testing::Test {
     ScratchFolder folder{"options"};
     std::string file = folder / "options2.dta";
-    CInitialization options;  // a fresh instance: showDirections is 1 again
+    CInitialization options;  // a fresh instance: the first-run values again
 };
 
 TEST_F(CInitializationTest, FirstRunWritesTheFreshFile) {
@@ -34,8 +48,10 @@ TEST_F(CInitializationTest, FirstRunWritesTheFreshFile) {
     options.SetDirectory(folder.Path());
     EXPECT_EQ(folder.Path() + "\\options2.dta", CInitialization::optionsPath);
     EXPECT_EQ(1, CInitialization::showDirections);
+    EXPECT_EQ(1, CInitialization::musicOn);
+    EXPECT_EQ(1, CInitialization::lastPage);
     EXPECT_EQ(kFirstRun, ReadFileBytes(file));
-    EXPECT_EQ(kFirstRun, OptionsFile("PUZLOPTN", 512, 1));
+    EXPECT_EQ(kFirstRun, Written(1, 1, 1));
     EXPECT_TRUE(log.Contains("DeSerializer::DeSerializer: " + file));
 }
 
@@ -57,7 +73,7 @@ TEST_F(CInitializationTest, AnyNonZeroLastItemStillShowsAndThenSavesZero) {
     // What the first board paint does after showing the directions.
     CInitialization::showDirections = 0;
     options.Save();
-    EXPECT_EQ(OptionsFile("PUZLOPTN", 512, 0), ReadFileBytes(file));
+    EXPECT_EQ(Written(0, 1, 1), ReadFileBytes(file));
 }
 
 TEST_F(CInitializationTest, AnUnusableFileIsLoggedAndRewrittenWithTheValueHeld) {
@@ -88,7 +104,7 @@ TEST_F(CInitializationTest, AnUnusableFileIsLoggedAndRewrittenWithTheValueHeld) 
             CInitialization::showDirections = held;
             options.SetDirectory(folder.Path());
             EXPECT_EQ(held, CInitialization::showDirections) << c.what;
-            EXPECT_EQ(OptionsFile("PUZLOPTN", 512, held), ReadFileBytes(file)) << c.what;
+            EXPECT_EQ(Written(held, 1, 1), ReadFileBytes(file)) << c.what;
         }
         if (c.logged) {
             EXPECT_TRUE(log.Contains(std::string("CInitialization::DeSerialize: ") + c.logged)) << c.what;
@@ -98,13 +114,84 @@ TEST_F(CInitializationTest, AnUnusableFileIsLoggedAndRewrittenWithTheValueHeld) 
     }
 }
 
-TEST_F(CInitializationTest, TrailingBytesAfterTheFlagAreIgnored) {
-    Bytes bytes = OptionsFile("PUZLOPTN", 512, 0);
-    bytes.push_back(0x55);
-    WriteFileBytes(file, bytes);
-    options.SetDirectory(folder.Path());
-    EXPECT_EQ(0, CInitialization::showDirections);
-    EXPECT_EQ(bytes, ReadFileBytes(file));
+TEST_F(CInitializationTest, TheTwoValuesAfterTheFlagComeBack) {
+    const struct {
+        int flag, music, page;
+    } cases[] = {{0, 0, 13}, {0, 1, 30}, {1, 0, 1}, {7, 1, 2}, {0, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.flag << " " << c.music << " " << c.page);
+        // Written by one run, read by the next.
+        CInitialization writer;
+        CInitialization::optionsPath = file;
+        CInitialization::showDirections = c.flag;
+        CInitialization::musicOn = c.music;
+        CInitialization::lastPage = c.page;
+        writer.Save();
+        EXPECT_EQ(Written(c.flag, c.music, c.page), ReadFileBytes(file));
+
+        CInitialization reader;
+        reader.SetDirectory(folder.Path());
+        EXPECT_EQ(c.flag, CInitialization::showDirections);
+        EXPECT_EQ(c.music, CInitialization::musicOn);
+        EXPECT_EQ(c.page, CInitialization::lastPage);
+        EXPECT_EQ(Written(c.flag, c.music, c.page), ReadFileBytes(file));
+    }
+}
+
+TEST_F(CInitializationTest, AFileOfEarlierVersionsLoadsWithMusicOnAndPageOneAndStaysAsItIs) {
+    for (int flag : {0, 1}) {
+        const Bytes old = OptionsFile("PUZLOPTN", 512, flag);
+        WriteFileBytes(file, old);
+        CInitialization::musicOn = 0;  // what a run before might have held
+        CInitialization::lastPage = 17;
+        options.SetDirectory(folder.Path());
+        EXPECT_EQ(flag, CInitialization::showDirections);
+        EXPECT_EQ(1, CInitialization::musicOn);
+        EXPECT_EQ(1, CInitialization::lastPage);
+        EXPECT_EQ(old, ReadFileBytes(file));
+    }
+}
+
+TEST_F(CInitializationTest, ADamagedOrUnknownTailIsLoggedAndTheFileRewrittenWithTheFlagItHolds) {
+    const Bytes good = OptionsFile("PUZLOPTN", 512, 0);
+    auto Plus = [&](Bytes tail) {
+        Bytes bytes = good;
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        return bytes;
+    };
+    Bytes withText = good;
+    AppendString(withText, "MUSIC");
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"one byte", Plus({0x55})},
+        {"the music switch alone", Plus({0, 0, 0, 0})},
+        {"cut inside the page", Plus({0, 0, 0, 0, 13, 0, 0})},
+        {"music 2", WithTail(good, 2, 13)},
+        {"music -1", WithTail(good, -1, 13)},
+        {"page 0", WithTail(good, 0, 0)},
+        {"page 31", WithTail(good, 0, 31)},
+        {"page -5", WithTail(good, 1, -5)},
+        {"a byte more", Plus({0, 0, 0, 0, 13, 0, 0, 0, 0x01})},
+        {"an integer more", Plus({0, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0})},
+        {"a string", withText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        WriteFileBytes(file, c.bytes);
+        CInitialization::showDirections = 1;
+        CInitialization::musicOn = 0;
+        CInitialization::lastPage = 9;
+        options.SetDirectory(folder.Path());
+        EXPECT_EQ(0, CInitialization::showDirections);  // from the first 20 bytes
+        EXPECT_EQ(1, CInitialization::musicOn);
+        EXPECT_EQ(1, CInitialization::lastPage);
+        EXPECT_EQ(Written(0, 1, 1), ReadFileBytes(file));
+        EXPECT_TRUE(log.Contains("CInitialization::DeSerialize: values after the flag are damaged"));
+        EXPECT_FALSE(FileExists(TempPathFor(file)));
+    }
 }
 
 // Fails after writing the first `items` items, as a disk that fills up would.
@@ -114,6 +201,8 @@ public:
     void Serialize(Serializer& out) override {
         if (items > 0) out.PutString(headerText);
         if (items > 1) out.PutInt(optionsVersion);
+        if (items > 2) out.PutInt(showDirections);
+        if (items > 3) out.PutInt(musicOn);
         throw TextError("file write failed");
     }
 
@@ -122,8 +211,8 @@ private:
 };
 
 TEST_F(CInitializationTest, ASaveThatFailsPartWayKeepsThePreviousFile) {
-    const Bytes previous = OptionsFile("PUZLOPTN", 512, 1);
-    for (int items = 0; items < 3; ++items) {
+    const Bytes previous = Written(1, 0, 4);
+    for (int items = 0; items < 5; ++items) {
         WriteFileBytes(file, previous);
         FailingOptions failing(items);
         failing.SetDirectory(folder.Path());

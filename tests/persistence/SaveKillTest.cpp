@@ -33,11 +33,14 @@ Bytes PageState(int state) {
     return bytes;
 }
 
+// Every value of the file differs between the states, the last page included.
 Bytes OptionsState(int state) {
     Bytes bytes;
     AppendString(bytes, "PUZLOPTN");
     AppendInt(bytes, 512);
     AppendInt(bytes, state);
+    AppendInt(bytes, state);
+    AppendInt(bytes, state ? 13 : 1);
     return bytes;
 }
 
@@ -63,6 +66,8 @@ TEST(SaveKillTestWriter, SavesUntilKilled) {
         const int state = round & 1;
         for (const char* page : kPages) WritePage(std::string(folder) + "\\" + page, state);
         CInitialization::showDirections = state;
+        CInitialization::musicOn = state;
+        CInitialization::lastPage = state ? 13 : 1;
         options.Save();
     }
 }
