@@ -1,25 +1,37 @@
 // The generated tune, read by a small checker that applies the loader's rules (header,
-// track chunks, every event of every track up to End of Track), then looked at as music.
+// track chunks, every event of every track up to End of Track), then looked at as music:
+// how long it runs before any passage comes back, what plays it, how loud and where the
+// drums rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "support/ContentFiles.h"
 
 namespace {
 
-struct NoteOn {
-    int tick, channel, key;
+struct Played {
+    int tick, end, channel, key, velocity;
+};
+
+// A program change or a controller change.
+struct Setting {
+    int tick, kind, channel, number, value;  // kind 0xC0 or 0xB0; value unused for programs
 };
 
 struct TrackInfo {
     int endTick = -1;
-    std::vector<NoteOn> notes;
+    std::string name;
+    std::vector<Played> notes;
+    std::vector<Setting> settings;
+    std::vector<std::pair<int, uint32_t>> tempos;  // tick, microseconds per quarter
+    std::vector<std::pair<int, int>> meters;       // tick, beats per bar (in quarters)
     int unmatchedOffs = 0;
     std::set<int> programChannels;
-    bool tempo = false;
 };
 
 struct Song {
@@ -47,7 +59,7 @@ uint32_t Be(const Bytes& b, size_t at, int n) {
 std::string CheckTrack(const Bytes& d, size_t pos, size_t end, TrackInfo& info) {
     long ticks = 0;
     int running = 0;
-    std::map<std::pair<int, int>, int> open;
+    std::map<std::pair<int, int>, std::vector<Played>> open;  // sounding notes by channel and key
     for (;;) {
         const int delta = ReadVarLen(d, pos, end);
         if (delta < 0) return "Delta-time problem.";
@@ -60,14 +72,18 @@ std::string CheckTrack(const Bytes& d, size_t pos, size_t end, TrackInfo& info) 
             const int type = d[pos++];
             if (type == 0x2F) {
                 info.endTick = int(ticks);
+                std::stable_sort(info.notes.begin(), info.notes.end(),
+                                 [](const Played& x, const Played& y) { return x.tick < y.tick; });
                 for (auto& o : open)
-                    if (o.second) return "note still sounding at End of Track";
+                    if (!o.second.empty()) return "note still sounding at End of Track";
                 return "";
             }
             const int n = ReadVarLen(d, pos, end);
             if (n < 0) return "Length problem on meta-event.";
             if (pos + n > end) return "Data problem on meta-event.";
-            if (type == 0x51) info.tempo = n == 3;
+            if (type == 0x51 && n == 3) info.tempos.push_back({int(ticks), Be(d, pos, 3)});
+            if (type == 0x58 && n == 4) info.meters.push_back({int(ticks), d[pos] * 4 / (1 << d[pos + 1])});
+            if (type == 0x03) info.name.assign(d.begin() + long(pos), d.begin() + long(pos + n));
             pos += n;
         } else if (b == 0xF0 || b == 0xF7) {
             const int n = ReadVarLen(d, pos, end);
@@ -92,12 +108,18 @@ std::string CheckTrack(const Bytes& d, size_t pos, size_t end, TrackInfo& info) 
                 second = d[pos++];
             }
             if (kind == 0xC0) info.programChannels.insert(channel);
+            if (kind == 0xC0 || kind == 0xB0) info.settings.push_back({int(ticks), kind, channel, first, second});
             if (kind == 0x90 && second > 0) {
-                info.notes.push_back({int(ticks), channel, first});
-                ++open[{channel, first}];
+                open[{channel, first}].push_back({int(ticks), -1, channel, first, second});
             } else if (kind == 0x80 || (kind == 0x90 && second == 0)) {
-                if (open[{channel, first}] == 0) ++info.unmatchedOffs;
-                else --open[{channel, first}];
+                std::vector<Played>& sounding = open[{channel, first}];
+                if (sounding.empty()) {
+                    ++info.unmatchedOffs;
+                } else {
+                    sounding.front().end = int(ticks);
+                    info.notes.push_back(sounding.front());
+                    sounding.erase(sounding.begin());
+                }
             }
         }
     }
@@ -142,6 +164,158 @@ Song ReadSong(const Bytes& b) {
     return s;
 }
 
+// ---- The song as heard -------------------------------------------------------------
+
+const int kDrumChannel = 9;
+
+std::vector<Played> AllNotes(const Song& song) {
+    std::vector<Played> all;
+    for (const TrackInfo& t : song.tracks) all.insert(all.end(), t.notes.begin(), t.notes.end());
+    std::stable_sort(all.begin(), all.end(), [](const Played& a, const Played& b) { return a.tick < b.tick; });
+    return all;
+}
+
+std::vector<Setting> AllSettings(const Song& song) {
+    std::vector<Setting> all;
+    for (const TrackInfo& t : song.tracks) all.insert(all.end(), t.settings.begin(), t.settings.end());
+    std::stable_sort(all.begin(), all.end(), [](const Setting& a, const Setting& b) { return a.tick < b.tick; });
+    return all;
+}
+
+// Seconds from the start to `tick`, following every tempo change (the reader's default
+// of 120 beats a minute until the first).
+double SecondsAt(const Song& song, int tick) {
+    using Change = std::pair<int, uint32_t>;
+    std::vector<Change> tempos;
+    for (const TrackInfo& t : song.tracks) tempos.insert(tempos.end(), t.tempos.begin(), t.tempos.end());
+    std::stable_sort(tempos.begin(), tempos.end(), [](const Change& a, const Change& b) { return a.first < b.first; });
+    double seconds = 0, usPerQuarter = 500000;
+    int at = 0;
+    for (const auto& change : tempos) {
+        if (change.first >= tick) break;
+        seconds += (change.first - at) * usPerQuarter / 1e6 / song.division;
+        at = change.first;
+        usPerQuarter = change.second;
+    }
+    return seconds + (tick - at) * usPerQuarter / 1e6 / song.division;
+}
+
+int BarTicks(const Song& song) {
+    int quarters = 4;
+    for (const TrackInfo& t : song.tracks)
+        for (const auto& meter : t.meters)
+            if (meter.first == 0) quarters = meter.second;
+    return quarters * song.division;
+}
+
+int BarCount(const Song& song) { return (song.tracks[0].endTick + BarTicks(song) - 1) / BarTicks(song); }
+
+// What one bar sounds like, note for note: pitch (or drum), start within the bar and
+// length. Instrument and loudness are left out, so a passage played again on another
+// instrument or more softly still counts as the same passage.
+using BarPrint = std::vector<std::tuple<bool, int, int, int>>;
+
+std::vector<BarPrint> BarPrints(const Song& song, const std::vector<Played>& notes) {
+    const int bar = BarTicks(song);
+    std::vector<BarPrint> prints(size_t(BarCount(song)));
+    for (const Played& n : notes)
+        prints[size_t(n.tick / bar)].emplace_back(n.channel == kDrumChannel, n.key, n.tick % bar, n.end - n.tick);
+    for (BarPrint& p : prints) std::sort(p.begin(), p.end());
+    return prints;
+}
+
+// The first bar that starts a run of `window` bars heard before, or -1 when every run is
+// new. Runs of silence are no passage and are skipped.
+template <typename T>
+int FirstRepeat(const std::vector<T>& bars, int window) {
+    std::set<std::vector<T>> heard;
+    for (int first = 0; first + window <= int(bars.size()); ++first) {
+        const std::vector<T> run(bars.begin() + first, bars.begin() + first + window);
+        if (std::all_of(run.begin(), run.end(), [](const T& b) { return b.empty(); })) continue;
+        if (!heard.insert(run).second) return first;
+    }
+    return -1;
+}
+
+// Seconds of music before a run of `window` bars comes back (the whole tune when none does).
+double SecondsBeforeRepeat(const Song& song, const std::vector<Played>& notes, int window) {
+    const int repeat = FirstRepeat(BarPrints(song, notes), window);
+    return SecondsAt(song, repeat < 0 ? song.tracks[0].endTick : repeat * BarTicks(song));
+}
+
+// How loud a note is: its velocity scaled by its channel's volume and expression at that
+// moment (General MIDI defaults 100 and 127 until set).
+std::vector<double> Loudness(const Song& song, const std::vector<Played>& notes) {
+    const std::vector<Setting> settings = AllSettings(song);
+    std::vector<double> loudness;
+    size_t next = 0;
+    int volume[16], expression[16];
+    std::fill(volume, volume + 16, 100);
+    std::fill(expression, expression + 16, 127);
+    for (const Played& n : notes) {
+        for (; next < settings.size() && settings[next].tick <= n.tick; ++next) {
+            const Setting& s = settings[next];
+            if (s.kind == 0xB0 && s.number == 7) volume[s.channel] = s.value;
+            if (s.kind == 0xB0 && s.number == 11) expression[s.channel] = s.value;
+        }
+        loudness.push_back(n.velocity * volume[n.channel] / 127.0 * expression[n.channel] / 127.0);
+    }
+    return loudness;
+}
+
+// The program each note is played with (the last change on its channel at or before it).
+std::vector<int> Programs(const Song& song, const std::vector<Played>& notes) {
+    const std::vector<Setting> settings = AllSettings(song);
+    std::vector<int> programs;
+    size_t next = 0;
+    int program[16] = {};
+    for (const Played& n : notes) {
+        for (; next < settings.size() && settings[next].tick <= n.tick; ++next)
+            if (settings[next].kind == 0xC0) program[settings[next].channel] = settings[next].number;
+        programs.push_back(program[n.channel]);
+    }
+    return programs;
+}
+
+const TrackInfo* TrackNamed(const Song& song, const std::string& name) {
+    for (const TrackInfo& t : song.tracks)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+Song GeneratedTune() { return ReadSong(ReadFileBytes(ContentPath("dist/Brixola2.mid"))); }
+
+// A format 1 file of one track at 96 ticks a quarter and 120 beats a minute, holding
+// `notes` (tick, length, key) on channel 1, ending on the bar line after the last note.
+Bytes FileOfNotes(const std::vector<std::tuple<int, int, int>>& notes) {
+    std::vector<std::pair<int, Bytes>> events;
+    int last = 0;
+    for (const auto& [tick, length, key] : notes) {
+        events.push_back({tick, {0x90, uint8_t(key), 0x50}});
+        events.push_back({tick + length, {0x80, uint8_t(key), 0}});
+        last = std::max(last, tick + length);
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const std::pair<int, Bytes>& a, const std::pair<int, Bytes>& b) { return a.first < b.first; });
+    Bytes track;
+    int now = 0;
+    for (const auto& [tick, bytes] : events) {
+        for (int shift = 21; shift > 0; shift -= 7)
+            if ((tick - now) >> shift) track.push_back(uint8_t(0x80 | (((tick - now) >> shift) & 0x7F)));
+        track.push_back(uint8_t((tick - now) & 0x7F));
+        track.insert(track.end(), bytes.begin(), bytes.end());
+        now = tick;
+    }
+    const int end = (last + 383) / 384 * 384;
+    const Bytes tail = {uint8_t(0x80 | ((end - now) >> 7)), uint8_t((end - now) & 0x7F), 0xFF, 0x2F, 0};
+    track.insert(track.end(), tail.begin(), tail.end());
+    Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0};
+    file.push_back(uint8_t(track.size() >> 8));
+    file.push_back(uint8_t(track.size()));
+    file.insert(file.end(), track.begin(), track.end());
+    return file;
+}
+
 }  // namespace
 
 TEST(TuneFile, PassesEveryCheckOfTheLoader) {
@@ -154,46 +328,167 @@ TEST(TuneFile, PassesEveryCheckOfTheLoader) {
     for (const TrackInfo& t : song.tracks) EXPECT_EQ(0, t.unmatchedOffs);
 }
 
-// Melody, harmony, bass and drums on channel 10, a tempo, program changes; one to two
+// Melody, harmony, bass and drums on channel 10, a tempo, program changes; three to ten
 // minutes long; every track ends on the same bar line so the loop has no gap.
 TEST(TuneFile, IsACompleteLoopingTune) {
-    const Song song = ReadSong(ReadFileBytes(ContentPath("dist/Brixola2.mid")));
+    const Song song = GeneratedTune();
     ASSERT_EQ("", song.problem);
     bool tempo = false;
     std::set<int> channels, programs;
     int firstNote = 1 << 30;
     for (const TrackInfo& t : song.tracks) {
-        tempo |= t.tempo;
-        for (const NoteOn& n : t.notes) {
+        tempo |= !t.tempos.empty();
+        for (const Played& n : t.notes) {
             channels.insert(n.channel);
             firstNote = std::min(firstNote, n.tick);
         }
         programs.insert(t.programChannels.begin(), t.programChannels.end());
         EXPECT_EQ(song.tracks[0].endTick, t.endTick);
+        for (const auto& meter : t.meters) EXPECT_EQ(0, meter.first) << "one meter for the whole tune";
     }
     EXPECT_TRUE(tempo);
-    EXPECT_TRUE(channels.count(9)) << "percussion on channel 10";
+    EXPECT_TRUE(channels.count(kDrumChannel)) << "percussion on channel 10";
     EXPECT_GE(channels.size(), 4u);
     EXPECT_GE(programs.size(), 3u);
     EXPECT_EQ(0, firstNote) << "the tune starts at once, so the loop does not pause";
-    const int bar = 4 * song.division;
-    EXPECT_EQ(0, song.tracks[0].endTick % bar);
-    // The tempo event of the conductor track gives the length in seconds.
-    const Bytes bytes = ReadFileBytes(ContentPath("dist/Brixola2.mid"));
-    size_t at = 0;
-    for (size_t i = 0; i + 5 < bytes.size(); ++i)
-        if (bytes[i] == 0xFF && bytes[i + 1] == 0x51 && bytes[i + 2] == 3) {
-            at = i + 3;
-            break;
-        }
-    ASSERT_NE(0u, at);
-    const double usPerQuarter = Be(bytes, at, 3);
-    const double seconds = song.tracks[0].endTick / double(song.division) * usPerQuarter / 1e6;
-    EXPECT_GE(seconds, 60.0);
-    EXPECT_LE(seconds, 120.0);
+    EXPECT_EQ(0, song.tracks[0].endTick % BarTicks(song));
+    const double seconds = SecondsAt(song, song.tracks[0].endTick);
+    EXPECT_GE(seconds, 180.0);
+    EXPECT_LE(seconds, 600.0);
 }
 
-// The checker itself refuses what the loader refuses.
+// The player reads the file again for every pass, but the synthesizer keeps each channel's
+// instrument and levels: whatever the tune changes on the way must be set again at its
+// start, or the second pass would begin with the closing instruments and fade.
+TEST(TuneFile, EveryPassStartsWithTheSameSettings) {
+    const Song song = GeneratedTune();
+    ASSERT_EQ("", song.problem);
+    std::map<int, std::set<std::pair<int, int>>> changed, atStart;  // channel: (kind, controller)
+    for (const Setting& s : AllSettings(song)) {
+        const std::pair<int, int> what = {s.kind, s.kind == 0xC0 ? -1 : s.number};
+        (s.tick == 0 ? atStart : changed)[s.channel].insert(what);
+    }
+    std::set<int> channels;
+    for (const Played& n : AllNotes(song)) channels.insert(n.channel);
+    for (int channel : channels) {
+        if (channel != kDrumChannel) {
+            EXPECT_TRUE(atStart[channel].count({0xC0, -1})) << "program, channel " << channel;
+        }
+        EXPECT_TRUE(atStart[channel].count({0xB0, 7})) << "volume, channel " << channel;
+        for (const auto& what : changed[channel])
+            EXPECT_TRUE(atStart[channel].count(what)) << "channel " << channel << " changes " << what.first << "/"
+                                                      << what.second << " without setting it at the start";
+    }
+    bool tempoAtStart = false;
+    for (const TrackInfo& t : song.tracks)
+        for (const auto& change : t.tempos) tempoAtStart |= change.first == 0;
+    EXPECT_TRUE(tempoAtStart);
+}
+
+// The measure of a literal repeat, on small files: a passage of two bars heard again note
+// for note is found where it comes back; moved up a tone, or changed in one note, it is not
+// the same passage.
+TEST(TuneFile, RepeatMeasureFindsOnlyLiteralRepeats) {
+    const int q = 96, bar = 4 * q;
+    auto phrase = [&](int atBar, int shift) {  // two bars: a rising line, then a long note
+        std::vector<std::tuple<int, int, int>> n;
+        for (int k = 0; k < 4; ++k) n.push_back({atBar * bar + k * q, q - 8, 60 + 2 * k + shift});
+        n.push_back({(atBar + 1) * bar, bar - 8, 67 + shift});
+        return n;
+    };
+    auto join = [](std::vector<std::vector<std::tuple<int, int, int>>> parts) {
+        std::vector<std::tuple<int, int, int>> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    std::vector<std::tuple<int, int, int>> changedNote = phrase(2, 0);
+    std::get<2>(changedNote[4]) = 69;
+    const struct {
+        const char* what;
+        std::vector<std::tuple<int, int, int>> notes;
+        int firstRepeat;
+        double seconds;
+    } cases[] = {
+        {"played twice", join({phrase(0, 0), phrase(2, 0)}), 2, 4.0},
+        {"after a bar of rest", join({phrase(0, 0), phrase(3, 0)}), 3, 6.0},
+        {"moved up a tone", join({phrase(0, 0), phrase(2, 2)}), -1, 8.0},
+        {"one note changed", join({phrase(0, 0), changedNote}), -1, 8.0},
+    };
+    for (const auto& c : cases) {
+        const Song song = ReadSong(FileOfNotes(c.notes));
+        ASSERT_EQ("", song.problem) << c.what;
+        EXPECT_EQ(c.firstRepeat, FirstRepeat(BarPrints(song, AllNotes(song)), 2)) << c.what;
+        EXPECT_DOUBLE_EQ(c.seconds, SecondsBeforeRepeat(song, AllNotes(song), 2)) << c.what;
+    }
+}
+
+// Three minutes of music before any two bars come back note for note, across all voices,
+// and before the tune itself repeats four bars of its melody.
+TEST(TuneFile, PlaysThreeMinutesBeforeAnyPassageRepeats) {
+    const Song song = GeneratedTune();
+    ASSERT_EQ("", song.problem);
+    EXPECT_GE(SecondsBeforeRepeat(song, AllNotes(song), 2), 180.0);
+    const TrackInfo* melody = TrackNamed(song, "Melody");
+    ASSERT_NE(nullptr, melody);
+    EXPECT_GE(SecondsBeforeRepeat(song, melody->notes, 4), 180.0);
+}
+
+// Instruments change from section to section, the melody itself passing between several;
+// the loudest notes are far louder than the softest.
+TEST(TuneFile, VariesInstrumentsAndDynamics) {
+    const Song song = GeneratedTune();
+    ASSERT_EQ("", song.problem);
+    const std::vector<Played> notes = AllNotes(song);
+    const std::vector<int> programs = Programs(song, notes);
+    std::set<int> instruments;
+    int softest = 127, loudest = 0;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (notes[i].channel == kDrumChannel) continue;
+        instruments.insert(programs[i]);
+        softest = std::min(softest, notes[i].velocity);
+        loudest = std::max(loudest, notes[i].velocity);
+    }
+    EXPECT_GE(instruments.size(), 8u);
+    EXPECT_GE(loudest - softest, 40);
+    const TrackInfo* melody = TrackNamed(song, "Melody");
+    ASSERT_NE(nullptr, melody);
+    std::set<int> melodyInstruments;
+    for (int program : Programs(song, melody->notes)) melodyInstruments.insert(program);
+    EXPECT_GE(melodyInstruments.size(), 4u);
+}
+
+// The drums rest for whole passages, the hi-hat also falls silent under a softer beat,
+// and one passage of four bars or more without drums is quiet: its loudest note at most
+// six tenths of the tune's loudest.
+TEST(TuneFile, DrumsRestAndOnePassageIsQuiet) {
+    const Song song = GeneratedTune();
+    ASSERT_EQ("", song.problem);
+    const std::vector<Played> notes = AllNotes(song);
+    const std::vector<double> loudness = Loudness(song, notes);
+    const int bar = BarTicks(song), bars = BarCount(song);
+    std::vector<bool> drums(size_t(bars), false), hiHat(size_t(bars), false);
+    std::vector<double> peak(size_t(bars), 0.0);
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const size_t b = size_t(notes[i].tick / bar);
+        peak[b] = std::max(peak[b], loudness[i]);
+        if (notes[i].channel != kDrumChannel) continue;
+        drums[b] = true;
+        if (notes[i].key == 42 || notes[i].key == 44 || notes[i].key == 46) hiHat[b] = true;
+    }
+    const double tunePeak = *std::max_element(peak.begin(), peak.end());
+    int silentBars = 0, softBeatBars = 0, longestQuietRun = 0, run = 0;
+    for (int b = 0; b < bars; ++b) {
+        silentBars += !drums[b];
+        softBeatBars += drums[b] && !hiHat[b];
+        run = !drums[b] && peak[b] <= 0.6 * tunePeak ? run + 1 : 0;
+        longestQuietRun = std::max(longestQuietRun, run);
+    }
+    EXPECT_GE(silentBars, 8);
+    EXPECT_GE(softBeatBars, 8);
+    EXPECT_GE(longestQuietRun, 4);
+}
+
+// The checker itself refuses what the loader refuses, and a note left sounding.
 TEST(TuneFile, CheckerRefusesBrokenFiles) {
     const Bytes header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96};
     auto file = [&](const Bytes& events) {
@@ -209,6 +504,8 @@ TEST(TuneFile, CheckerRefusesBrokenFiles) {
     EXPECT_EQ("track 0: Message second data byte problem.",
               ReadSong(file({0, 0x90, 0x3C, 0x80, 0, 0xFF, 0x2F, 0})).problem);
     EXPECT_EQ("track 0: Delta-time problem.", ReadSong(file({0x8F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0})).problem);
+    EXPECT_EQ("track 0: note still sounding at End of Track",
+              ReadSong(file({0, 0x90, 0x3C, 0x40, 0x10, 0x90, 0x3E, 0x40, 0, 0x3C, 0, 0, 0xFF, 0x2F, 0})).problem);
     Bytes twoTracks = file({0, 0xFF, 0x2F, 0});
     twoTracks[11] = 2;
     EXPECT_EQ("inconsistent header", ReadSong(twoTracks).problem);
