@@ -422,15 +422,15 @@ TEST(TuneFile, RepeatMeasureFindsOnlyLiteralRepeats) {
     }
 }
 
-// Three minutes of music before any two bars come back note for note, across all voices,
-// and before the tune itself repeats four bars of its melody.
+// Three minutes of music before any two bars come back note for note: neither all voices
+// together nor the melody alone (which might return over a new accompaniment).
 TEST(TuneFile, PlaysThreeMinutesBeforeAnyPassageRepeats) {
     const Song song = GeneratedTune();
     ASSERT_EQ("", song.problem);
     EXPECT_GE(SecondsBeforeRepeat(song, AllNotes(song), 2), 180.0);
     const TrackInfo* melody = TrackNamed(song, "Melody");
     ASSERT_NE(nullptr, melody);
-    EXPECT_GE(SecondsBeforeRepeat(song, melody->notes, 4), 180.0);
+    EXPECT_GE(SecondsBeforeRepeat(song, melody->notes, 2), 180.0);
 }
 
 // Instruments change from section to section, the melody itself passing between several;
