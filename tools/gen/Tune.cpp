@@ -417,38 +417,28 @@ void PlayBass(Track& t, const Section& s, int start, const BarChords& bc, int ve
     }
 }
 
+// A drum struck from `first` every `every` sixteenths to the end of the bar, alternately
+// `loud` and `soft`.
+struct Strokes {
+    int first, every, key, loud, soft;
+};
+enum Drum { kick = 36, sideStick = 37, closedHat = 42, pedalHat = 44, ride = 51, maracas = 70, triangle = 81 };
+const std::vector<Strokes> beats[] = {
+    /* kNoBeat */ {},
+    /* kHeartbeat */ {{0, 16, kick, 60, 60}, {8, 16, sideStick, 40, 40}},
+    /* kShaker */ {{0, 2, maracas, 42, 30}, {0, 8, kick, 56, 48}},
+    /* kHiHat */ {{0, 2, closedHat, 48, 34}, {0, 8, kick, 68, 60}, {4, 8, sideStick, 50, 50}},
+    /* kRide */ {{0, 4, ride, 50, 40}, {0, 16, kick, 62, 62}, {4, 8, pedalHat, 36, 36}},
+};
+
+// A soft triangle marks the first bar of a beat.
 void PlayBeat(Track& t, Beat beat, int start, bool firstBar, int level) {
     auto hit = [&](int sixteenths, int key, int velocity) {
         t.Note(kDrums, start + sixteenths * sixteenth, 60, key, velocity * level / 80);
     };
-    const int kick = 36, sideStick = 37, closedHat = 42, pedalHat = 44, ride = 51, maracas = 70,
-              triangle = 81;
     if (beat != kNoBeat && firstBar) hit(0, triangle, 46);
-    switch (beat) {
-        case kNoBeat: break;
-        case kHeartbeat:
-            hit(0, kick, 60);
-            hit(8, sideStick, 40);
-            break;
-        case kShaker:
-            for (int e = 0; e < 8; ++e) hit(2 * e, maracas, e % 2 ? 30 : 42);
-            hit(0, kick, 56);
-            hit(8, kick, 48);
-            break;
-        case kHiHat:
-            for (int e = 0; e < 8; ++e) hit(2 * e, closedHat, e % 2 ? 34 : 48);
-            hit(0, kick, 68);
-            hit(8, kick, 60);
-            hit(4, sideStick, 50);
-            hit(12, sideStick, 50);
-            break;
-        case kRide:
-            for (int q = 0; q < 4; ++q) hit(4 * q, ride, q % 2 ? 40 : 50);
-            hit(0, kick, 62);
-            hit(4, pedalHat, 36);
-            hit(12, pedalHat, 36);
-            break;
-    }
+    for (const Strokes& s : beats[beat])
+        for (int at = s.first, k = 0; at < 16; at += s.every, ++k) hit(at, s.key, k % 2 ? s.soft : s.loud);
 }
 
 // The held line's note for one chord.
