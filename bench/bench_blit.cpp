@@ -1,6 +1,9 @@
 // Times CDIBImage's blits against memcpy of the same number of bytes, measured in the
 // same run: opaque Blit, keyed Blit of a piece-like picture (about half its pixels are
-// the key colour) and keyed BlitMirrored, on a small and a screen-sized rectangle.
+// the key colour) and keyed BlitMirrored, on a small and a screen-sized rectangle; the
+// keyed ones from recorded key runs, as sprites draw, and testing every pixel, as an
+// image without runs does. Then the memory the runs of every piece picture take (run in
+// dist/).
 
 #include <windows.h>
 
@@ -9,7 +12,9 @@
 #include <cstring>
 #include <vector>
 
+#include "game/Catalogue.h"
 #include "imaging/CDIBImage.h"
+#include "persistence/Paths.h"
 
 #include "BenchTiming.h"
 
@@ -51,16 +56,18 @@ volatile unsigned char sink;
 // Blits a w x h picture into a screen-sized image, as sprites and the background are
 // composed into the view's off-screen picture.
 void Measure(int32_t w, int32_t h) {
-    CDIBImage pieces(w, h), opaque(w, h), screen(1024, 768);
+    CDIBImage pieces(w, h), opaque(w, h), perPixel(w, h), screen(1024, 768);
     double keyedShare = 0;
     PaintPieces(pieces, keyedShare);
     std::memcpy(opaque.GetPixels(), pieces.GetPixels(), opaque.GetPixelBytes());
+    std::memcpy(perPixel.GetPixels(), pieces.GetPixels(), perPixel.GetPixelBytes());
+    pieces.RecordKeySpans(kKey);
     std::memset(screen.GetPixels(), 0x40, screen.GetPixelBytes());
     const int32_t dx = (1024 - w) / 2, dy = (768 - h) / 2;
 
     const size_t bytes = size_t(3) * w * h;
     std::vector<unsigned char> from(bytes, 1), to(bytes, 2);
-    std::vector<Job> jobs(4);
+    std::vector<Job> jobs(6);
     jobs[0].work = [&] {
         std::memcpy(to.data(), from.data(), bytes);
         sink = to[bytes / 2];
@@ -68,23 +75,52 @@ void Measure(int32_t w, int32_t h) {
     jobs[1].work = [&] { opaque.Blit(&screen, dx, dy, w, h, 0, 0, -1); };
     jobs[2].work = [&] { pieces.Blit(&screen, dx, dy, w, h, 0, 0, kKey); };
     jobs[3].work = [&] { pieces.BlitMirrored(&screen, dx, dy, w, h, 0, 0, kKey); };
+    jobs[4].work = [&] { perPixel.Blit(&screen, dx, dy, w, h, 0, 0, kKey); };
+    jobs[5].work = [&] { perPixel.BlitMirrored(&screen, dx, dy, w, h, 0, 0, kKey); };
     TimeJobs(jobs);
     sink = screen.GetPixels()[bytes / 3];
-    const double copy = jobs[0].best, blit = jobs[1].best, keyed = jobs[2].best,
-                 mirrored = jobs[3].best;
+    const double copy = jobs[0].best;
+    auto figure = [&](const char* name, const Job& job) {
+        std::printf(" | %s %7.1f us %5.2fx", name, job.best * 1e6, job.best / copy);
+    };
+    std::printf("%4d x %-4d  memcpy %7.1f us", w, h, copy * 1e6);
+    figure("opaque", jobs[1]);
+    figure("keyed", jobs[2]);
+    figure("mirrored", jobs[3]);
+    std::printf(" | keyed share %.0f%%\n%12s per pixel:", keyedShare * 100, "");
+    figure("keyed", jobs[4]);
+    figure("mirrored", jobs[5]);
+    std::printf("\n");
+}
 
-    std::printf("%4d x %-4d  memcpy %7.1f us | opaque %7.1f us %5.2fx | keyed %7.1f us %5.2fx"
-                " | mirrored %7.1f us %5.2fx | keyed share %.0f%%\n",
-                w, h, copy * 1e6, blit * 1e6, blit / copy, keyed * 1e6, keyed / copy,
-                mirrored * 1e6, mirrored / copy, keyedShare * 100);
+// Every piece picture loaded as the board loads it, its runs recorded.
+void MeasureSpanMemory() {
+    size_t spanBytes = 0, pixelBytes = 0;
+    int loaded = 0;
+    for (int i = 0; i < dataFileCount; ++i) {
+        CDIBImage image(0, 0);
+        if (!image.ReadPath(DataFileName(i)) || !image.RecordKeySpans(kKey)) continue;
+        ++loaded;
+        spanBytes += image.KeySpanBytes();
+        pixelBytes += size_t(image.GetPixelBytes());
+    }
+    if (!loaded) {
+        std::printf("key runs: no piece pictures found (run from dist/)\n");
+        return;
+    }
+    std::printf("key runs of %d piece pictures: %.1f KB, %.2f%% of their %.1f MB of pixels\n",
+                loaded, spanBytes / 1024.0, 100.0 * spanBytes / pixelBytes,
+                pixelBytes / 1048576.0);
 }
 
 }  // namespace
 
 int main() {
+    CaptureCurrentDirectory();
     std::printf("ratios are blit time / memcpy time of the same bytes (aims: opaque 1.2x,"
-                " keyed 3x)\n");
+                " keyed 2x, mirrored 3x)\n");
     Measure(128, 128);
     Measure(1024, 768);
+    MeasureSpanMemory();
     return 0;
 }

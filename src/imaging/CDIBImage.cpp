@@ -34,6 +34,7 @@ CDIBImage::CDIBImage(int32_t width, int32_t height)
 CDIBImage::~CDIBImage() { Release(); }
 
 void CDIBImage::Release() {
+    DropKeySpans();
     delete header;
     header = nullptr;
     if (ownsPixels) delete[] pixels;
@@ -171,15 +172,35 @@ unsigned char* CDIBImage::RowAddress(int32_t y) const {
     return pixels + (GetHeight() - 1 - y) * Stride(GetWidth());
 }
 
-unsigned char* CDIBImage::PixelAddress(int32_t x, int32_t y) const {
+const unsigned char* CDIBImage::PixelAddress(int32_t x, int32_t y) const {
     if (x < 0 || x >= GetWidth() || y < 0 || y >= GetHeight()) return nullptr;
     return RowAddress(y) + 3 * x;
 }
 
-unsigned char* CDIBImage::MirroredPixelAddress(int32_t x, int32_t y) const {
+const unsigned char* CDIBImage::MirroredPixelAddress(int32_t x, int32_t y) const {
     if (x < 0 || x >= GetWidth() || y < 0 || y >= GetHeight()) return nullptr;
     return RowAddress(y) + 3 * (GetWidth() - 1 - x);
 }
+
+unsigned char* CDIBImage::PixelAddress(int32_t x, int32_t y) {
+    DropKeySpans();
+    return const_cast<unsigned char*>(static_cast<const CDIBImage*>(this)->PixelAddress(x, y));
+}
+
+unsigned char* CDIBImage::MirroredPixelAddress(int32_t x, int32_t y) {
+    DropKeySpans();
+    return const_cast<unsigned char*>(
+        static_cast<const CDIBImage*>(this)->MirroredPixelAddress(x, y));
+}
+
+int CDIBImage::RecordKeySpans(int32_t key) {
+    return spans.Record(pixels, GetWidth(), GetHeight(), Stride(GetWidth()),
+                        BlitRows::MemoryKey(key))
+               ? 1
+               : 0;
+}
+
+bool CDIBImage::HasKeySpans(int32_t key) const { return spans.IsFor(BlitRows::MemoryKey(key)); }
 
 namespace {
 
@@ -211,7 +232,12 @@ void CDIBImage::Blit(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w, 
     const BlitRows::Rect rows = {destination->RowAddress(dy + h - 1) + 3 * dx,
                                  Stride(destination->GetWidth()),
                                  RowAddress(sy + h - 1) + 3 * sx, Stride(GetWidth()), w, h};
-    BlitRows::Copy(rows, BlitRows::MemoryKey(key));
+    const uint32_t memoryKey = BlitRows::MemoryKey(key);
+    // A blit onto itself reads what it writes, so it keeps to the pixel order.
+    const bool byRuns = destination != this && spans.IsFor(memoryKey) &&
+                        spans.Copy(rows, GetHeight() - sy - h, sx);
+    if (!byRuns) BlitRows::Copy(rows, memoryKey);
+    destination->DropKeySpans();
 }
 
 void CDIBImage::BlitMirrored(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w,
@@ -223,5 +249,9 @@ void CDIBImage::BlitMirrored(CDIBImage* destination, int32_t dx, int32_t dy, int
                                  Stride(destination->GetWidth()),
                                  RowAddress(sy + h - 1) + 3 * (GetWidth() - 1 - sx),
                                  Stride(GetWidth()), w, h};
-    BlitRows::CopyMirrored(rows, BlitRows::MemoryKey(key));
+    const uint32_t memoryKey = BlitRows::MemoryKey(key);
+    const bool byRuns = destination != this && spans.IsFor(memoryKey) &&
+                        spans.CopyMirrored(rows, GetHeight() - sy - h, GetWidth() - 1 - sx);
+    if (!byRuns) BlitRows::CopyMirrored(rows, memoryKey);
+    destination->DropKeySpans();
 }

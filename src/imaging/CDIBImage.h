@@ -5,12 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "imaging/CKeySpans.h"
+
 class CFileBase;
 
 // A 24-bit bottom-up picture in ordinary memory: blue, green, red per pixel, rows padded
 // to 4 bytes. It loads the game's bitmap files, answers pixel queries and copies
 // rectangles into another image, optionally leaving out a key colour or mirrored
 // left-right. Coordinates have (0, 0) at the top left whatever the row order.
+// An image may keep the runs of its pixels that are not one key colour, so that blits
+// with that key copy runs instead of testing pixels. The runs describe the pixels as
+// they were recorded: every way to change the pixels (a pointer to them from a
+// non-const image, being a blit's destination, a new picture) drops them, and blits
+// fall back to testing every pixel.
 class CDIBImage {
 public:
     CDIBImage(int32_t width, int32_t height);
@@ -31,8 +38,11 @@ public:
     int Read(CFileBase& file);
     int ReadPath(const std::string& name);
 
-    unsigned char* PixelAddress(int32_t x, int32_t y) const;
-    unsigned char* MirroredPixelAddress(int32_t x, int32_t y) const;
+    // The non-const forms hand out the pixels for writing, so they drop the key runs.
+    unsigned char* PixelAddress(int32_t x, int32_t y);
+    const unsigned char* PixelAddress(int32_t x, int32_t y) const;
+    unsigned char* MirroredPixelAddress(int32_t x, int32_t y);
+    const unsigned char* MirroredPixelAddress(int32_t x, int32_t y) const;
     // colour = red + 256 * green + 65536 * blue; 0 and a log line outside the picture.
     int GetPixel(int32_t x, int32_t y, int32_t& colour) const;
     int GetMirroredPixel(int32_t x, int32_t y, int32_t& colour) const;
@@ -47,8 +57,19 @@ public:
     void BlitMirrored(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w,
                       int32_t h, int32_t sx, int32_t sy, int32_t key) const;
 
+    // Records the runs of pixels that are not of colour key, for blits with that key.
+    // 1, or 0 (no runs kept) for key -1, an empty or very wide image or no memory.
+    int RecordKeySpans(int32_t key);
+    bool HasKeySpans(int32_t key) const;
+    // Heap bytes the runs take.
+    size_t KeySpanBytes() const { return spans.Bytes(); }
+
     const BITMAPINFO* GetHeader() const { return header; }
-    unsigned char* GetPixels() const { return pixels; }
+    unsigned char* GetPixels() {
+        DropKeySpans();
+        return pixels;
+    }
+    const unsigned char* GetPixels() const { return pixels; }
     int32_t GetPixelBytes() const { return pixelBytes; }
 
     // Bytes per row of a 24-bit picture of the given width.
@@ -63,7 +84,12 @@ protected:
     int32_t ownsPixels;
 
 private:
+    CKeySpans spans;
+
     void Release();
+    void DropKeySpans() {
+        if (spans.Recorded()) spans.Clear();
+    }
     void Adopt(BITMAPINFO* newHeader, unsigned char* newPixels, int32_t newPixelBytes,
                int32_t owns);
     unsigned char* RowAddress(int32_t y) const;

@@ -37,6 +37,8 @@ void CSprite::Draw(CDIBImage* destination, const RECT* clip) {
 int CSprite::Loaded(int result) {
     if (result) {
         ResetTransparentColor();
+        // Piece pictures never change once loaded, so their keyed blits copy runs.
+        RecordKeySpans(transparentColor);
         return 1;
     }
     // Whatever the image held before (the blank start-up image, or a half-read one)

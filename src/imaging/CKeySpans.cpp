@@ -1,0 +1,223 @@
+#include "imaging/CKeySpans.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+// A run is copied with 16-byte loads and stores that overlap where the run's length is
+// not a multiple of 16 bytes, so every byte of the run is written and no byte outside
+// it; runs shorter than 16 bytes take two 8- or 4-byte moves the same way. A mirrored
+// run is reversed 16 pixels (48 bytes, three loads) at a time with SSSE3 byte shuffles,
+// the last block placed to overlap the one before; runs below 16 pixels go pixel by
+// pixel. Without SSE2 (SSSE3 for mirrored runs) the caller's per-pixel loops run.
+
+namespace {
+
+const bool hasSse2 = (__builtin_cpu_init(), __builtin_cpu_supports("sse2") != 0);
+const bool hasSsse3 = __builtin_cpu_supports("ssse3") != 0;
+
+inline uint32_t Load24(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+}
+
+inline uint32_t Load32(const unsigned char* p) {
+    uint32_t value;
+    std::memcpy(&value, p, 4);
+    return value;
+}
+
+__attribute__((target("sse2"))) inline __m128i Load16(const unsigned char* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+__attribute__((target("sse2"))) inline void Store16(unsigned char* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// bytes is at least 3.
+__attribute__((target("sse2"))) inline void CopyRun(unsigned char* dst, const unsigned char* src,
+                                                    int32_t bytes) {
+    if (bytes >= 16) {
+        const __m128i tail = Load16(src + bytes - 16);
+        int32_t i = 0;
+        for (; i + 32 <= bytes; i += 32) {
+            const __m128i a = Load16(src + i), b = Load16(src + i + 16);
+            Store16(dst + i, a);
+            Store16(dst + i + 16, b);
+        }
+        if (i + 16 <= bytes) Store16(dst + i, Load16(src + i));
+        Store16(dst + bytes - 16, tail);
+    } else if (bytes >= 8) {
+        const __m128i head = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src));
+        const __m128i tail = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + bytes - 8));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), head);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + bytes - 8), tail);
+    } else if (bytes >= 4) {
+        const uint32_t head = Load32(src), tail = Load32(src + bytes - 4);
+        std::memcpy(dst, &head, 4);
+        std::memcpy(dst + bytes - 4, &tail, 4);
+    } else {
+        std::memcpy(dst, src, 3);
+    }
+}
+
+// Shuffles that reverse 16 pixels: output vector o of the block is the OR of input
+// vector v shuffled by lanes[o][v] (0x80 lanes give zero).
+struct ReverseShuffles {
+    unsigned char lanes[3][3][16];
+    ReverseShuffles() {
+        for (int o = 0; o < 3; ++o)
+            for (int i = 0; i < 16; ++i) {
+                const int d = 16 * o + i;                 // output byte
+                const int s = 3 * (15 - d / 3) + d % 3;   // the input byte it takes
+                for (int v = 0; v < 3; ++v)
+                    lanes[o][v][i] = static_cast<unsigned char>(s / 16 == v ? s % 16 : 0x80);
+            }
+    }
+};
+
+const ReverseShuffles reverseShuffles;
+
+__attribute__((target("ssse3"))) inline void ReverseBlock(unsigned char* dst,
+                                                          const unsigned char* src) {
+    const __m128i in[3] = {Load16(src), Load16(src + 16), Load16(src + 32)};
+    for (int o = 0; o < 3; ++o) {
+        const unsigned char(*lanes)[16] = reverseShuffles.lanes[o];
+        __m128i out = _mm_shuffle_epi8(in[0], Load16(lanes[0]));
+        out = _mm_or_si128(out, _mm_shuffle_epi8(in[1], Load16(lanes[1])));
+        out = _mm_or_si128(out, _mm_shuffle_epi8(in[2], Load16(lanes[2])));
+        Store16(dst + 16 * o, out);
+    }
+}
+
+// dst pixel i takes src pixel count - 1 - i; count is at least 1.
+__attribute__((target("ssse3"))) inline void ReverseRun(unsigned char* dst,
+                                                        const unsigned char* src,
+                                                        int32_t count) {
+    if (count < 16) {
+        for (int32_t i = 0; i < count; ++i) std::memcpy(dst + 3 * i, src + 3 * (count - 1 - i), 3);
+        return;
+    }
+    int32_t i = 0;
+    for (; i + 16 <= count; i += 16) ReverseBlock(dst + 3 * i, src + 3 * (count - 16 - i));
+    if (i < count) ReverseBlock(dst + 3 * (count - 16), src);
+}
+
+}  // namespace
+
+bool CKeySpans::Record(const unsigned char* pixels, int32_t width, int32_t height,
+                       int32_t stride, uint32_t key) {
+    Clear();
+    if (key == BlitRows::kNoKey || !pixels || width <= 0 || height <= 0 || width > 0xFFFF)
+        return false;
+    try {
+        rowStart.reserve(size_t(height) + 1);
+        rowStart.push_back(0);
+        for (int32_t y = 0; y < height; ++y) {
+            const unsigned char* row = pixels + size_t(y) * stride;
+            // Four-byte loads, except for the row's last pixel, whose fourth byte may lie
+            // beyond the picture.
+            auto keyed = [&](int32_t x) {
+                const uint32_t value =
+                    x + 1 < width ? Load32(row + 3 * x) & 0xFFFFFFu : Load24(row + 3 * x);
+                return value == key;
+            };
+            for (int32_t x = 0; x < width;) {
+                while (x < width && keyed(x)) ++x;
+                if (x == width) break;
+                const int32_t first = x;
+                while (x < width && !keyed(x)) ++x;
+                bounds.push_back(static_cast<uint16_t>(first));
+                bounds.push_back(static_cast<uint16_t>(x));
+            }
+            rowStart.push_back(static_cast<uint32_t>(bounds.size()));
+        }
+        bounds.shrink_to_fit();
+    } catch (const std::bad_alloc&) {
+        Clear();
+        return false;
+    }
+    recorded = true;
+    recordedKey = key;
+    return true;
+}
+
+void CKeySpans::Clear() {
+    recorded = false;
+    recordedKey = BlitRows::kNoKey;
+    std::vector<uint32_t>().swap(rowStart);
+    std::vector<uint16_t>().swap(bounds);
+}
+
+size_t CKeySpans::Bytes() const {
+    return rowStart.capacity() * sizeof(uint32_t) + bounds.capacity() * sizeof(uint16_t);
+}
+
+namespace {
+
+// The runs of a row that meet columns first ... stop - 1, cut to them, as columns from
+// first on: at and pixels. The runs are in column order.
+struct ClippedRuns {
+    const uint16_t* run;
+    const uint16_t* end;
+    int32_t first;
+    int32_t stop;
+    bool Next(int32_t& at, int32_t& pixels) {
+        for (; run < end; run += 2) {
+            if (run[1] <= first) continue;
+            if (run[0] >= stop) break;
+            const int32_t lo = std::max<int32_t>(run[0], first);
+            at = lo - first;
+            pixels = std::min<int32_t>(run[1], stop) - lo;
+            run += 2;
+            return true;
+        }
+        return false;
+    }
+};
+
+__attribute__((target("sse2"))) void CopyRows(const BlitRows::Rect& r, const uint32_t* rowStart,
+                                              const uint16_t* bounds, int32_t sx) {
+    for (int32_t row = 0; row < r.rows; ++row) {
+        unsigned char* dst = r.dst + row * r.dstStride;
+        const unsigned char* src = r.src + row * r.srcStride;
+        ClippedRuns runs = {bounds + rowStart[row], bounds + rowStart[row + 1], sx, sx + r.count};
+        int32_t at, pixels;
+        while (runs.Next(at, pixels)) CopyRun(dst + 3 * at, src + 3 * at, 3 * pixels);
+    }
+}
+
+// Source columns lastColumn - count + 1 ... lastColumn; a run's part from column
+// first + at on goes, reversed, to the destination pixels that end at
+// lastColumn - (first + at).
+__attribute__((target("ssse3"))) void CopyRowsMirrored(const BlitRows::Rect& r,
+                                                       const uint32_t* rowStart,
+                                                       const uint16_t* bounds,
+                                                       int32_t lastColumn) {
+    const int32_t first = lastColumn - r.count + 1;
+    for (int32_t row = 0; row < r.rows; ++row) {
+        unsigned char* dst = r.dst + row * r.dstStride;
+        const unsigned char* src = r.src - 3 * (r.count - 1) + row * r.srcStride;
+        ClippedRuns runs = {bounds + rowStart[row], bounds + rowStart[row + 1], first,
+                            lastColumn + 1};
+        int32_t at, pixels;
+        while (runs.Next(at, pixels))
+            ReverseRun(dst + 3 * (r.count - at - pixels), src + 3 * at, pixels);
+    }
+}
+
+}  // namespace
+
+bool CKeySpans::Copy(const BlitRows::Rect& r, int32_t firstRow, int32_t sx) const {
+    if (!hasSse2) return false;
+    CopyRows(r, rowStart.data() + firstRow, bounds.data(), sx);
+    return true;
+}
+
+bool CKeySpans::CopyMirrored(const BlitRows::Rect& r, int32_t firstRow, int32_t lastColumn) const {
+    if (!hasSsse3) return false;
+    CopyRowsMirrored(r, rowStart.data() + firstRow, bounds.data(), lastColumn);
+    return true;
+}
