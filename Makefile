@@ -10,6 +10,7 @@ HOST    := $(BUILD)/host
 WIN     := $(BUILD)/win
 CONTENT := $(BUILD)/content
 GEN     := $(HOST)/gen/brixgen
+NATIVE  := $(BUILD)/native-bench
 JOBS    ?= $(shell nproc)
 XVFB    := xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
 
@@ -58,7 +59,9 @@ play: dist
 bench: dist
 	@scripts/wine-prefix.sh
 	@cmake --build $(WIN) -j $(JOBS) --target benches
-	@$(XVFB) scripts/run-benches.sh $(WIN)
+	@[ -f $(NATIVE)/build.ninja ] || cmake -S bench/native -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	@cmake --build $(NATIVE) -j $(JOBS)
+	@$(XVFB) scripts/run-benches.sh $(WIN) $(NATIVE)
 
 clean:
 	rm -rf $(BUILD) dist release

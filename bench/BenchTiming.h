@@ -4,18 +4,27 @@
 // then the jobs take turns for some rounds and each keeps its best, so a busy machine
 // slows them alike.
 
+#ifdef _WIN32
 #include <windows.h>
+#else
+#include <chrono>
+#endif
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 inline double Now() {
+#ifndef _WIN32
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+#else
     static LARGE_INTEGER frequency = {};
     if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
     LARGE_INTEGER counter;
     QueryPerformanceCounter(&counter);
     return double(counter.QuadPart) / double(frequency.QuadPart);
+#endif
 }
 
 struct Job {

@@ -17,39 +17,13 @@
 #include "persistence/Paths.h"
 
 #include "BenchTiming.h"
+#include "PiecePicture.h"
 
 int logEnabled = 0;
 
 namespace {
 
-const int32_t kKey = 0xFF00FF;
-
-void SetColour(CDIBImage& image, int32_t x, int32_t y, int32_t colour) {
-    unsigned char* p = image.PixelAddress(x, y);
-    p[0] = static_cast<unsigned char>(colour >> 16);
-    p[1] = static_cast<unsigned char>(colour >> 8);
-    p[2] = static_cast<unsigned char>(colour);
-}
-
-// Tiles of 128 x 128 piece shapes: a disc with four knobs, the rest magenta, so about
-// half the pixels are keyed, in runs as real piece pictures have them.
-void PaintPieces(CDIBImage& image, double& keyedShare) {
-    uint32_t noise = 12345;
-    int64_t keyed = 0;
-    for (int32_t y = 0; y < image.GetHeight(); ++y)
-        for (int32_t x = 0; x < image.GetWidth(); ++x) {
-            const int cx = x % 128 - 64, cy = y % 128 - 64;
-            auto inside = [](int dx, int dy, int r) { return dx * dx + dy * dy <= r * r; };
-            const bool body = inside(cx, cy, 44) || inside(cx - 46, cy, 14) ||
-                              inside(cx + 46, cy, 14) || inside(cx, cy - 46, 14) ||
-                              inside(cx, cy + 46, 14);
-            noise = noise * 1103515245u + 12345u;
-            const int32_t colour = body ? int32_t(noise >> 8 & 0x7FFFFF) : kKey;
-            keyed += !body;
-            SetColour(image, x, y, colour);
-        }
-    keyedShare = double(keyed) / (double(image.GetWidth()) * image.GetHeight());
-}
+const int32_t kKey = kPieceKey;
 
 volatile unsigned char sink;
 
@@ -57,8 +31,8 @@ volatile unsigned char sink;
 // composed into the view's off-screen picture.
 void Measure(int32_t w, int32_t h) {
     CDIBImage pieces(w, h), opaque(w, h), perPixel(w, h), screen(1024, 768);
-    double keyedShare = 0;
-    PaintPieces(pieces, keyedShare);
+    const double keyedShare =
+        PaintPieces(pieces.GetPixels(), w, h, CDIBImage::Stride(w));
     std::memcpy(opaque.GetPixels(), pieces.GetPixels(), opaque.GetPixelBytes());
     std::memcpy(perPixel.GetPixels(), pieces.GetPixels(), perPixel.GetPixelBytes());
     pieces.RecordKeySpans(kKey);

@@ -7,6 +7,7 @@ packages=(
   wine wine32:i386 xvfb xauth xdotool imagemagick
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   nsis icoutils zip unzip
+  libsdl2-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark exe under Wine; each prints its own figures.
+# Runs every benchmark exe under Wine, then the native ones (second argument, when
+# given); each prints its own figures.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 win=$(cd "$1" && pwd)
@@ -12,4 +13,11 @@ for exe in "$win"/bench_*.exe; do
   (cd "$BRIX_ROOT/dist" && wine "$exe") || status=1
 done
 wineserver -k 2>/dev/null || true
+if [ $# -ge 2 ]; then
+  for exe in "$2"/bench_*; do
+    [ -x "$exe" ] && [ -f "$exe" ] || continue
+    echo "== $(basename "$exe") (native)"
+    "$exe" || status=1
+  done
+fi
 exit $status

@@ -17,6 +17,7 @@ namespace {
 
 const bool hasSse2 = (__builtin_cpu_init(), __builtin_cpu_supports("sse2") != 0);
 const bool hasSsse3 = __builtin_cpu_supports("ssse3") != 0;
+const bool hasAvx = __builtin_cpu_supports("avx") != 0;
 
 inline uint32_t Load24(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
@@ -60,6 +61,56 @@ __attribute__((target("sse2"))) inline void CopyRun(unsigned char* dst, const un
         std::memcpy(dst + bytes - 4, &tail, 4);
     } else {
         std::memcpy(dst, src, 3);
+    }
+}
+
+__attribute__((target("avx"))) inline __m256i Load32Bytes(const unsigned char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx"))) inline void Store32Bytes(unsigned char* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// As CopyRun, 32 bytes at a time: up to 256 bytes without a loop, as n vectors from the
+// start and n from the end, overlapping.
+template <int n>
+__attribute__((target("avx"))) inline void CopyEnds(unsigned char* dst, const unsigned char* src,
+                                                    int32_t bytes) {
+    __m256i head[n], tail[n];
+    for (int v = 0; v < n; ++v) {
+        head[v] = Load32Bytes(src + 32 * v);
+        tail[v] = Load32Bytes(src + bytes - 32 * (n - v));
+    }
+    for (int v = 0; v < n; ++v) {
+        Store32Bytes(dst + 32 * v, head[v]);
+        Store32Bytes(dst + bytes - 32 * (n - v), tail[v]);
+    }
+}
+
+__attribute__((target("avx"))) inline void CopyRunAvx(unsigned char* dst,
+                                                      const unsigned char* src,
+                                                      int32_t bytes) {
+    if (bytes > 128) {
+        if (bytes <= 256) {
+            CopyEnds<4>(dst, src, bytes);
+            return;
+        }
+        const __m256i t0 = Load32Bytes(src + bytes - 128), t1 = Load32Bytes(src + bytes - 96);
+        const __m256i t2 = Load32Bytes(src + bytes - 64), t3 = Load32Bytes(src + bytes - 32);
+        for (int32_t i = 0; i < bytes - 128; i += 128)
+            for (int v = 0; v < 4; ++v)
+                Store32Bytes(dst + i + 32 * v, Load32Bytes(src + i + 32 * v));
+        Store32Bytes(dst + bytes - 128, t0);
+        Store32Bytes(dst + bytes - 96, t1);
+        Store32Bytes(dst + bytes - 64, t2);
+        Store32Bytes(dst + bytes - 32, t3);
+    } else if (bytes > 64) {
+        CopyEnds<2>(dst, src, bytes);
+    } else if (bytes > 32) {
+        CopyEnds<1>(dst, src, bytes);
+    } else {
+        CopyRun(dst, src, bytes);
     }
 }
 
@@ -141,12 +192,14 @@ bool CKeySpans::Record(const unsigned char* pixels, int32_t width, int32_t heigh
     }
     recorded = true;
     recordedKey = key;
+    this->width = width;
     return true;
 }
 
 void CKeySpans::Clear() {
     recorded = false;
     recordedKey = BlitRows::kNoKey;
+    width = 0;
     std::vector<uint32_t>().swap(rowStart);
     std::vector<uint16_t>().swap(bounds);
 }
@@ -178,15 +231,35 @@ struct ClippedRuns {
     }
 };
 
-__attribute__((target("sse2"))) void CopyRows(const BlitRows::Rect& r, const uint32_t* rowStart,
-                                              const uint16_t* bounds, int32_t sx) {
+// Inlined whole into each caller, so that the run copy is inlined with the caller's
+// instructions.
+template <void (*copyRun)(unsigned char*, const unsigned char*, int32_t)>
+__attribute__((always_inline)) inline void CopyRowsWith(const BlitRows::Rect& r, const uint32_t* rowStart,
+                         const uint16_t* bounds, int32_t sx, bool wholeRows) {
     for (int32_t row = 0; row < r.rows; ++row) {
         unsigned char* dst = r.dst + row * r.dstStride;
         const unsigned char* src = r.src + row * r.srcStride;
+        if (wholeRows) {
+            // Nothing to cut: every run is copied as it is.
+            const uint16_t* end = bounds + rowStart[row + 1];
+            for (const uint16_t* run = bounds + rowStart[row]; run < end; run += 2)
+                copyRun(dst + 3 * run[0], src + 3 * run[0], 3 * (run[1] - run[0]));
+            continue;
+        }
         ClippedRuns runs = {bounds + rowStart[row], bounds + rowStart[row + 1], sx, sx + r.count};
         int32_t at, pixels;
-        while (runs.Next(at, pixels)) CopyRun(dst + 3 * at, src + 3 * at, 3 * pixels);
+        while (runs.Next(at, pixels)) copyRun(dst + 3 * at, src + 3 * at, 3 * pixels);
     }
+}
+
+__attribute__((target("sse2"))) void CopyRows(const BlitRows::Rect& r, const uint32_t* rowStart,
+                                              const uint16_t* bounds, int32_t sx, bool wholeRows) {
+    CopyRowsWith<CopyRun>(r, rowStart, bounds, sx, wholeRows);
+}
+
+__attribute__((target("avx"))) void CopyRowsAvx(const BlitRows::Rect& r, const uint32_t* rowStart,
+                                               const uint16_t* bounds, int32_t sx, bool wholeRows) {
+    CopyRowsWith<CopyRunAvx>(r, rowStart, bounds, sx, wholeRows);
 }
 
 // Source columns lastColumn - count + 1 ... lastColumn; a run's part from column
@@ -211,8 +284,13 @@ __attribute__((target("ssse3"))) void CopyRowsMirrored(const BlitRows::Rect& r,
 }  // namespace
 
 bool CKeySpans::Copy(const BlitRows::Rect& r, int32_t firstRow, int32_t sx) const {
-    if (!hasSse2) return false;
-    CopyRows(r, rowStart.data() + firstRow, bounds.data(), sx);
+    const bool wholeRows = sx == 0 && r.count == width;
+    if (hasAvx)
+        CopyRowsAvx(r, rowStart.data() + firstRow, bounds.data(), sx, wholeRows);
+    else if (hasSse2)
+        CopyRows(r, rowStart.data() + firstRow, bounds.data(), sx, wholeRows);
+    else
+        return false;
     return true;
 }
 

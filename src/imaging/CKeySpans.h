@@ -38,6 +38,7 @@ public:
 private:
     bool recorded = false;
     uint32_t recordedKey = BlitRows::kNoKey;
+    int32_t width = 0;
     // Row y's runs are bounds[rowStart[y]] ... bounds[rowStart[y + 1]] - 1, as pairs of
     // first column and one past the last.
     std::vector<uint32_t> rowStart;
