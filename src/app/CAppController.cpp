@@ -33,8 +33,10 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     MakePath(directory, "");
     CInitialization* options = CInitialization::Instance();
     options->SetDirectory(directory);  // loads or writes "\options2.dta"
-    // The board opens on the page the player last saw.
+    // The board opens on the page the player last saw; the music follows the switch the
+    // player left, before anything starts it.
     CPageSelector::Instance()->page = options->lastPage;
+    musicPlayer.SetMusicOn(options->musicOn, window);
     MakeCurrent(&titleScreen);
     titleScreen.Enter(window);
     boardScreen.SetupButtons(window);
@@ -107,6 +109,11 @@ void CAppController::OnKeyDown(HWND window, unsigned key) {
         LogMessage("VK_RETURN");
         PostMessageA(window, WM_COMMAND, ID_PLAY, 0);
     }
+    // The music switch works wherever the music plays: on the title and on the board.
+    if (key == 'M' && mode != ModeEnteringBoard) {
+        LogMessage("VK_M");
+        PostMessageA(window, WM_COMMAND, ID_MUSIC, 0);
+    }
     if (mode != ModeBoard) return;
     switch (key) {
     case VK_ESCAPE:
@@ -165,6 +172,13 @@ int CAppController::OnCommand(HWND window, int id) {
         view.ClearBoard(window);
         SetFocus(window);
         return 1;
+    case ID_MUSIC: {
+        CInitialization* options = CInitialization::Instance();
+        options->musicOn = options->musicOn ? 0 : 1;
+        musicPlayer.SetMusicOn(options->musicOn, window);
+        options->Save();
+        return 1;
+    }
     default:
         return 0;
     }

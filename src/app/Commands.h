@@ -1,7 +1,8 @@
 #pragma once
 
 // Command identifiers: the control ids of the picture buttons, also posted as
-// WM_COMMAND by the keyboard handler, so a key and a click run the same code.
+// WM_COMMAND by the keyboard handler, so a key and a click run the same code. The music
+// switch has a key only (10006 is the page label sprite's identifier).
 enum {
     ID_PLAY = 10000,
     ID_QUIT = 10001,
@@ -9,6 +10,7 @@ enum {
     ID_PREVPAGE = 10003,
     ID_NEXTPAGE = 10004,
     ID_CLEAR = 10005,
+    ID_MUSIC = 10007,
 };
 
 // Private messages posted to the main window to create a screen's button windows

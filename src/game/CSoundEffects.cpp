@@ -4,6 +4,7 @@
 
 #include <mmsystem.h>
 
+#include "app/Log.h"
 #include "game/CRandomSource.h"
 
 namespace {
@@ -58,6 +59,8 @@ int CSoundEffects::Play(HWND window, int kind) {
     const char* name = ResourceName(kind);
     if (!name) return 0;
     HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+    // There is no sound device where the game is tested: the log tells what was heard.
+    LogMessage("CSoundEffects::Play: %s", name);
     return output->PlayResource(module, name, SND_RESOURCE | SND_ASYNC);
 }
 

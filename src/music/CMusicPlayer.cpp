@@ -2,7 +2,14 @@
 
 #include <cstdio>
 
+#include "app/Log.h"
 #include "music/CMidiSequencer.h"
+
+namespace {
+
+const char* const kSongs[] = {"Brixola2.mid"};
+
+}  // namespace
 
 CMusicPlayer::CMusicPlayer(CMidiSequencer& sequencer) : sequencer(sequencer) {}
 
@@ -15,12 +22,14 @@ void CMusicPlayer::Play(const char* const* names, HWND owner) {
     CPlaylistEntry& entry = playlist[0];
     entry.name = names[0];
     std::snprintf(entry.path, sizeof entry.path, "%s\\%s", directory, entry.name);
+    // Switched off, the device stays closed until the switch goes on again.
+    if (!musicOn) return;
     sequencer.Open(owner);
     Resume();
 }
 
 void CMusicPlayer::Resume() {
-    if (active) sequencer.PlayFile(playlist[currentEntry].path);
+    if (active && musicOn) sequencer.PlayFile(playlist[currentEntry].path);
 }
 
 void CMusicPlayer::Stop() { sequencer.Close(); }
@@ -29,8 +38,19 @@ void CMusicPlayer::OnActivate(int isActive, HWND window) {
     active = isActive;
     if (!active) {
         Stop();
-    } else if (enabled == 1) {
-        static const char* const kSongs[] = {"Brixola2.mid"};
+    } else if (enabled == 1 && musicOn) {
+        Play(kSongs, window);
+    }
+}
+
+void CMusicPlayer::SetMusicOn(int on, HWND window) {
+    on = on ? 1 : 0;
+    if (on == musicOn) return;
+    musicOn = on;
+    LogMessage("Music: %s", on ? "on" : "off");
+    if (!on) {
+        Stop();
+    } else if (active && enabled == 1) {
         Play(kSongs, window);
     }
 }

@@ -27,13 +27,18 @@ public:
     void Resume();
     void Stop();
     // Deactivation stops the music; activation starts it again from the beginning once
-    // `enabled` is set.
+    // `enabled` is set, unless the player turned the music off.
     void OnActivate(int isActive, HWND window);
+    // The player's switch. Off stops the tune and closes the device, as a deactivation
+    // does, and keeps Play and activation from starting it; on starts the tune from its
+    // beginning at once if the game is active and the music was started.
+    void SetMusicOn(int on, HWND window);
 
     CPlaylistEntry playlist[1];
     int currentEntry = 0;
     int active = 0;
     int enabled = 0;  // set once the main window has started the music
+    int musicOn = 1;
 
 private:
     CMidiSequencer& sequencer;

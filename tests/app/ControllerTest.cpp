@@ -12,6 +12,7 @@
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
 #include "game/CTitleScreen.h"
+#include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
 #include "support/DialogAnswerer.h"
 #include "support/LogFile.h"
@@ -80,11 +81,13 @@ const KeyCase kKeyCases[] = {
     {Mode::ModeTitle, VK_DOWN, {}},
     {Mode::ModeTitle, VK_PRIOR, {}},
     {Mode::ModeTitle, VK_NEXT, {}},
+    {Mode::ModeTitle, 'M', {ID_MUSIC}},
     {Mode::ModeEnteringBoard, VK_RETURN, {}},
     {Mode::ModeEnteringBoard, VK_SPACE, {}},
     {Mode::ModeEnteringBoard, VK_ESCAPE, {}},
     {Mode::ModeEnteringBoard, 'Q', {}},
     {Mode::ModeEnteringBoard, VK_NEXT, {}},
+    {Mode::ModeEnteringBoard, 'M', {}},
     {Mode::ModeBoard, VK_PRIOR, {ID_PREVPAGE}},
     {Mode::ModeBoard, VK_UP, {ID_PREVPAGE}},
     {Mode::ModeBoard, VK_NEXT, {ID_NEXTPAGE}},
@@ -92,6 +95,7 @@ const KeyCase kKeyCases[] = {
     {Mode::ModeBoard, 'C', {ID_CLEAR}},
     {Mode::ModeBoard, 'I', {ID_INFO}},
     {Mode::ModeBoard, 'Q', {ID_QUIT}},
+    {Mode::ModeBoard, 'M', {ID_MUSIC}},
     {Mode::ModeBoard, VK_RETURN, {}},
     {Mode::ModeBoard, VK_SPACE, {}},
     {Mode::ModeBoard, VK_LEFT, {}},
@@ -238,12 +242,39 @@ TEST_F(ControllerFixture, ThePageIsWrittenWhenItChangesAndOnQuitButNotOnPaintsOr
     CPageSelector::Instance()->page = 1;
 }
 
+// The music switch byte of the options file of the test's folder; -1 when there is none.
+int StoredMusic() {
+    const Bytes bytes = ReadFileBytes("options2.dta");
+    return bytes.size() == 28 ? bytes[20] : -1;
+}
+
+TEST_F(ControllerFixture, TheMusicCommandFlipsTheSwitchOfThePlayerAndTheOptionsFile) {
+    WriteOptionsWithPage(1);
+    controller.OnCreate(window.hwnd, nullptr);
+    ASSERT_EQ(1, musicPlayer.musicOn);
+    for (int expected : {0, 1, 0}) {
+        EXPECT_EQ(1, controller.OnCommand(window.hwnd, ID_MUSIC));
+        EXPECT_EQ(expected, musicPlayer.musicOn);
+        EXPECT_EQ(expected, CInitialization::musicOn);
+        EXPECT_EQ(expected, StoredMusic());
+    }
+    // The next run starts with the switch off.
+    musicPlayer.musicOn = 1;
+    CAppController next;
+    TestWindow nextWindow;
+    next.OnCreate(nextWindow.hwnd, nullptr);
+    EXPECT_EQ(0, musicPlayer.musicOn);
+    controller.OnCommand(window.hwnd, ID_MUSIC);
+    EXPECT_EQ(1, musicPlayer.musicOn);
+    std::remove("options2.dta");
+}
+
 TEST_F(ControllerFixture, CommandResults) {
     const struct {
         int id;
         int result;
     } cases[] = {{ID_QUIT, 0}, {ID_INFO, 1}, {ID_PREVPAGE, 1}, {ID_NEXTPAGE, 1},
-                 {ID_CLEAR, 1}, {9999, 0}, {10006, 0}, {0, 0}};
+                 {ID_CLEAR, 1}, {ID_MUSIC, 1}, {ID_MUSIC, 1}, {9999, 0}, {10006, 0}, {0, 0}};
     controller.mode = CAppController::ModeBoard;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

@@ -3,8 +3,10 @@ it and with a damaged one. There is no MIDI device here, so the tune is silent e
 way; what must hold is that the game starts the music, never shows a word about it, and
 stays responsive while the timer thread plays or gives up."""
 import os
+import shutil
 import struct
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -113,6 +115,61 @@ class Music(unittest.TestCase):
             code = game.wait_exit(15)
             self.assertEqual(0, code)
             self.assert_music_was_started([text for _, text in game.log_lines()])
+
+
+class MusicSwitch(unittest.TestCase):
+    """M turns the music off and on; the switch lasts into the next run. The log exe
+    tells when the music is started: every start chooses and opens the device."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="brix-music-")
+        shutil.copytree(brix.DIST, self.dir, dirs_exist_ok=True,
+                        ignore=shutil.ignore_patterns("save2", "options2.dta", "log.txt"))
+        shutil.copy(brix.LOG_EXE, os.path.join(self.dir, "Brixola2.exe"))
+        write_tune(self.dir, tune_bytes(self.dir))
+        brix.write_options(self.dir, show_directions=False)
+
+    def tearDown(self):
+        if not os.environ.get("BRIX_KEEP_E2E"):
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    @staticmethod
+    def starts(texts):
+        return len([t for t in texts if t.startswith("Number of MIDI Devices: ")])
+
+    def test_m_stops_the_music_and_the_next_run_keeps_it_off_until_m_again(self):
+        with brix.Game(workdir=self.dir) as game:
+            game.wait_window()
+            game.focus()
+            game.key("Return", settle=1.5)
+            texts = [text for _, text in game.log_lines()]
+            self.assertGreaterEqual(self.starts(texts), 1, texts)
+            game.key("m", settle=1.0)
+            after = [text for _, text in game.log_lines()]
+            self.assertIn("Music: off", after)
+            self.assertEqual(self.starts(texts), self.starts(after), after)
+            # Leaving through the ending picture keeps the switch.
+            game.key("q", settle=1.0)
+            game.key("Return", settle=0.5)
+            self.assertEqual(0, game.wait_exit(15))
+        self.assertEqual(0, brix.read_options(self.dir)[1])
+
+        os.remove(os.path.join(self.dir, "log.txt"))
+        with brix.Game(workdir=self.dir) as game:
+            game.wait_window()
+            game.focus()
+            game.key("Return", settle=1.5)
+            # Active on the title and on the board, and still no start of the music.
+            texts = [text for _, text in game.log_lines()]
+            self.assertTrue([t for t in texts if t == "WM_Activateapp: wParam = 1"], texts)
+            self.assertEqual(0, self.starts(texts), texts)
+            game.key("m", settle=1.0)
+            texts = [text for _, text in game.log_lines()]
+            self.assertIn("Music: on", texts)
+            self.assertEqual(1, self.starts(texts), texts)
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+        self.assertEqual(1, brix.read_options(self.dir)[1])
 
 
 if __name__ == "__main__":

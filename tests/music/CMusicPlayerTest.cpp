@@ -100,6 +100,82 @@ TEST_F(PlayerTest, DeactivationStopsAndActivationStartsFromTheBeginning) {
     EXPECT_EQ(0, port.openDevices);
 }
 
+// The game as it runs: started while active, then the player's switch.
+struct SwitchTest : PlayerTest {
+    const std::vector<DWORD> firstTwo = {Short(0x90, 0x3C, 0x40), Short(0x90, 0x3E, 0x40)};
+
+    void StartActive() {
+        player.OnActivate(1, kWindow);
+        player.Play(kTune, kWindow);
+        player.enabled = 1;
+    }
+    void ExpectSilentAndClosed() {
+        EXPECT_EQ(0, sequencer.timerRunning);
+        EXPECT_EQ(nullptr, sequencer.device);
+        EXPECT_EQ(0, port.openDevices);
+        EXPECT_EQ(timer.periodsBegun.size(), timer.periodsEnded.size());
+        EXPECT_FALSE(timer.Fire());
+    }
+};
+
+TEST_F(SwitchTest, OffStopsAsADeactivationDoesAndOnStartsFromTheBeginning) {
+    StartActive();
+    timer.Fire(600);
+    ASSERT_EQ(firstTwo, Notes());
+    const int resetsBefore = port.resets;
+
+    player.SetMusicOn(0, kWindow);
+    ExpectSilentAndClosed();
+    EXPECT_LT(resetsBefore, port.resets);  // the sounding notes were silenced
+    EXPECT_EQ(1, player.active);           // the game is still the active one
+
+    port.sent.clear();
+    player.SetMusicOn(1, kWindow);
+    EXPECT_EQ(1, sequencer.timerRunning);
+    timer.Fire(600);
+    EXPECT_EQ(firstTwo, Notes());  // from the first note again
+}
+
+TEST_F(SwitchTest, WhileOffActivationAndPlayStartNothing) {
+    StartActive();
+    player.SetMusicOn(0, kWindow);
+    const std::vector<int> openedBefore = port.opened;
+    player.OnActivate(0, kWindow);
+    player.OnActivate(1, kWindow);
+    player.Play(kTune, kWindow);
+    player.OnActivate(1, kWindow);
+    EXPECT_EQ(openedBefore, port.opened);
+    ExpectSilentAndClosed();
+    EXPECT_TRUE(Notes().empty());
+}
+
+TEST_F(SwitchTest, OnWhileInactiveWaitsForTheNextActivation) {
+    StartActive();
+    player.SetMusicOn(0, kWindow);
+    player.OnActivate(0, kWindow);
+    port.sent.clear();
+    player.SetMusicOn(1, kWindow);
+    ExpectSilentAndClosed();
+    player.OnActivate(1, kWindow);
+    timer.Fire(600);
+    EXPECT_EQ(firstTwo, Notes());
+}
+
+TEST_F(SwitchTest, OffBeforeTheStartKeepsTheDeviceClosedUntilOn) {
+    player.SetMusicOn(0, kWindow);  // the switch as the options file left it
+    player.OnActivate(1, kWindow);
+    player.Play(kTune, kWindow);
+    player.enabled = 1;
+    EXPECT_TRUE(port.opened.empty());
+    ExpectSilentAndClosed();
+    EXPECT_EQ(CurrentDirectory() + "\\Brixola2.mid", player.playlist[0].path);
+
+    player.SetMusicOn(1, kWindow);
+    EXPECT_EQ(std::vector<int>{0}, port.opened);
+    timer.Fire(600);
+    EXPECT_EQ(firstTwo, Notes());
+}
+
 TEST_F(PlayerTest, MissingOrDamagedTuneIsSilence) {
     const Bytes damaged[] = {{}, Song(0, 96, {Bytes{0x00, 0x90, 0x3C}}), Bytes{'M', 'T', 'h', 'd', 0, 0}};
     player.enabled = 1;

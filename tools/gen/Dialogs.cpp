@@ -70,9 +70,11 @@ bool WriteDialogPictures(const std::string& dir) {
         Object(cr, "house", 1, 200, 60, 80, 95);
         Object(cr, "duck", 2, 100, 100, 70, 60);
         DrawText(cr, "Brixola2", "DejaVu Sans Bold 34", 180, 200, 0xF25C54, 5);
-        DrawText(cr, "A picture puzzle for little hands", "DejaVu Sans Bold 12", 180, 236, 0x3A2A22);
-        DrawText(cr, "30 pictures, drawn and played by code", "DejaVu Sans 10", 180, 258, 0x6E4A28);
-        DrawText(cr, "Made by the Brixola2 team", "DejaVu Sans 10", 180, 276, 0x6E4A28);
+        DrawText(cr, "A picture puzzle for little hands", "DejaVu Sans Bold 12", 180, 233, 0x3A2A22);
+        DrawText(cr, "30 pictures, drawn and played by code", "DejaVu Sans 10", 180, 253, 0x6E4A28);
+        DrawText(cr, "Made by the Brixola2 team", "DejaVu Sans 10", 180, 269, 0x6E4A28);
+        // The one key no button shows, for the grown-ups.
+        DrawText(cr, "M: music on and off", "DejaVu Sans Bold 10", 180, 287, 0x3A2A22);
     });
     const Image directions = Picture(360, 360, [](cairo_t* cr) {
         SmallDialogFrame(cr);
