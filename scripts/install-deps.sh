@@ -5,7 +5,7 @@ packages=(
   make cmake ninja-build pkg-config g++ python3
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest
   wine wine32:i386 xvfb xauth xdotool imagemagick
-  libcairo2-dev libpango1.0-dev fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core python3-mido
   nsis icoutils zip unzip
   libsdl2-dev
 )
