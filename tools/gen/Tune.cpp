@@ -254,7 +254,7 @@ const Section sections[] = {
      {kRootFifth, AcousticBass}, {kShaker, kHeartbeat}, {76, 70, 104, 100}, 0},
     {inC, {&themeHome, 60, kPassing | kTurn | kHighEnd, Flute}, {kHeld, Choir, 79}, {kRolled, Piano, 52}, Strings,
      {kLong, AcousticBass}, {kHiHat, kHeartbeat}, {80, 60, 108, 92}, 0},
-    {inC, {&themeClosing, 84, kPlain, Celesta}, noSecond, {kRolled, Harp, 55}, SlowStrings,
+    {inC, {&themeClosing, 72, kPlain, Celesta}, noSecond, {kRolled, Harp, 55}, SlowStrings,
      {kLong, Cello}, {kNoBeat, kNoBeat}, {50, 40, 92, 76}, 4},
 };
 
