@@ -63,6 +63,7 @@ public:
     }
     void Kill(UINT id) override { real.Kill(id); }
     void Wait(DWORD milliseconds) override { real.Wait(milliseconds); }
+    int64_t NowMicroseconds() override { return real.NowMicroseconds(); }
 
     std::vector<Call> TakenCalls() const { return {calls.begin(), calls.begin() + std::min<size_t>(count, calls.size())}; }
 

@@ -19,13 +19,18 @@
 //   timer, whose first callback then waits for the lock like any other.
 // The file is loaded under the lock too, since the reader's error texts are shared.
 
-namespace {
-
-// Repeated subtraction of the increment leaves rounding dust; an event that is due
-// exactly must not slip a whole period because of it.
-const double kDueTolerance = 1e-6;
-
-}  // namespace
+// How the song is timed:
+// - Song time is the time passed on the timer's clock since the song's first callback
+//   (times `speed`), not a count of callbacks: a callback the system delivers late plays
+//   everything due by the time it runs, in that one step, and nothing is early.
+// - All tracks share that one clock. Each track knows the absolute tick of its next
+//   event; events are played in tick order across the tracks (file order within a
+//   tick), so a tempo change takes effect exactly at its tick for every track, whichever
+//   track carries it, however many fall into one period.
+// - Times are kept as integers in microseconds x division from the song's start: the
+//   time of a tick is the time of the last tempo change plus the ticks since it times
+//   the tempo. Nothing is rounded, so nothing drifts over any number of changes, and an
+//   event is due in the period ceil(t) of its true time t.
 
 CMidiSequencer::CMidiSequencer(CMidiOutPort& port, CMidiTimer& timer) : port(port), timer(timer) {}
 
@@ -106,12 +111,15 @@ void CMidiSequencer::StartSong(MidiSong& fresh) {
 void CMidiSequencer::Rewind() {
     song.tempo = 500000;
     currentTick = 0;
+    clockStarted = 0;
+    songStart = 0;
+    tempoTick = 0;
+    tempoTime = 0;
     for (int i = 0; i < song.trackCount; ++i) {
         MidiTrack& track = song.tracks[i];
         track.readPos = track.data;
-        track.deltaPending = 0;
         track.ended = 0;
-        track.ticksToNext = 0;
+        track.nextTick = ReadQuantity(track.readPos);
     }
 }
 
@@ -148,10 +156,6 @@ void CMidiSequencer::Close() {
     song = MidiSong{};
 }
 
-double CMidiSequencer::Increment() const {
-    return static_cast<double>(speed) * 1000.0 * period * song.division / song.tempo;
-}
-
 void CALLBACK CMidiSequencer::TimerProc(UINT timerId, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
     reinterpret_cast<CMidiSequencer*>(user)->OnTimer(timerId);
 }
@@ -159,29 +163,39 @@ void CALLBACK CMidiSequencer::TimerProc(UINT timerId, UINT, DWORD_PTR user, DWOR
 void CMidiSequencer::OnTimer(UINT id) {
     std::lock_guard<std::mutex> hold(lock);
     if (!timerRunning || id != timerId) return;  // stopped or replaced meanwhile
-    int activeTracks = 0;
-    for (int i = 0; i < song.trackCount; ++i) {
-        MidiTrack& track = song.tracks[i];
-        if (track.ended) continue;
-        ++activeTracks;
-        if (!track.deltaPending) {
-            track.ticksToNext = ReadQuantity(track.readPos);
-            track.deltaPending = 1;
-        } else {
-            track.ticksToNext -= Increment();
-        }
-        // Lateness within the period carries into the next delay, so quantising events
-        // to whole periods adds no drift; several events may fall due in one period.
-        while (track.ticksToNext <= kDueTolerance) {
-            if (ProcessEvent(track)) {
-                --activeTracks;
-                break;
-            }
-            track.ticksToNext += ReadQuantity(track.readPos);
-        }
+    const int64_t now = timer.NowMicroseconds();
+    if (!clockStarted) {
+        songStart = now;
+        clockStarted = 1;
     }
-    currentTick += Increment();
-    if (activeTracks == 0) RestartFromCallback();
+    if (PlayUntil(SongTimeAt(now))) RestartFromCallback();
+}
+
+// Song time in microseconds x division.
+int64_t CMidiSequencer::SongTimeAt(int64_t now) const {
+    int64_t elapsed = now - songStart;
+    if (elapsed < 0) elapsed = 0;
+    if (speed != 1.0f) elapsed = static_cast<int64_t>(static_cast<double>(elapsed) * speed);
+    return elapsed * song.division;
+}
+
+// Plays every event due by `time`, the tracks merged in tick order. Returns true once
+// every track has played its End of Track.
+bool CMidiSequencer::PlayUntil(int64_t time) {
+    for (;;) {
+        MidiTrack* next = nullptr;
+        for (int i = 0; i < song.trackCount; ++i) {
+            MidiTrack& track = song.tracks[i];
+            if (!track.ended && (!next || track.nextTick < next->nextTick)) next = &track;
+        }
+        if (!next) return true;
+        const int64_t due = tempoTime + static_cast<int64_t>(next->nextTick - tempoTick) * song.tempo;
+        if (due > time) {
+            currentTick = tempoTick + static_cast<double>(time - tempoTime) / song.tempo;
+            return false;
+        }
+        if (!ProcessEvent(*next)) next->nextTick += ReadQuantity(next->readPos);
+    }
 }
 
 // On the timer thread, holding the lock: the song has ended everywhere; play it again
@@ -213,7 +227,12 @@ int CMidiSequencer::ProcessEvent(MidiTrack& track) {
         const uint32_t length = ReadQuantity(cursor);
         if (type == 0x51 && length >= 3) {
             const uint32_t tempo = cursor[0] << 16 | cursor[1] << 8 | cursor[2];
-            if (tempo != 0) song.tempo = tempo;  // 0 would stop time (and divide by zero)
+            if (tempo != 0) {  // 0 would stop time (and divide by zero)
+                // The ticks up to here count at the old tempo, those after at the new.
+                tempoTime += static_cast<int64_t>(track.nextTick - tempoTick) * song.tempo;
+                tempoTick = track.nextTick;
+                song.tempo = tempo;
+            }
         }
         cursor += length;
     } else if (b >= 0xF0) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // Plays one Standard MIDI File on a MIDI output device in an endless loop. A periodic
-// multimedia timer at the system's finest period calls TimerProc, which advances every
-// track by a fractional number of ticks worked out from the tempo and sends each due
-// channel message as one short message.
+// multimedia timer at the system's finest period calls TimerProc, which reads how much
+// song time has passed on the timer's high-resolution clock and sends, as one short
+// message each, every channel message due by then: the tracks merged in tick order on
+// one song clock, each tempo change taking effect at its own tick.
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -44,7 +45,9 @@ public:
     UINT period = 1;
     int timerRunning = 0;
     UINT timerId = 0;
-    double currentTick = 0;
+    double currentTick = 0;        // the song position reached, in ticks
+    int clockStarted = 0;          // the song's first callback has come
+    int64_t songStart = 0;         // the clock's time at that callback: song time 0
     float speed = 1.0f;
     int deviceId = 0;
     char fileName[MAX_PATH] = {};
@@ -53,7 +56,8 @@ private:
     void ChooseDevice();
     HMIDIOUT OpenDevice(int id);
     void Rewind();
-    double Increment() const;
+    int64_t SongTimeAt(int64_t now) const;
+    bool PlayUntil(int64_t time);
     int ProcessEvent(MidiTrack& track);
     void OnTimer(UINT id);
     void RestartFromCallback();
@@ -62,6 +66,11 @@ private:
 
     CMidiOutPort& port;
     CMidiTimer& timer;
+    // The tempo map as far as it has played: song time is kept exactly, in microseconds
+    // x division, so a tick at tempo T lasts T units. `tempoTime` is the time of
+    // `tempoTick`, where the tempo last changed (0 and 0 before any change).
+    uint32_t tempoTick = 0;
+    int64_t tempoTime = 0;
     // Serialises the timer callback with everything that starts, stops, reloads or
     // releases the song; see CMidiSequencer.cpp.
     std::mutex lock;

@@ -11,11 +11,10 @@ struct MidiTrack {
     uint32_t length;        // bytes of event data
     unsigned char* data;    // owned; the chunk's event data as in the file
     // Playback state, used and reset by the sequencer; zero after loading.
-    const unsigned char* readPos;
+    const unsigned char* readPos;  // the next event, after its delta
     unsigned char runningStatus;
-    int deltaPending;       // ticksToNext holds a delay that is counting down
     int ended;              // the End of Track event has been played
-    double ticksToNext;     // ticks until the next event; a negative excess carries over
+    uint32_t nextTick;      // the tick of the event at readPos, from the song's start
 };
 
 struct MidiSong {

@@ -20,6 +20,17 @@ void CWinMidiTimer::Kill(UINT id) { timeKillEvent(id); }
 
 void CWinMidiTimer::Wait(DWORD milliseconds) { Sleep(milliseconds); }
 
+int64_t CWinMidiTimer::NowMicroseconds() {
+    static const int64_t frequency = [] {
+        LARGE_INTEGER f;
+        return QueryPerformanceFrequency(&f) && f.QuadPart > 0 ? f.QuadPart : 1;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    // In two steps, so the product cannot overflow however long the machine has run.
+    return now.QuadPart / frequency * 1000000 + now.QuadPart % frequency * 1000000 / frequency;
+}
+
 CWinMidiTimer& CWinMidiTimer::Instance() {
     static CWinMidiTimer timer;
     return timer;

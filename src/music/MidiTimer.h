@@ -1,10 +1,13 @@
 #pragma once
 
 // The clock the sequencer runs on: the system's periodic multimedia timer and its
-// resolution, behind a seam so tests can fire periods by hand.
+// resolution, and a high-resolution clock to measure song time by, behind a seam so
+// tests can fire periods and move time by hand.
 
 #include <windows.h>
 #include <mmsystem.h>
+
+#include <cstdint>
 
 class CMidiTimer {
 public:
@@ -20,6 +23,8 @@ public:
     // of the timer is running; a callback may stop its own timer (it is not waited for).
     virtual void Kill(UINT id) = 0;
     virtual void Wait(DWORD milliseconds) = 0;
+    // Microseconds from a fixed origin, never going back; safe to call from any thread.
+    virtual int64_t NowMicroseconds() = 0;
 };
 
 class CWinMidiTimer : public CMidiTimer {
@@ -30,6 +35,8 @@ public:
     UINT Start(UINT period, LPTIMECALLBACK callback, DWORD_PTR user) override;
     void Kill(UINT id) override;
     void Wait(DWORD milliseconds) override;
+    // The performance counter.
+    int64_t NowMicroseconds() override;
 
     static CWinMidiTimer& Instance();
 };

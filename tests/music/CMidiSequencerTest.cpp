@@ -92,7 +92,8 @@ TEST_F(SequencerTest, LatenessCarriesOverInsteadOfAddingUp) {
     Timeline expected;
     for (int k = 0; k <= 100; ++k) expected.push_back({1 + (125 * k + 23) / 24, Short(0x90, k, 0x40)});
     EXPECT_EQ(expected, Sent());
-    EXPECT_NEAR(530 * 0.192, sequencer.currentTick, 1e-6);
+    // The first callback is song time 0, so 530 callbacks have played 529 periods.
+    EXPECT_NEAR(529 * 0.192, sequencer.currentTick, 1e-9);
 }
 
 TEST_F(SequencerTest, ZeroDeltasFallInOnePeriod) {

@@ -45,9 +45,8 @@ TEST(MidiFile, PlainFormat0LoadsItsTrackAsInTheFile) {
     EXPECT_EQ(0, std::memcmp(events.data(), track.data, events.size()));
     EXPECT_EQ(nullptr, track.readPos);
     EXPECT_EQ(0, track.runningStatus);
-    EXPECT_EQ(0, track.deltaPending);
     EXPECT_EQ(0, track.ended);
-    EXPECT_EQ(0.0, track.ticksToNext);
+    EXPECT_EQ(0u, track.nextTick);
     FreeTracks(song);
     EXPECT_EQ(nullptr, song.tracks);
     FreeTracks(song);  // twice is harmless

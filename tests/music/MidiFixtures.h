@@ -81,9 +81,10 @@ inline void WriteFile(const std::string& path, const Bytes& bytes) {
 
 }  // namespace midi
 
-// A periodic timer that runs only when the test fires it. It keeps the bookkeeping the
-// sequencer must get right: never two timers at once, resolution raised and ended in
-// pairs.
+// A periodic timer that runs only when the test fires it. Its clock moves only by hand:
+// each Fire advances it by one period first, so callbacks keep a perfect grid unless a
+// test moves `now` itself. It keeps the bookkeeping the sequencer must get right: never
+// two timers at once, resolution raised and ended in pairs.
 class CManualMidiTimer : public CMidiTimer {
 public:
     UINT MinPeriod() override { return minPeriod; }
@@ -102,9 +103,17 @@ public:
         if (id == activeId) activeId = 0;
     }
     void Wait(DWORD milliseconds) override { waited += milliseconds; }
+    int64_t NowMicroseconds() override { return now; }
 
-    // One period: the callback of the running timer, if any. Returns whether it ran.
+    // One period: the clock moves on by the running timer's period and its callback
+    // runs, if there is a timer. Returns whether it ran.
     bool Fire() {
+        if (activeId == 0) return false;
+        now += 1000 * static_cast<int64_t>(startedPeriods.back());
+        return FireNow();
+    }
+    // The callback at the clock's time as it stands.
+    bool FireNow() {
         if (activeId == 0) return false;
         ++fired;
         callback(activeId, 0, user, 0, 0);
@@ -115,6 +124,7 @@ public:
     }
 
     UINT minPeriod = 1;
+    int64_t now = 1000000000;
     UINT activeId = 0;
     UINT lastId = 0;
     int overlaps = 0;

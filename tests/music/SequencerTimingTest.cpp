@@ -1,0 +1,283 @@
+// The sequencer's timing against the exact tempo-map reference: every channel message
+// goes out in the period ceil(t) of its true time t, in the reference's order, over
+// whole songs and across loop restarts, whichever track carries the tempo changes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "MidiFixtures.h"
+#include "TempoMapReference.h"
+#include "music/CMidiSequencer.h"
+#include "music/MidiFile.h"
+#include "music/RecordingMidiOutPort.h"
+
+using namespace midi;
+
+namespace {
+
+const char* const kSong = "timing.mid";
+
+// A track written from events at absolute ticks, given in tick order.
+class TrackMaker {
+public:
+    TrackMaker& Note(uint32_t tick, unsigned key, unsigned channel = 0) {
+        Add(tick, {static_cast<unsigned char>((on ? 0x90 : 0x80) | channel), static_cast<unsigned char>(key & 0x7F),
+                   static_cast<unsigned char>(on ? 0x40 : 0)});
+        on = !on;
+        return *this;
+    }
+    TrackMaker& SetTempo(uint32_t tick, uint32_t microseconds) {
+        Add(tick, {0xFF, 0x51, 0x03, static_cast<unsigned char>(microseconds >> 16),
+                   static_cast<unsigned char>(microseconds >> 8), static_cast<unsigned char>(microseconds)});
+        return *this;
+    }
+    // End of Track at `tick`, or with the last event if that comes later.
+    Bytes End(uint32_t tick) {
+        Add(std::max(tick, last), {0xFF, 0x2F, 0x00});
+        return bytes;
+    }
+
+private:
+    void Add(uint32_t tick, const Bytes& event) {
+        bytes = Cat({bytes, VarLen(tick - last), event});
+        last = tick;
+    }
+    Bytes bytes;
+    uint32_t last = 0;
+    bool on = true;
+};
+
+// Notes every `step` ticks from `first` to `until` (exclusive), keys cycling.
+Bytes Notes(uint32_t first, uint32_t step, uint32_t until, unsigned channel, uint32_t end) {
+    TrackMaker track;
+    for (uint32_t tick = first; tick < until; tick += step) track.Note(tick, 0x30 + (tick / step) % 40, channel);
+    return track.End(end);
+}
+
+// A small deterministic source of pseudo-random numbers for the long songs.
+struct Lcg {
+    uint32_t state;
+    uint32_t Next(uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    }
+};
+
+Bytes FormatOne(unsigned division, const std::vector<Bytes>& tracks) {
+    Bytes out = Header(1, tracks.size(), division);
+    for (const Bytes& track : tracks) out = Cat({out, TrackChunk(track)});
+    return out;
+}
+
+struct TimingCase {
+    const char* name;
+    Bytes file;
+};
+
+std::vector<TimingCase> TimingCases() {
+    std::vector<TimingCase> cases;
+    {
+        // At 0.192 ticks a period, tick 1 falls at 5.21 periods: inside period 6.
+        TrackMaker tempo;
+        tempo.SetTempo(1, 300000).SetTempo(50, 700000).SetTempo(77, 410000);
+        cases.push_back({"tempo changes inside a period in track 0",
+                         FormatOne(96, {tempo.End(0), Notes(0, 1, 121, 0, 121), Notes(0, 3, 121, 1, 121)})});
+        TrackMaker other;
+        other.SetTempo(1, 300000).SetTempo(50, 700000).SetTempo(77, 410000);
+        cases.push_back({"tempo changes inside a period in the last track",
+                         FormatOne(96, {Notes(0, 1, 121, 0, 121), Notes(0, 3, 121, 1, 121), other.End(0)})});
+    }
+    {
+        // Division 960: at 60000 and 90000 us a quarter note, 16 and 10.7 ticks a period,
+        // so one period holds many of the changes on consecutive ticks.
+        TrackMaker tempo;
+        for (uint32_t tick = 10; tick < 60; ++tick) tempo.SetTempo(tick, tick % 2 ? 60000 : 90000);
+        tempo.SetTempo(60, 500000);
+        cases.push_back({"several tempo changes in one period",
+                         FormatOne(960, {tempo.End(60), Notes(0, 1, 200, 0, 200), Notes(1, 3, 200, 1, 200)})});
+    }
+    {
+        TrackMaker slower, faster;
+        for (uint32_t i = 0; i < 200; ++i) {
+            slower.SetTempo(i * 12 + 5, 300000 + 2500 * i);
+            faster.SetTempo(i * 12 + 5, 800000 - 2500 * i);
+        }
+        cases.push_back({"a song slowing down steadily",
+                         FormatOne(96, {slower.End(2400), Notes(0, 5, 2400, 0, 2400), Notes(2, 7, 2400, 1, 2400)})});
+        cases.push_back({"a song speeding up steadily",
+                         FormatOne(96, {faster.End(2400), Notes(0, 5, 2400, 0, 2400), Notes(2, 7, 2400, 1, 2400)})});
+    }
+    {
+        // The tempo track sits between two note tracks, its changes on their notes' ticks.
+        TrackMaker tempo;
+        tempo.SetTempo(48, 250000).SetTempo(96, 900000).SetTempo(144, 333333).SetTempo(192, 500000);
+        cases.push_back({"tempo changes on the ticks of notes in other tracks",
+                         FormatOne(96, {Notes(0, 48, 240, 0, 240), tempo.End(240), Notes(0, 48, 240, 1, 240)})});
+    }
+    {
+        // 1,200 tempo changes at irregular ticks, shared by the first and the last track,
+        // with notes at steps that fall at every position within a period.
+        Lcg random{12345};
+        TrackMaker first, last;
+        uint32_t tick = 0;
+        for (int i = 0; i < 1200; ++i) {
+            tick += 1 + random.Next(12);
+            (i % 3 ? first : last).SetTempo(tick, 150000 + random.Next(1000000));
+        }
+        const uint32_t end = tick + 7;
+        cases.push_back({"a song of 1,200 tempo changes",
+                         FormatOne(480, {first.End(end), Notes(0, 7, end, 0, end), Notes(3, 11, end, 1, end),
+                                         Notes(5, 13, end, 2, end), last.End(end)})});
+    }
+    return cases;
+}
+
+using Timeline = std::vector<std::pair<int64_t, DWORD>>;
+
+// What the reference says `passes` plays of the file send, as (period, message) with
+// periods numbered as the timer fires them (the first callback is period 1). Each play
+// restarts in the period of its last End of Track, and the new play's tick 0 is due in
+// the period after it. `lastPeriod` is the period of the last restart.
+Timeline Expected(const Bytes& file, int passes, int64_t& lastPeriod) {
+    WriteFile(kSong, file);
+    MidiSong song{};
+    Timeline expected;
+    if (const char* error = LoadMidiFile(kSong, song)) {
+        ADD_FAILURE() << error;
+        return expected;
+    }
+    std::vector<const unsigned char*> tracks;
+    for (int i = 0; i < song.trackCount; ++i) tracks.push_back(song.tracks[i].data);
+    const TempoMapTimes times = ComputeTempoMapTimes(song.division, tracks);
+    FreeTracks(song);
+    int64_t start = 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (const TimedMessage& m : times.messages) expected.push_back({start + times.PeriodOf(m.time, 1), m.message});
+        lastPeriod = start + times.PeriodOf(times.end, 1);
+        start = lastPeriod + 1;
+    }
+    return expected;
+}
+
+struct SequencerTimingTest : ::testing::Test {
+    CRecordingMidiOutPort port;
+    CManualMidiTimer timer;
+    CMidiSequencer sequencer{port, timer};
+
+    SequencerTimingTest() {
+        port.devices = {"Test Synth"};
+        port.clock = [this] { return static_cast<double>(timer.fired); };
+    }
+    ~SequencerTimingTest() override { std::remove(kSong); }
+
+    Timeline Play(const Bytes& file, int64_t periods) {
+        WriteFile(kSong, file);
+        sequencer.Open(nullptr);
+        port.sent.clear();
+        sequencer.PlayFile(kSong);
+        timer.fired = 0;
+        for (int64_t i = 0; i < periods; ++i) timer.Fire();
+        Timeline sent;
+        for (const auto& m : port.sent) sent.push_back({static_cast<int64_t>(m.time), m.message});
+        sequencer.Close();
+        return sent;
+    }
+};
+
+// Where two timelines first part, for a readable failure.
+std::string FirstDifference(const Timeline& expected, const Timeline& sent) {
+    size_t wrong = 0;
+    for (size_t i = 0; i < std::min(expected.size(), sent.size()); ++i) wrong += expected[i] != sent[i];
+    for (size_t i = 0; i < std::max(expected.size(), sent.size()); ++i) {
+        if (i < expected.size() && i < sent.size() && expected[i] == sent[i]) continue;
+        char text[200];
+        std::snprintf(text, sizeof text, "message %u of %u (%u in the wrong period or order): expected period %lld msg %06lx, sent period %lld msg %06lx",
+                      unsigned(i), unsigned(expected.size()), unsigned(wrong),
+                      i < expected.size() ? (long long)expected[i].first : -1LL,
+                      i < expected.size() ? (unsigned long)expected[i].second : 0UL,
+                      i < sent.size() ? (long long)sent[i].first : -1LL, i < sent.size() ? (unsigned long)sent[i].second : 0UL);
+        return text;
+    }
+    return "";
+}
+
+TEST_F(SequencerTimingTest, EveryMessageGoesOutInThePeriodOfItsTrueTimeOverLoops) {
+    for (const TimingCase& c : TimingCases()) {
+        SCOPED_TRACE(c.name);
+        int64_t lastPeriod = 0;
+        const Timeline expected = Expected(c.file, 3, lastPeriod);
+        ASSERT_FALSE(expected.empty());
+        const Timeline sent = Play(c.file, lastPeriod);
+        EXPECT_TRUE(expected == sent) << FirstDifference(expected, sent);
+    }
+}
+
+TEST_F(SequencerTimingTest, LateAndEarlyCallbacksSendWhatIsDueByTheirOwnTime) {
+    // Callbacks at irregular times, as the system delivers them: late ones, two at once,
+    // early ones. Each must send exactly the messages due by its own time since the
+    // song's first callback: a late one catches up in one step, and nothing is early.
+    const Bytes file = TimingCases()[3].file;  // slowing down: 200 tempo changes
+    int64_t lastPeriod = 0;
+    Expected(file, 1, lastPeriod);
+    MidiSong song{};
+    ASSERT_EQ(nullptr, LoadMidiFile(kSong, song));
+    std::vector<const unsigned char*> tracks;
+    for (int i = 0; i < song.trackCount; ++i) tracks.push_back(song.tracks[i].data);
+    const TempoMapTimes times = ComputeTempoMapTimes(song.division, tracks);
+    FreeTracks(song);
+
+    sequencer.Open(nullptr);
+    port.sent.clear();
+    sequencer.PlayFile(kSong);
+    timer.fired = 0;
+    const size_t timersBefore = timer.startedPeriods.size();
+    Lcg random{777};
+    std::vector<int64_t> songTimes;  // of each callback, in us: the first one is song time 0
+    int64_t start = -1;
+    while (timer.startedPeriods.size() == timersBefore && songTimes.size() < 200000) {
+        const uint32_t kind = random.Next(10);
+        timer.now += kind == 0 ? 0 : kind == 1 ? 2000 + random.Next(4000) : 700 + random.Next(600);
+        if (start < 0) start = timer.now;
+        songTimes.push_back(timer.now - start);
+        timer.FireNow();
+    }
+    ASSERT_GT(timer.startedPeriods.size(), timersBefore) << "the song never ended";
+    Timeline expected;
+    for (const TimedMessage& m : times.messages) {
+        size_t k = 0;
+        while (songTimes[k] * times.division < m.time) ++k;
+        expected.push_back({static_cast<int64_t>(k) + 1, m.message});
+    }
+    Timeline sent;
+    for (const auto& m : port.sent) sent.push_back({static_cast<int64_t>(m.time), m.message});
+    EXPECT_TRUE(expected == sent) << FirstDifference(expected, sent);
+    sequencer.Close();
+}
+
+TEST(TempoMapReference, TimesFollowEveryChangeAtItsTick) {
+    // Division 4: a tick lasts tempo / 4 us. Tempo 400000 from tick 2 in track 1, 200000
+    // from tick 6 in track 0; track 0's note at tick 4 is timed by track 1's change.
+    const Bytes track0 = Cat({NoteOn(0, 1), NoteOn(4, 2), Tempo(2, 200000), NoteOn(0, 3), NoteOn(2, 4), EndOfTrack(1)});
+    const Bytes track1 = Cat({Tempo(2, 400000), NoteOn(0, 5), EndOfTrack(10)});
+    const TempoMapTimes times = ComputeTempoMapTimes(4, {track0.data(), track1.data()});
+    // In units of us x 4: 2 ticks x 500000, then 4 x 400000, then 200000 a tick.
+    const std::vector<std::pair<int64_t, unsigned>> expected = {
+        {0, 1}, {1000000, 5}, {1800000, 2}, {2600000, 3}, {3000000, 4}};
+    ASSERT_EQ(expected.size(), times.messages.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(expected[i].first, times.messages[i].time) << i;
+        EXPECT_EQ(Short(0x90, expected[i].second, 0x40), times.messages[i].message) << i;
+    }
+    EXPECT_EQ(2u, times.tempoChanges);
+    EXPECT_EQ(2600000 + 6 * 200000, times.end);  // track 1 ends last, at tick 12
+    // A 1 ms period is 4000 units: tick 2 is due at exactly 250 ms.
+    EXPECT_EQ(250, times.PeriodOf(1000000, 1));
+    EXPECT_EQ(251, times.PeriodOf(1000001, 1));
+    EXPECT_EQ(0, times.PeriodOf(0, 1));
+    EXPECT_EQ(1, times.PeriodOf(8000, 2));
+}
+
+}  // namespace
