@@ -1,11 +1,15 @@
-// Plays the tune for over ten seconds on the system's real multimedia timer through a
-// recording port, and reports how late each message went out compared with its ideal
-// time in the song, whether that lateness drifts, and what one TimerProc call costs.
-// The baseline, measured in the same run, is the bare timer: how late its own callbacks
-// come, and what an empty callback costs.
+// Plays two songs for over ten seconds each on the system's real multimedia timer
+// through a recording port: one built here with many tempo changes, and the game's own
+// tune (Brixola2.mid in the current directory: the benchmarks run in dist/). For each it
+// reports how late every message went out against its true time under the tempo map
+// (from the song's start, the first callback of each pass), whether that lateness
+// drifts, and what one TimerProc call costs.
 //
-// The tune is Brixola2.mid in the current directory (the benchmarks run in dist/) when
-// it loads, otherwise a 16-second tune built here.
+// Baselines from the same run: the bare timer (how far its callbacks stray from their
+// grid, what an empty callback costs); the floor, which is the lateness a perfect
+// sequencer on the very same callbacks would have (each message in the first callback
+// at or after its due time); and a sequencer that counts callbacks as whole periods of
+// song time, fed the same callbacks.
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "../tests/music/MidiFixtures.h"
+#include "../tests/music/TempoMapReference.h"
 #include "music/CMidiSequencer.h"
 #include "music/MidiFile.h"
 #include "music/RecordingMidiOutPort.h"
@@ -28,15 +33,13 @@ int logEnabled = 0;  // the diagnostic log stays off, as in the shipped game
 
 namespace {
 
-LARGE_INTEGER frequency;
+CWinMidiTimer clock;
 
-double NowMs() {
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+// Milliseconds on the sequencer's own clock.
+double NowMs() { return static_cast<double>(clock.NowMicroseconds()) / 1000.0; }
 
-// The real timer, with every callback timed: when it began, and how long it took.
+// The real timer, with every callback timed: when it began, and how long it took; and
+// for each timer (one pass of the song), the song start the sequencer took.
 class CTimedTimer : public CMidiTimer {
 public:
     struct Call {
@@ -47,9 +50,13 @@ public:
     struct Timer {
         UINT id;
         size_t firstMessage;  // index of the first message sent under this timer
+        double songStart;     // ms; the sequencer's start of this pass
     };
 
-    explicit CTimedTimer(CRecordingMidiOutPort* port) : port(port) { calls.resize(100000); }
+    explicit CTimedTimer(CRecordingMidiOutPort* port) : port(port) {
+        calls.resize(100000);
+        timers.reserve(1000);
+    }
 
     UINT MinPeriod() override { return real.MinPeriod(); }
     void BeginPeriod(UINT period) override { real.BeginPeriod(period); }
@@ -58,7 +65,7 @@ public:
         callback = proc;
         user = value;
         const UINT id = real.Start(period, &CTimedTimer::Thunk, reinterpret_cast<DWORD_PTR>(this));
-        timers.push_back({id, port ? port->sent.size() : 0});
+        timers.push_back({id, port ? port->sent.size() : 0, -1});
         return id;
     }
     void Kill(UINT id) override { real.Kill(id); }
@@ -66,17 +73,30 @@ public:
     int64_t NowMicroseconds() override { return real.NowMicroseconds(); }
 
     std::vector<Call> TakenCalls() const { return {calls.begin(), calls.begin() + std::min<size_t>(count, calls.size())}; }
+    // The calls of one timer, in order.
+    std::vector<Call> CallsOf(UINT id) const {
+        std::vector<Call> out;
+        for (const Call& call : TakenCalls())
+            if (call.timer == id) out.push_back(call);
+        return out;
+    }
 
     std::vector<Timer> timers;
+    const CMidiSequencer* sequencer = nullptr;  // whose song starts to note
 
 private:
     static void CALLBACK Thunk(UINT id, UINT message, DWORD_PTR self, DWORD_PTR a, DWORD_PTR b) {
         CTimedTimer& timer = *reinterpret_cast<CTimedTimer*>(self);
         const double start = NowMs();
+        const size_t timersBefore = timer.timers.size();
         if (timer.callback) timer.callback(id, message, timer.user, a, b);
         const double end = NowMs();
         const size_t slot = timer.count++;
         if (slot < timer.calls.size()) timer.calls[slot] = {id, start, end - start};
+        // The first call of a pass started its clock (unless it also ended the pass).
+        if (timer.sequencer && timersBefore == timer.timers.size() && !timer.timers.empty() &&
+            timer.timers.back().id == id && timer.timers.back().songStart < 0 && timer.sequencer->clockStarted)
+            timer.timers.back().songStart = static_cast<double>(timer.sequencer->songStart) / 1000.0;
     }
 
     CWinMidiTimer real;
@@ -94,95 +114,30 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-// Every channel message of the song with its ideal time in ms from the song's start,
-// on the tempo map of all tracks; and the song's length.
-struct Ideal {
-    std::map<DWORD, std::vector<double>> times;  // by message, in time order
-    double lengthMs = 0;
-    size_t count = 0;
-};
-
-Ideal IdealTimes(const MidiSong& song) {
-    struct Event {
-        uint64_t tick;
-        int order;
-        DWORD message;
-        uint32_t tempo;  // nonzero: a tempo change
-    };
-    std::vector<Event> events;
-    uint64_t endTick = 0;
-    int order = 0;
-    for (int t = 0; t < song.trackCount; ++t) {
-        const unsigned char* p = song.tracks[t].data;
-        uint64_t tick = 0;
-        unsigned char status = 0;
-        for (;;) {
-            tick += ReadQuantity(p);
-            DWORD b = *p++;
-            if (b == 0xFF) {
-                const unsigned type = *p++;
-                if (type == 0x2F) break;
-                const uint32_t n = ReadQuantity(p);
-                if (type == 0x51 && n >= 3) {
-                    const uint32_t tempo = p[0] << 16 | p[1] << 8 | p[2];
-                    if (tempo) events.push_back({tick, order++, 0, tempo});
-                }
-                p += n;
-            } else if (b >= 0xF0) {
-                p += ReadQuantity(p);
-            } else {
-                if (b >= 0x80) {
-                    status = static_cast<unsigned char>(b);
-                    b = *p++;
-                }
-                const unsigned kind = status & 0xF0;
-                const DWORD second = (kind == 0xC0 || kind == 0xD0) ? 0 : *p++;
-                events.push_back({tick, order++, status | b << 8 | second << 16, 0});
-            }
-        }
-        endTick = std::max(endTick, tick);
-    }
-    // Tempo changes at a tick act before the messages at that tick.
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-        return a.tick != b.tick ? a.tick < b.tick : (a.tempo != 0) > (b.tempo != 0);
-    });
-    Ideal ideal;
-    double ms = 0;
-    uint64_t lastTick = 0;
-    uint32_t tempo = 500000;
-    const double division = song.division;
-    for (const Event& e : events) {
-        ms += (e.tick - lastTick) * tempo / division / 1000.0;
-        lastTick = e.tick;
-        if (e.tempo) {
-            tempo = e.tempo;
-        } else {
-            ideal.times[e.message].push_back(ms);
-            ++ideal.count;
-        }
-    }
-    ideal.lengthMs = ms + (endTick - lastTick) * tempo / division / 1000.0;
-    return ideal;
-}
-
-// 16 s at two tempos: a tempo track, a melody of eighth notes with chords (zero
-// deltas), a bass of quarter notes with controller changes, and a hi-hat.
-Bytes BuiltTune() {
-    Bytes tempo = Cat({Tempo(0, 500000), Tempo(96 * 16, 400000), EndOfTrack(96 * 20)});
+// About 6 s at a tempo that moves all the time: 72 changes in the first track, 25 more
+// in the last; a melody of eighth notes with chords (zero deltas), a bass of quarter
+// notes with controller changes, and a hi-hat every 37 ticks, which falls at every
+// position within a period.
+Bytes TempoSong() {
+    Bytes tempo;
+    for (int i = 0; i < 72; ++i) tempo = Cat({tempo, Tempo(i ? 24 : 0, 200000 + 25000 * (i % 12))});
+    tempo = Cat({tempo, EndOfTrack(24)});
     Bytes melody = {0x00, 0xC0, 0x00};
-    for (int i = 0; i < 36 * 2; ++i) {
+    for (int i = 0; i < 36; ++i) {
         const unsigned key = 60 + (i * 7) % 12;
         melody = Cat({melody, NoteOn(0, key), NoteOn(0, key + 4), NoteOff(48, key), NoteOff(0, key + 4)});
     }
     Bytes bass = {0x00, 0xC1, 0x20};
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < 18; ++i) {
         const unsigned key = 36 + (i % 4) * 5;
         bass = Cat({bass, {0x00, 0xB1, 0x07, static_cast<unsigned char>(80 + i % 16)},
                     {0x00, 0x91, static_cast<unsigned char>(key), 0x50}, {0x60, 0x81, static_cast<unsigned char>(key), 0x00}});
     }
-    // Hi-hat strokes every 37 ticks fall at every position within a period.
     Bytes hats;
-    for (int i = 0; i < 36 * 96 / 37; ++i) hats = Cat({hats, {0x00, 0x99, 42, 0x40}, {0x25, 0x89, 42, 0x00}});
+    for (int i = 0; i < 18 * 96 / 37; ++i) {
+        hats = Cat({hats, {0x00, 0x99, 42, 0x40}, {0x25, 0x89, 42, 0x00}});
+        if (i % 2) hats = Cat({hats, Tempo(0, 260000 + 10000 * (i % 7))});
+    }
     return Song(1, 96, {tempo, Cat({melody, EndOfTrack()}), Cat({bass, EndOfTrack()}), Cat({hats, EndOfTrack()})});
 }
 
@@ -216,33 +171,120 @@ double GridDrift(const std::vector<CTimedTimer::Call>& calls, UINT id, UINT peri
 
 void CALLBACK EmptyCallback(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
 
-struct Lateness {
-    std::vector<double> all, firstSecond, lastSecond;
-    size_t unmatched = 0;
+}  // namespace
+
+
+namespace {
+
+struct Figures {
+    std::vector<double> late, floor, counted, firstSecond, lastSecond, cost;
+    size_t unmatched = 0, sent = 0, passes = 0;
+    double runMs = 0, firstCallOffGrid = 0;
 };
+
+// Plays the song at `path` for `ms` on the real timer and measures every message sent.
+Figures Measure(const char* path, const TempoMapTimes& times, UINT period, DWORD ms) {
+    CRecordingMidiOutPort port;
+    port.devices = {"Bench Synth"};
+    port.sent.reserve(400000);
+    port.clock = [] { return NowMs(); };
+    Figures f;
+    std::vector<CTimedTimer::Timer> timers;
+    std::vector<std::vector<CTimedTimer::Call>> callsOf;
+    {
+        CTimedTimer timer(&port);
+        CMidiSequencer playing(port, timer);
+        timer.sequencer = &playing;
+        playing.Open(nullptr);
+        port.sent.clear();
+        timer.timers.clear();
+        playing.PlayFile(path);
+        Sleep(ms);
+        playing.Close();
+        timers = timer.timers;
+        for (const auto& t : timers) callsOf.push_back(timer.CallsOf(t.id));
+        for (const auto& call : timer.TakenCalls()) f.cost.push_back(call.cost);
+    }
+    if (timers.empty() || callsOf[0].empty()) return f;
+    const double runStart = timers[0].songStart;
+    f.runMs = callsOf.back().empty() ? 0 : callsOf.back().back().start - runStart;
+    f.firstCallOffGrid = callsOf[0][0].start - GridOrigin(callsOf[0], timers[0].id, period);
+    for (size_t pass = 0; pass < timers.size(); ++pass) {
+        const std::vector<CTimedTimer::Call>& calls = callsOf[pass];
+        if (timers[pass].songStart < 0 || calls.empty()) continue;
+        ++f.passes;
+        const size_t begin = timers[pass].firstMessage;
+        const size_t end = pass + 1 < timers.size() ? timers[pass + 1].firstMessage : port.sent.size();
+        size_t nextCall = 0;
+        for (size_t i = begin; i < end; ++i) {
+            ++f.sent;
+            const size_t k = i - begin;
+            if (k >= times.messages.size() || times.messages[k].message != port.sent[i].message) {
+                ++f.unmatched;
+                continue;
+            }
+            const double t = times.Milliseconds(times.messages[k].time);
+            const double due = timers[pass].songStart + t;
+            const double late = port.sent[i].time - due;
+            f.late.push_back(late);
+            while (nextCall < calls.size() && calls[nextCall].start < due) ++nextCall;
+            if (nextCall < calls.size()) f.floor.push_back(calls[nextCall].start - due);
+            const size_t counted = static_cast<size_t>(times.PeriodOf(times.messages[k].time, period));
+            if (counted < calls.size()) f.counted.push_back(calls[counted].start - due);
+            // The messages at tick 0 all go out in the first callback, whose own lateness
+            // would stand for the whole first second.
+            if (t > 0 && due < runStart + 1000) f.firstSecond.push_back(late);
+            if (due >= runStart + f.runMs - 1000) f.lastSecond.push_back(late);
+        }
+    }
+    return f;
+}
+
+void Report(const char* name, const TempoMapTimes& times, const Figures& f, double emptyCost, double p) {
+    std::printf("\n%s: %zu messages and %zu tempo changes a pass of %.2f s\n", name, times.messages.size(),
+                times.tempoChanges, times.Milliseconds(times.end) / 1000.0);
+    std::printf("  %zu messages sent in %zu passes over %.1f s (%zu not as the tempo map has them)\n", f.sent, f.passes,
+                f.runMs / 1000.0, f.unmatched);
+    std::printf("  lateness against the tempo map: median %.3f ms, p99 %.3f ms, max %.3f ms, min %+.3f ms (< 0 is early)\n",
+                Percentile(f.late, 0.5), Percentile(f.late, 0.99), Percentile(f.late, 1.0), Percentile(f.late, 0.0));
+    std::printf("  floor, each message in the first callback at or after its time: median %.3f ms, p99 %.3f ms, max %.3f ms;"
+                " sequencer / floor: median x%.2f, p99 x%.2f, max x%.2f\n",
+                Percentile(f.floor, 0.5), Percentile(f.floor, 0.99), Percentile(f.floor, 1.0),
+                Percentile(f.late, 0.5) / std::max(1e-3, Percentile(f.floor, 0.5)),
+                Percentile(f.late, 0.99) / std::max(1e-3, Percentile(f.floor, 0.99)),
+                Percentile(f.late, 1.0) / std::max(1e-3, Percentile(f.floor, 1.0)));
+    std::printf("  song time counted as callbacks x period, same callbacks: median %.3f ms, p99 %.3f ms, max %.3f ms, min %+.3f ms;"
+                " sequencer / counted: p99 x%.2f, max x%.2f\n",
+                Percentile(f.counted, 0.5), Percentile(f.counted, 0.99), Percentile(f.counted, 1.0),
+                Percentile(f.counted, 0.0), Percentile(f.late, 0.99) / std::max(1e-3, Percentile(f.counted, 0.99)),
+                Percentile(f.late, 1.0) / std::max(1e-3, Percentile(f.counted, 1.0)));
+    const double drift = Percentile(f.lastSecond, 0.5) - Percentile(f.firstSecond, 0.5);
+    std::printf("  drift: median lateness first second %.3f ms (%zu messages), last second %.3f ms (%zu messages),"
+                " change %+.3f ms (%+.2f periods)\n",
+                Percentile(f.firstSecond, 0.5), f.firstSecond.size(), Percentile(f.lastSecond, 0.5), f.lastSecond.size(),
+                drift, drift / p);
+    std::printf("  first callback against its timer's grid: %+.3f ms\n", f.firstCallOffGrid);
+    // The clock counts whole microseconds, so an empty callback often reads as 0.
+    std::printf("  TimerProc: median %.2f us, p99 %.2f us (an empty callback %.2f us; the median is %.3f%% of a period)\n",
+                1000 * Percentile(f.cost, 0.5), 1000 * Percentile(f.cost, 0.99), 1000 * emptyCost,
+                100 * Percentile(f.cost, 0.5) / p);
+}
+
+bool TimesOf(const char* path, TempoMapTimes& times) {
+    MidiSong song{};
+    if (LoadMidiFile(path, song)) return false;
+    std::vector<const unsigned char*> tracks;
+    for (int i = 0; i < song.trackCount; ++i) tracks.push_back(song.tracks[i].data);
+    times = ComputeTempoMapTimes(song.division, tracks);
+    FreeTracks(song);
+    return true;
+}
 
 }  // namespace
 
 int main() {
-    QueryPerformanceFrequency(&frequency);
-    std::string path = "Brixola2.mid";
-    const char* source = "Brixola2.mid from the current directory";
-    MidiSong song{};
-    if (LoadMidiFile(path.c_str(), song)) {
-        char temp[MAX_PATH];
-        GetTempPathA(sizeof temp, temp);
-        path = std::string(temp) + "bench_music_tune.mid";
-        WriteFile(path, BuiltTune());
-        source = "built-in 16 s tune (no loadable Brixola2.mid here)";
-        if (const char* error = LoadMidiFile(path.c_str(), song)) {
-            std::printf("cannot load the built tune: %s\n", error);
-            return 1;
-        }
-    }
-    const Ideal ideal = IdealTimes(song);
     const UINT period = CWinMidiTimer().MinPeriod();
-    std::printf("tune: %s, %zu messages in %.1f s; timer period %u ms\n", source, ideal.count,
-                ideal.lengthMs / 1000.0, period);
+    const double p = period;
 
     // Baseline: the bare timer for 2 s with an empty callback.
     std::vector<CTimedTimer::Call> bare;
@@ -255,87 +297,43 @@ int main() {
         timer.EndPeriod(period);
         bare = timer.TakenCalls();
     }
-    std::vector<double> bareLate, bareCost;
+    std::vector<double> offGrid, gaps, bareCost;
     const double bareOrigin = GridOrigin(bare, bare.empty() ? 0 : bare[0].timer, period);
     for (size_t k = 0; k < bare.size(); ++k) {
-        bareLate.push_back(bare[k].start - (bareOrigin + k * period));
+        offGrid.push_back(bare[k].start - (bareOrigin + k * p));
+        if (k) gaps.push_back(bare[k].start - bare[k - 1].start);
         bareCost.push_back(bare[k].cost);
     }
+    const double emptyCost = Percentile(bareCost, 0.5);
+    std::printf("timer period %u ms. Baseline, bare timer (%zu callbacks in 2 s): off its own grid median %+.3f ms,"
+                " p99 %+.3f ms, max %+.3f ms, min %+.3f ms; gap between callbacks median %.3f ms, p99 %.3f ms, max %.3f ms,"
+                " %.1f%% under 0.1 ms (caught up); empty callback %.2f us; grid drift over 2 s %+.3f ms\n",
+                period, bare.size(), Percentile(offGrid, 0.5), Percentile(offGrid, 0.99), Percentile(offGrid, 1.0),
+                Percentile(offGrid, 0.0), Percentile(gaps, 0.5), Percentile(gaps, 0.99), Percentile(gaps, 1.0),
+                100.0 * std::count_if(gaps.begin(), gaps.end(), [](double g) { return g < 0.1; }) / std::max<size_t>(1, gaps.size()),
+                1000 * emptyCost, GridDrift(bare, bare.empty() ? 0 : bare[0].timer, period));
 
-    // The sequencer on the same timer for 10.5 s.
-    CRecordingMidiOutPort port;
-    port.devices = {"Bench Synth"};
-    port.sent.reserve(400000);
-    const double origin = NowMs();
-    port.clock = [origin] { return NowMs() - origin; };
-    CTimedTimer timer(&port);
-    {
-        CMidiSequencer sequencer(port, timer);
-        sequencer.Open(nullptr);
-        port.sent.clear();
-        timer.timers.clear();
-        sequencer.PlayFile(path.c_str());
-        Sleep(10500);
-        sequencer.Close();
-    }
-    const std::vector<CTimedTimer::Call> calls = timer.TakenCalls();
-    // Each timer is one pass of the song, whose tick 0 is due with its first callback.
-    Lateness late;
-    const double runEnd = calls.empty() ? 0 : calls.back().start - origin;
-    const double firstSecondEnd = timer.timers.empty() ? 0 : GridOrigin(calls, timer.timers[0].id, period) - origin + 1000;
-    const double lastSecondBegin = runEnd - 1000;
-    for (size_t pass = 0; pass < timer.timers.size(); ++pass) {
-        const size_t begin = timer.timers[pass].firstMessage;
-        const size_t end = pass + 1 < timer.timers.size() ? timer.timers[pass + 1].firstMessage : port.sent.size();
-        const double start = GridOrigin(calls, timer.timers[pass].id, period) - origin;
-        std::map<DWORD, size_t> seen;
-        for (size_t i = begin; i < end; ++i) {
-            const auto& m = port.sent[i];
-            auto found = ideal.times.find(m.message);
-            size_t& k = seen[m.message];
-            if (found == ideal.times.end() || k >= found->second.size()) {
-                ++late.unmatched;
-                continue;
-            }
-            const double due = start + found->second[k++];
-            const double lateness = m.time - due;
-            late.all.push_back(lateness);
-            // The messages at tick 0 all go out in the first callback, whose own lateness
-            // would stand for the whole first second.
-            if (found->second[k - 1] > 0 && due < firstSecondEnd) late.firstSecond.push_back(lateness);
-            if (due >= lastSecondBegin) late.lastSecond.push_back(lateness);
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    const std::string built = std::string(temp) + "bench_music_tempo.mid";
+    WriteFile(built, TempoSong());
+    struct Run {
+        const char* name;
+        std::string path;
+    };
+    const Run runs[] = {{"song with tempo changes (built here)", built}, {"the game's tune, Brixola2.mid", "Brixola2.mid"}};
+    int status = 0;
+    for (const Run& run : runs) {
+        TempoMapTimes times;
+        if (!TimesOf(run.path.c_str(), times)) {
+            std::printf("\n%s: cannot be loaded here\n", run.name);
+            status = 1;
+            continue;
         }
+        const Figures f = Measure(run.path.c_str(), times, period, 10500);
+        Report(run.name, times, f, emptyCost, p);
+        if (f.late.empty() || f.unmatched) status = 1;
     }
-    std::vector<double> cost;
-    for (const auto& call : calls) cost.push_back(call.cost);
-
-    const double p = period;
-    std::printf("baseline, bare timer (%zu callbacks in 2 s): callback lateness off its own grid median %.3f ms, p99 %.3f ms, max %.3f ms;"
-                " empty callback %.2f us\n",
-                bare.size(), Percentile(bareLate, 0.5), Percentile(bareLate, 0.99), Percentile(bareLate, 1.0),
-                1000 * Percentile(bareCost, 0.5));
-    std::printf("sequencer: %zu messages in %zu passes over %.1f s (%zu unmatched), %zu TimerProc calls\n",
-                late.all.size(), timer.timers.size(), runEnd / 1000.0, late.unmatched, calls.size());
-    std::printf("message lateness: median %.3f ms (%.2f periods), p99 %.3f ms (%.2f periods), max %.3f ms (%.2f periods)\n",
-                Percentile(late.all, 0.5), Percentile(late.all, 0.5) / p, Percentile(late.all, 0.99),
-                Percentile(late.all, 0.99) / p, Percentile(late.all, 1.0), Percentile(late.all, 1.0) / p);
-    // A perfect sequencer is late by up to one period of quantisation plus the timer's own lateness.
-    std::printf("message lateness against what the bare timer allows (its lateness + one period): p99 x%.2f, max x%.2f\n",
-                Percentile(late.all, 0.99) / std::max(1e-3, Percentile(bareLate, 0.99) + p),
-                Percentile(late.all, 1.0) / std::max(1e-3, Percentile(bareLate, 1.0) + p));
-    const double drift = Percentile(late.lastSecond, 0.5) - Percentile(late.firstSecond, 0.5);
-    std::printf("drift: median lateness first second after tick 0 %.3f ms (%zu messages), last second %.3f ms (%zu messages),"
-                " change %+.3f ms (%+.2f periods)\n",
-                Percentile(late.firstSecond, 0.5), late.firstSecond.size(), Percentile(late.lastSecond, 0.5),
-                late.lastSecond.size(), drift, drift / p);
-    if (!timer.timers.empty()) {
-        const double timerDrift = GridDrift(calls, timer.timers[0].id, period);
-        std::printf("of which the timer's own clock against the performance counter: %+.3f ms; the sequencer's share %+.3f ms\n",
-                    timerDrift, drift - timerDrift);
-    }
-    std::printf("TimerProc: median %.2f us, p99 %.2f us (x%.1f an empty callback; %.3f%% of a period)\n",
-                1000 * Percentile(cost, 0.5), 1000 * Percentile(cost, 0.99),
-                Percentile(cost, 0.5) / std::max(1e-6, Percentile(bareCost, 0.5)), 100 * Percentile(cost, 0.5) / p);
-    FreeTracks(song);
-    return late.all.empty() ? 1 : 0;
+    DeleteFileA(built.c_str());
+    return status;
 }
