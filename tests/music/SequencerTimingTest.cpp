@@ -204,14 +204,31 @@ std::string FirstDifference(const Timeline& expected, const Timeline& sent) {
     return "";
 }
 
+// Leaves the song and the periods of its first play in mido/ for check_with_mido.py,
+// which times the same file with an outside reader.
+void LeaveForOutsideCheck(size_t index, const Bytes& file, const Timeline& sent, int64_t firstPassEnd) {
+    CreateDirectoryA("mido", nullptr);
+    const std::string stem = "mido/case" + std::to_string(index);
+    WriteFile(stem + ".mid", file);
+    FILE* out = std::fopen((stem + ".sent").c_str(), "w");
+    if (!out) return;
+    for (const auto& m : sent)
+        if (m.first <= firstPassEnd) std::fprintf(out, "%lld %06lx\n", static_cast<long long>(m.first - 1), static_cast<unsigned long>(m.second));
+    std::fclose(out);
+}
+
 TEST_F(SequencerTimingTest, EveryMessageGoesOutInThePeriodOfItsTrueTimeOverLoops) {
-    for (const TimingCase& c : TimingCases()) {
+    const std::vector<TimingCase> cases = TimingCases();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const TimingCase& c = cases[i];
         SCOPED_TRACE(c.name);
-        int64_t lastPeriod = 0;
+        int64_t firstPassEnd = 0, lastPeriod = 0;
+        Expected(c.file, 1, firstPassEnd);
         const Timeline expected = Expected(c.file, 3, lastPeriod);
         ASSERT_FALSE(expected.empty());
         const Timeline sent = Play(c.file, lastPeriod);
         EXPECT_TRUE(expected == sent) << FirstDifference(expected, sent);
+        LeaveForOutsideCheck(i, c.file, sent, firstPassEnd);
     }
 }
 
