@@ -8,7 +8,6 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core python3-mido
   nsis icoutils zip unzip
   libsdl2-dev
-  python3-mido
 )
 missing=()
 for p in "${packages[@]}"; do
