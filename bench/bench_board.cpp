@@ -16,6 +16,7 @@
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
+#include "app/CCursorSet.h"
 #include "game/BoardSprites.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
@@ -120,7 +121,7 @@ void MeasureDragStep(HWND window, CAnimDoc& doc, CAnimView& view) {
 
 void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
     CPageSelector::Instance()->page = 2;
-    doc.ChangePage(2);
+    doc.ChangePage(window, 2);
     // Every file a build of page 2 reads: the background, the page's piece images, the
     // button strips and the label strip.
     std::vector<std::string> names = {boardBackgroundName, pageLabelName};
@@ -164,7 +165,7 @@ void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
         sink = buffer[got / 2];
     };
     jobs[2].work = [&] {
-        doc.ChangePage(2);
+        doc.ChangePage(window, 2);
         view.Redraw(window);
         GdiFlush();
         Pump();  // the build invalidates the window; keep the queue short
@@ -191,7 +192,7 @@ int main() {
     HWND window = CreateWindowExA(0, "STATIC", "bench_board", WS_POPUP | WS_VISIBLE, 0, 0, 1024,
                                   768, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     CAnimDoc doc;
-    CAnimView view;
+    CAnimView view(*CCursorSet::Instance());
     doc.LinkView(&view);
     doc.BuildScene(window);
     if (!doc.background) {

@@ -1,8 +1,6 @@
 #include "anim/CAnimDoc.h"
 
 #include "anim/CAnimView.h"
-#include "imaging/DisplayMode.h"
-#include "app/Globals.h"
 #include "game/BoardSprites.h"
 #include "game/Catalogue.h"
 #include "game/CPageSelector.h"
@@ -49,8 +47,7 @@ void CAnimDoc::LinkView(CAnimView* animView) {
     sprites.SetView(animView);
 }
 
-void CAnimDoc::ChangePage(int direction) {
-    HWND window = mainWindow ? mainWindow->hwnd : 0;
+void CAnimDoc::ChangePage(HWND window, int direction) {
     // A piece in the player's hand goes back where it lay, so the page is saved whole
     // and no sprite of the old scene stays in use.
     if (view) view->CancelDrag(window);

@@ -1,7 +1,7 @@
 #include "anim/CAnimDocBase.h"
 
 #include "anim/CAnimView.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "game/Catalogue.h"
 #include "imaging/CDIBImage.h"
 #include "sprites/CGridSprite.h"
@@ -84,6 +84,30 @@ void CAnimDocBase::CreateGridSprite(const SpriteSpec& spec, const char* path, in
     sprite->SetZ(spec.z);
     sprite->SetVisible(spec.visible);
     Enlist(sprite);
+}
+
+int CAnimDocBase::PlacedCount() const { return view ? view->placedCount : 0; }
+
+void CAnimDocBase::SetPlacedCount(int count) {
+    if (view) view->placedCount = count;
+}
+
+void CAnimDocBase::ForEachSprite(
+    const std::function<void(int id, CSerializable& record)>& visit) {
+    for (CSprite* sprite = sprites.First(); sprite; sprite = sprites.Next())
+        visit(sprite->GetId(), *sprite);
+}
+
+bool CAnimDocBase::ReadSprite(const std::function<bool(CSerializable& record)>& read) {
+    CSprite record;  // only the target of the record's DeSerialize
+    if (!read(record)) return false;
+    const int id = record.GetId();
+    const char* file = DataFileName(id);
+    if (!file) return true;
+    CSprite* sprite = CreateSprite(file, id, POINT{record.GetX(), record.GetY()});
+    // z and mirrored stay as made: the order of creation restores the stacking.
+    if (sprite) sprite->SetVisible(record.IsVisible());
+    return true;
 }
 
 CSprite* CAnimDocBase::FindSprite(int id) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "persistence/CPageScene.h"
 #include "sprites/CSpriteList.h"
 
 class CAnimView;
@@ -13,7 +14,8 @@ struct SpriteSpec;
 // The generic half of the board's scene: the background picture and the list of
 // sprites in front of it, with the creation of sprites from image files and their
 // lookup by identifier. Every new sprite is announced to the view, so it is drawn.
-class CAnimDocBase {
+// The page store saves and recreates its sprites through CPageScene.
+class CAnimDocBase : public CPageScene {
 public:
     CAnimDocBase();
     virtual ~CAnimDocBase();
@@ -37,6 +39,13 @@ public:
     CSprite* FindSprite(int id);
 
     void SetView(CAnimView* animView) { view = animView; }
+
+    // CPageScene. The placed count is the view's (0 without a view).
+    int PlacedCount() const override;
+    void SetPlacedCount(int count) override;
+    bool HasSprites() override { return sprites.First() != nullptr; }
+    void ForEachSprite(const std::function<void(int id, CSerializable& record)>& visit) override;
+    bool ReadSprite(const std::function<bool(CSerializable& record)>& read) override;
 
     CPieceGroups* groups;
     CDIBImage* background;

@@ -1,24 +1,21 @@
 #include "anim/CAnimView.h"
 
 #include "anim/CAnimDoc.h"
-#include "imaging/DisplayMode.h"
-#include "app/CCursorSet.h"
-#include "app/Globals.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
 #include "imaging/CDIBImage.h"
 #include "sprites/CPieceGroups.h"
 #include "sprites/CSprite.h"
 
-CAnimView::CAnimView()
+CAnimView::CAnimView(CCursorChoice& cursors)
     : CAnimViewBase(1),
       document(0),
       dragging(0),
       dragged(0),
       grabX(0),
       grabY(0),
-      cursors(CCursorSet::Instance()),
+      cursors(&cursors),
       groups(&CPieceGroups::Instance()),
       pages(CPageSelector::Instance()),
       sounds(CSoundEffects::Instance()),
@@ -66,11 +63,11 @@ void CAnimView::AddSprite(CSprite* sprite) {
     sprite->Announce(r);
 }
 
-void CAnimView::RefreshBackground() {
+void CAnimView::RefreshBackground(HWND window) {
     CDIBImage* background = document ? document->background : 0;
     if (!background) return;
     RECT whole;
     background->GetRect(whole);
     AddDirtyRect(whole);
-    Redraw(mainWindow ? mainWindow->hwnd : 0);
+    Redraw(window);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "anim/CAnimViewBase.h"
+#include "widgets/CButtonFaceSink.h"
 
 class CAnimDoc;
-class CCursorSet;
+class CCursorChoice;
 class CPageSelector;
 class CPieceGroups;
 class CSoundEffects;
@@ -13,9 +14,10 @@ class CSprite;
 // from back to front) into the off-screen picture, and plays the pieces with the
 // pointer: pick up a loose piece, drag it in front of everything, drop it into its
 // hole or back where it lay.
-class CAnimView : public CAnimViewBase {
+class CAnimView : public CAnimViewBase, public CButtonFaceSink {
 public:
-    CAnimView();
+    // The cursors the pointer side selects between.
+    explicit CAnimView(CCursorChoice& cursors);
     ~CAnimView() override;
 
     void Compose(const RECT* r) override;
@@ -24,8 +26,8 @@ public:
     // Composition side, called by the document and the board screen.
     int NewBackground(HWND window, const CDIBImage* background);
     void AddSprite(CSprite* sprite);
-    // Marks the whole board dirty and copies it to the window at once.
-    void RefreshBackground();
+    // Marks the whole board dirty and copies it to window at once.
+    void RefreshBackground(HWND window);
 
     // Pointer side.
     void OnMouseMove(HWND window, int x, int y);
@@ -35,7 +37,7 @@ public:
     // piece in the hand goes back too.
     void ClearBoard(HWND window);
     // Shows a button sprite's normal (state 0) or pressed (state 1) face.
-    void SetSpriteRow(int id, int state);
+    void SetSpriteRow(int id, int state) override;
     // Ends a drag in progress by putting the piece back where it lay, so that the page
     // can be saved and rebuilt; does nothing while idle.
     void CancelDrag(HWND window);
@@ -62,7 +64,7 @@ public:
     CSprite* dragged;
     int grabX;
     int grabY;
-    CCursorSet* cursors;
+    CCursorChoice* cursors;
     CPieceGroups* groups;
     CPageSelector* pages;
     CSoundEffects* sounds;

@@ -1,6 +1,6 @@
 #include "anim/CAnimViewBase.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "imaging/CDIBImage.h"
 
 CAnimViewBase::CAnimViewBase(int dib)

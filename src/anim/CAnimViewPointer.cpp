@@ -8,8 +8,8 @@
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
-#include "app/CCursorSet.h"
-#include "app/Log.h"
+#include "anim/CCursorChoice.h"
+#include "base/Log.h"
 #include "game/Catalogue.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
@@ -27,11 +27,12 @@ void CAnimView::OnMouseMove(HWND, int x, int y) {
         cursors->Apply();
         return;
     }
-    if (cursors->current != CCursorSet::Arrow && cursors->current != CCursorSet::Hand) return;
+    const int shown = cursors->Selected();
+    if (shown != CCursorChoice::Arrow && shown != CCursorChoice::Hand) return;
     if (!document) return;
     CSprite* s = document->sprites.HitTestPiece(x, y);
     if (!s) {
-        cursors->Select(CCursorSet::Arrow);
+        cursors->Select(CCursorChoice::Arrow);
         return;
     }
     groups->current = s->GetId() - groups->liftedBase;
@@ -39,7 +40,7 @@ void CAnimView::OnMouseMove(HWND, int x, int y) {
     groups->current = -1;
     // A placed piece, or one being dragged, cannot be picked up.
     if (!loose || loose->IsHidden()) return;
-    cursors->Select(CCursorSet::Hand);
+    cursors->Select(CCursorChoice::Hand);
     cursors->Apply();
 }
 
@@ -57,7 +58,7 @@ void CAnimView::OnLButtonDown(HWND window, int x, int y) {
     dragging = 1;
     dragged->SetZ(kDragZ);  // the list's observer brings it to the front
     dragged->Show();
-    cursors->Select(CCursorSet::SecondHand);
+    cursors->Select(CCursorChoice::SecondHand);
     cursors->Apply();
     // Centred on the pointer; the grab offset keeps that point under it while dragging.
     dragged->SetPosition(x - dragged->GetWidth() / 2, y - dragged->GetHeight() / 2);
@@ -131,7 +132,7 @@ void CAnimView::EndDrag(HWND) {
     ClipCursor(0);
     dragging = 0;
     dragged = 0;
-    cursors->Select(CCursorSet::Arrow);
+    cursors->Select(CCursorChoice::Arrow);
 }
 
 void CAnimView::CancelDrag(HWND window) {

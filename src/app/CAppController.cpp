@@ -5,16 +5,17 @@
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "app/CCursorSet.h"
-#include "app/Commands.h"
+#include "base/Commands.h"
 #include "app/Globals.h"
-#include "app/Log.h"
-#include "game/CBoardScreen.h"
+#include "base/Log.h"
+#include "game/screens/CBoardScreen.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
-#include "game/CTitleScreen.h"
+#include "game/screens/CTitleScreen.h"
 #include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
 #include "persistence/Paths.h"
+#include "widgets/ButtonSubclass.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
 
@@ -47,6 +48,7 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     cursors->cursors[CCursorSet::Hand].Load(instance, "HandCursor");
     cursors->cursors[CCursorSet::SecondHand].Load(instance, "HandCursor2");
     cursors->Select(CCursorSet::Arrow);
+    SetButtonCursor(cursors->cursors[CCursorSet::Arrow].handle);
     return 0;
 }
 
@@ -91,7 +93,7 @@ void CAppController::OnClose(HWND window) {
     // entered): a close from the title screen must not overwrite a stored page with
     // an empty scene.
     if (mode != ModeTitle) {
-        document.ChangePage(2);
+        document.ChangePage(window, 2);
         RememberPage(true);
     }
     musicPlayer.Stop();
@@ -156,14 +158,14 @@ int CAppController::OnCommand(HWND window, int id) {
         PostMessageA(window, WM_CLOSE, 0, 0);
         return 0;
     case ID_INFO:
-        document.ChangePage(2);
+        document.ChangePage(window, 2);
         RunPictureDialog(window, DialogLayoutOk, OkDialogProc, "AboutDialogBkg");
         SetFocus(window);
         return 1;
     case ID_PREVPAGE:
     case ID_NEXTPAGE:
         sounds->Play(window, SoundChangePage);
-        document.ChangePage(id == ID_PREVPAGE ? 0 : 1);
+        document.ChangePage(window, id == ID_PREVPAGE ? 0 : 1);
         RememberPage(false);
         boardScreen.RedrawPageLabel(window);
         SetFocus(window);

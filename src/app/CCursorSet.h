@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "anim/CCursorChoice.h"
+
 // One cursor loaded from the program's resources; destroyed with the object.
 class CAppCursor {
 public:
@@ -18,18 +20,17 @@ public:
 
 // The three cursors of the game and the kind in use. The view picks the kind, the
 // window procedure applies it on every WM_SETCURSOR.
-class CCursorSet {
+class CCursorSet : public CCursorChoice {
 public:
-    enum Kind { Arrow = 0, Hand = 1, SecondHand = 2 };
-
     // The one process-wide set, made on first use.
     static CCursorSet* Instance();
 
     virtual ~CCursorSet() {}
 
-    void Select(int kind) { current = kind; }
+    void Select(int kind) override { current = kind; }
     // Sets the system cursor to the selected kind's cursor.
-    void Apply() const;
+    void Apply() const override;
+    int Selected() const override { return current; }
 
     CAppCursor cursors[3];
     int current = Arrow;

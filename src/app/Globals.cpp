@@ -25,10 +25,13 @@
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "app/CAppController.h"
+#include "app/CCursorSet.h"
 #include "app/CSingleInstance.h"
-#include "game/CBoardScreen.h"
-#include "game/CTitleScreen.h"
+#include "game/screens/CBoardScreen.h"
+#include "game/CPageSelector.h"
+#include "game/screens/CTitleScreen.h"
 #include "music/CMusicPlayer.h"
+#include "persistence/PuzzleFileOps.h"
 #include "widgets/ButtonGroup.h"
 
 int screenWidth = 1024;
@@ -43,11 +46,11 @@ CFullScreenWindow* mainWindow = nullptr;
 // 1, 2: the document makes the page selector and the piece groups, the view the
 // cursor set and the sound player.
 CAnimDoc document;
-CAnimView view;
+CAnimView view(*CCursorSet::Instance());
 
 // 4
 CPlainButtonGroup titleButtonGroup(TitleButtonCount);
-CTrackingButtonGroup boardButtonGroup(BoardButtonCount);
+CTrackingButtonGroup boardButtonGroup(BoardButtonCount, &view);
 
 // 5
 CSingleInstance singleInstance;
@@ -55,11 +58,18 @@ CSingleInstance singleInstance;
 // 8
 CScreen* currentScreen = nullptr;
 CScreen* previousScreen = nullptr;
-CBoardScreen boardScreen;
-CTitleScreen titleScreen;
+CBoardScreen boardScreen(document, view, boardButtonGroup);
+CTitleScreen titleScreen(titleButtonGroup);
 
 // 10
 CMusicPlayer musicPlayer;
 
 // 13
 CAppController controller;
+
+// The save files of the pages the page selector chooses; made on first use, like the
+// other single instances.
+PuzzleFileOps* PuzzleFileOps::Instance() {
+    static PuzzleFileOps instance(*CPageSelector::Instance());
+    return &instance;
+}

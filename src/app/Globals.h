@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "base/ScreenSize.h"
+
 class CAnimDoc;
 class CAnimView;
 class CFullScreenWindow;
@@ -16,10 +18,6 @@ class CBoardScreen;
 class CPlainButtonGroup;
 class CTrackingButtonGroup;
 class CMusicPlayer;
-
-// Size of the window, of the display mode and of every full-screen drawing surface.
-extern int screenWidth;
-extern int screenHeight;
 
 // Nonzero while the game is the active application; written only by the window
 // procedure on WM_ACTIVATEAPP.

@@ -4,7 +4,7 @@
 
 #include "app/CAppController.h"
 #include "app/CCursorSet.h"
-#include "app/Commands.h"
+#include "base/Commands.h"
 #include "app/Globals.h"
 
 namespace {

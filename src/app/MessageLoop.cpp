@@ -5,7 +5,7 @@
 #include "app/CAppController.h"
 #include "anim/CAnimView.h"
 #include "app/Globals.h"
-#include "imaging/DisplayMode.h"
+#include "app/CFullScreenWindow.h"
 
 int RunMessageLoop() {
     MSG message;

@@ -1,5 +1,6 @@
 #include "game/CPageSelector.h"
 
+#include "game/Catalogue.h"
 #include "game/PageTable.h"
 
 CPageSelector::CPageSelector() : page(1) {}
@@ -18,3 +19,5 @@ void CPageSelector::NextPage() {
 void CPageSelector::PreviousPage() {
     page = page <= 1 ? pageCount : page - 1;
 }
+
+const char* CPageSelector::CurrentSaveSlot() const { return SaveSlotName(page); }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "persistence/CSaveSlots.h"
+
 // Which page of the catalogue is current. One process-wide instance; it starts on page
 // 1, and the controller moves it to the page the options file remembers.
-class CPageSelector {
+class CPageSelector : public CSaveSlots {
 public:
     CPageSelector();
     virtual ~CPageSelector();
@@ -12,6 +14,9 @@ public:
     // Step with wrap-around: after page 30 comes page 1, before page 1 page 30.
     void NextPage();
     void PreviousPage();
+
+    // The save-slot name of the current page.
+    const char* CurrentSaveSlot() const override;
 
     int page;
 };

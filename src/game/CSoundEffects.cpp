@@ -4,7 +4,7 @@
 
 #include <mmsystem.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "game/CRandomSource.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/ScreenImages.h"
 
-#include "app/Commands.h"
+#include "base/Commands.h"
 
 namespace {
 

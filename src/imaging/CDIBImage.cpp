@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/BlitRows.h"
 #include "persistence/CFile.h"

@@ -2,21 +2,9 @@
 
 #include <ddraw.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
-CFullScreenWindow::CFullScreenWindow(WNDPROC windowProc, const char* className,
-                                     const char* title, HINSTANCE instance, int showCommand,
-                                     int largeIcon, int smallIcon, int width, int height,
-                                     DWORD style, const char* acceleratorName)
-    : CAppWindow(windowProc, className, title, instance, showCommand, largeIcon, smallIcon, width,
-                 height, style, acceleratorName),
-      directDraw(nullptr) {
-    EnterDisplayMode(hwnd, width, height);
-}
-
-CFullScreenWindow::~CFullScreenWindow() { LeaveDisplayMode(); }
-
-int CFullScreenWindow::EnterDisplayMode(HWND window, int width, int height) {
+int EnterDisplayMode(IDirectDraw*& directDraw, HWND window, int width, int height) {
     if (FAILED(DirectDrawCreate(nullptr, &directDraw, nullptr))) {
         directDraw = nullptr;
         LogMessage("DirectDrawCreateEx Failed");
@@ -33,7 +21,7 @@ int CFullScreenWindow::EnterDisplayMode(HWND window, int width, int height) {
     return 1;
 }
 
-int CFullScreenWindow::LeaveDisplayMode() {
+int LeaveDisplayMode(IDirectDraw*& directDraw) {
     if (!directDraw) return 0;
     if (FAILED(directDraw->RestoreDisplayMode())) {
         LogMessage("RestoreDisplayMode Failed");

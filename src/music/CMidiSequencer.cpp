@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 // How the timer thread and the user-interface thread keep out of each other's way:
 // - Every callback holds `lock` for its whole run, and so does every operation that

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "music/CMidiSequencer.h"
 
 namespace {

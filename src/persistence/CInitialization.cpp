@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/Log.h"
-#include "game/PageTable.h"
+#include "base/Log.h"
+#include "base/PageCount.h"
 #include "persistence/DeSerializer.h"
 #include "persistence/SafeReplace.h"
 #include "persistence/Serializer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 DeSerializer::DeSerializer(const std::string& path) {
     open(path, std::ios::in | std::ios::binary);

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "anim/CAnimDoc.h"
 #include "persistence/CFile.h"
-
-class CAnimDocBase;
-class CPageSelector;
+#include "persistence/CPageScene.h"
+#include "persistence/CPageStore.h"
+#include "persistence/CSaveSlots.h"
 
 // The page save files "\save2\page01.sav" ... "\save2\page30.sav": the text "BRIXOLA2",
 // the version 512 and the page's count of placed pieces, then one 24-byte save record
@@ -15,14 +14,16 @@ class CPageSelector;
 // stacking of the page comes back with it.
 class PuzzleFileOps : public CFile, public CPageStore {
 public:
-    explicit PuzzleFileOps(CPageSelector& pages);
+    // pages: the page selector, which says whose save file is read and written.
+    explicit PuzzleFileOps(CSaveSlots& pages);
     ~PuzzleFileOps() override;
 
-    // The process-wide instance, made on first use.
+    // The process-wide instance, made on first use. Defined in app/Globals.cpp, where
+    // the store is tied to the game's page selector.
     static PuzzleFileOps* Instance();
 
-    // The scene whose sprites are saved and recreated; its view holds the placed count.
-    void Attach(CAnimDocBase* scene) { document = scene; }
+    // The scene whose sprites are saved and recreated, with its placed count.
+    void Attach(CPageScene* scene) { document = scene; }
 
     // The current page's file, through WriteSprites and ReadSprites.
     void WriteSaveFile() override;
@@ -45,11 +46,8 @@ public:
     // buttons (10001 to 10005) nor the page label (10006).
     static const unsigned storedIdLimit = 10001;
 
-    CPageSelector& pages;
+    CSaveSlots& pages;
 
 private:
-    int PlacedCount() const;
-    void SetPlacedCount(int count);
-
-    CAnimDocBase* document = nullptr;
+    CPageScene* document = nullptr;
 };

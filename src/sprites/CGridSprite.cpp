@@ -1,6 +1,6 @@
 #include "sprites/CGridSprite.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "sprites/Clip.h"
 
 CGridSprite::CGridSprite(int serial, int id)

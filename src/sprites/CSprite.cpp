@@ -1,6 +1,6 @@
 #include "sprites/CSprite.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "persistence/DeSerializer.h"
 #include "persistence/Serializer.h"
 #include "sprites/Clip.h"

@@ -46,10 +46,11 @@ void CButtonGroup::CreateButtons(HWND parent, ButtonDef* table) {
     defs = table;
 }
 
-void CButtonGroup::Draw(HDC dc, int state, int index, const POINT* point, bool notify) {
+void CButtonGroup::Draw(HDC dc, int state, int index, const POINT* point,
+                        CButtonFaceSink* faces) {
     if (index < 0 || index >= count) return;
     const POINT at = point ? *point : POINT{0, 0};
-    if (notify) images[index].ShowStateAndNotify(dc, state, at);
+    if (faces) images[index].ShowStateAndNotify(dc, state, at, faces);
     else images[index].ShowState(dc, state, at);
 }
 
@@ -75,7 +76,7 @@ void CTrackingButtonGroup::SubclassAll() {
 void CTrackingButtonGroup::UnsubclassAll() { HookEach(trackingSubclasses, defs, count, false); }
 
 void CTrackingButtonGroup::DrawButton(HDC dc, int state, int index, const POINT* point) {
-    Draw(dc, state, index, point, true);
+    Draw(dc, state, index, point, faces);
 }
 
 CPlainButtonGroup::~CPlainButtonGroup() { UnsubclassAll(); }
@@ -87,5 +88,5 @@ void CPlainButtonGroup::SubclassAll() {
 void CPlainButtonGroup::UnsubclassAll() { HookEach(plainSubclasses, defs, count, false); }
 
 void CPlainButtonGroup::DrawButton(HDC dc, int state, int index, const POINT* point) {
-    Draw(dc, state, index, point, false);
+    Draw(dc, state, index, point, nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CButtonFaceSink;
 class CButtonImage;
 struct FrameSet;
 
@@ -46,8 +47,9 @@ public:
     ButtonDef* defs = nullptr;
 
 protected:
-    // Draws button `index` in `state` through ShowState or ShowStateAndNotify.
-    void Draw(HDC dc, int state, int index, const POINT* point, bool notify);
+    // Draws button `index` in `state` through ShowState, or ShowStateAndNotify to
+    // faces when that is given.
+    void Draw(HDC dc, int state, int index, const POINT* point, CButtonFaceSink* faces);
 
 private:
     CButtonGroup(const CButtonGroup&) = delete;
@@ -55,15 +57,17 @@ private:
 };
 
 // The board's buttons: they repaint while held and keep the scene's button sprites
-// showing the same faces.
+// (reached through faces) showing the same faces.
 class CTrackingButtonGroup : public CButtonGroup {
 public:
-    explicit CTrackingButtonGroup(int count) : CButtonGroup(count) {}
+    CTrackingButtonGroup(int count, CButtonFaceSink* faces) : CButtonGroup(count), faces(faces) {}
     ~CTrackingButtonGroup() override;
     void SubclassAll() override;
     void UnsubclassAll() override;
     // point null means (0, 0).
     void DrawButton(HDC dc, int state, int index, const POINT* point = nullptr);
+
+    CButtonFaceSink* faces;
 };
 
 // The title's play button.

@@ -1,7 +1,6 @@
 #include "widgets/ButtonImage.h"
 
-#include "anim/CAnimView.h"
-#include "app/Globals.h"
+#include "widgets/CButtonFaceSink.h"
 
 CButtonImage::~CButtonImage() {}
 
@@ -13,7 +12,8 @@ void CButtonImage::ShowState(HDC dc, int requested, POINT point) {
     DrawFrame(dc, frame, point);
 }
 
-void CButtonImage::ShowStateAndNotify(HDC dc, int requested, POINT point) {
+void CButtonImage::ShowStateAndNotify(HDC dc, int requested, POINT point,
+                                      CButtonFaceSink* faces) {
     ShowState(dc, requested, point);
-    if (frameSet) view.SetSpriteRow(frameSet->commandId, frame);
+    if (frameSet && faces) faces->SetSpriteRow(frameSet->commandId, frame);
 }

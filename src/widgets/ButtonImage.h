@@ -6,6 +6,8 @@
 #include "imaging/CFramedDIBSection.h"
 #include "widgets/ButtonLook.h"
 
+class CButtonFaceSink;
+
 class CButtonImage : public CFramedDIBSection {
 public:
     ~CButtonImage() override;
@@ -13,9 +15,9 @@ public:
     // Moves to the look `requested` (see ButtonLook.h) and draws the frame it
     // selects at `point` of dc.
     void ShowState(HDC dc, int requested, POINT point);
-    // ShowState, then the board scene's sprite with the frame set's command id shows
-    // the same face, so the off-screen board agrees with the button window.
-    void ShowStateAndNotify(HDC dc, int requested, POINT point);
+    // ShowState, then faces (when given) has the sprite with the frame set's command id
+    // show the same face, so the off-screen board agrees with the button window.
+    void ShowStateAndNotify(HDC dc, int requested, POINT point, CButtonFaceSink* faces);
 
     int32_t state = ButtonInitial;
     int32_t frame = 0;

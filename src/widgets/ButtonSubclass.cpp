@@ -1,6 +1,5 @@
 #include "widgets/ButtonSubclass.h"
 
-#include "app/CCursorSet.h"
 
 // Maps first, then the records: the records' destructors still use the maps.
 std::map<HWND, CButtonSubclass*> trackingButtonMap;
@@ -85,12 +84,14 @@ LRESULT PassOn(std::map<HWND, CButtonSubclass*>& map, HWND window, UINT message,
     return result;
 }
 
+HCURSOR buttonCursor = nullptr;
+
 // The button windows always show the arrow, whatever cursor the board view chose.
-void SetArrowCursor() {
-    SetCursor(CCursorSet::Instance()->cursors[CCursorSet::Arrow].handle);
-}
+void SetArrowCursor() { SetCursor(buttonCursor); }
 
 }  // namespace
+
+void SetButtonCursor(HCURSOR arrow) { buttonCursor = arrow; }
 
 LRESULT CALLBACK PlainButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETCURSOR) {

@@ -48,6 +48,10 @@ public:
 extern std::map<HWND, CButtonSubclass*> trackingButtonMap;
 extern std::map<HWND, CButtonSubclass*> plainButtonMap;
 
+// The cursor every button window shows (the game's arrow), set once the game has
+// loaded its cursors; until then a button shows none.
+void SetButtonCursor(HCURSOR arrow);
+
 enum { TrackingButtonCount = 5, PlainButtonCount = 1 };
 
 // Record i serves button i of its group. Built after the maps and torn down before

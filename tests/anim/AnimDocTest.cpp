@@ -104,7 +104,7 @@ TEST_F(AnimDocTest, ChangePageDirectionsAndWrap) {
     for (const auto& c : cases) {
         CPageSelector::Instance()->page = c.from;
         doc.BuildScene(window);
-        doc.ChangePage(c.direction);
+        doc.ChangePage(window, c.direction);
         EXPECT_EQ(c.to, CPageSelector::Instance()->page) << c.from << " dir " << c.direction;
         CGridSprite* label = dynamic_cast<CGridSprite*>(doc.FindSprite(10006));
         ASSERT_NE(nullptr, label);
@@ -119,9 +119,9 @@ TEST_F(AnimDocTest, ChangePageSavesTheLeftPageThenReadsTheNewOne) {
     RecordingStore store(&doc);
     doc.saveOps = &store;
     doc.BuildScene(window);
-    doc.ChangePage(1);
-    doc.ChangePage(2);
-    doc.ChangePage(0);
+    doc.ChangePage(window, 1);
+    doc.ChangePage(window, 2);
+    doc.ChangePage(window, 0);
     doc.saveOps = nullptr;
     EXPECT_EQ((std::vector<int>{1, 2, 2}), store.savedPages);
     EXPECT_EQ((std::vector<int>{1, 2, 2, 1}), store.readPages);
@@ -142,7 +142,7 @@ TEST_F(AnimDocTest, SerialsKeepGrowingAcrossPages) {
     std::set<int> serials;
     int made = 0;
     for (int i = 0; i < 3; ++i) {
-        doc.ChangePage(i == 1 ? 0 : 1);
+        doc.ChangePage(window, i == 1 ? 0 : 1);
         for (CSprite* s = doc.sprites.First(); s; s = doc.sprites.Next()) {
             serials.insert(s->GetSerial());
             ++made;

@@ -139,7 +139,7 @@ TEST_F(AnimViewTest, RedrawWithoutOffscreenStillEmptiesTheList) {
     view.AddDirtyRect(R(0, 0, 10, 10));
     view.Redraw(window);
     EXPECT_TRUE(view.GetDirtyRects().IsEmpty());
-    view.RefreshBackground();  // no background: nothing at all
+    view.RefreshBackground(window);  // no background: nothing at all
     EXPECT_TRUE(view.GetDirtyRects().IsEmpty());
 }
 

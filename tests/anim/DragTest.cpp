@@ -6,7 +6,6 @@
 #include "SceneTest.h"
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
-#include "app/CCursorSet.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
 #include "sprites/CGridSprite.h"
@@ -27,7 +26,7 @@ protected:
         previousOutput = view.sounds->SetOutput(&sounds);
         doc.BuildScene(window);
         view.Redraw(window);
-        CCursorSet::Instance()->Select(CCursorSet::Arrow);
+        cursors.Select(CCursorChoice::Arrow);
     }
     void TearDown() override {
         view.sounds->SetOutput(previousOutput);
@@ -98,7 +97,7 @@ TEST_F(DragTest, PickUpCentresTheLiftedPieceInFrontAndHidesTheLooseOne) {
     for (CSprite* s = doc.sprites.First(); s; s = doc.sprites.Next()) ids.push_back(s->GetId());
     EXPECT_EQ(Spec(PieceSetLifted, 2).index, ids.back());
     EXPECT_EQ(11, lifted->GetZ());
-    EXPECT_EQ(CCursorSet::SecondHand, CCursorSet::Instance()->current);
+    EXPECT_EQ(CCursorChoice::SecondHand, cursors.Selected());
     EXPECT_EQ((std::vector<std::string>{"PickupWAVE"}), sounds.played);
     EXPECT_EQ(window, GetCapture());
 
@@ -138,7 +137,7 @@ TEST_F(DragTest, PlacementWindowEdges) {
             EXPECT_EQ(0, view.placedCount);
             EXPECT_EQ(1u, sounds.played.size());
         }
-        EXPECT_EQ(CCursorSet::Arrow, CCursorSet::Instance()->current) << c.dx << "," << c.dy;
+        EXPECT_EQ(CCursorChoice::Arrow, cursors.Selected()) << c.dx << "," << c.dy;
         EXPECT_EQ(nullptr, GetCapture());
     }
 }
@@ -196,7 +195,7 @@ TEST_F(DragTest, PlacedPieceCannotBePickedAgainNorShowsTheHand) {
     sounds.played.clear();
     const SpriteSpec& o = Spec(PieceSetLifted, 4);
     view.OnMouseMove(window, o.x + 70, o.y + 60);
-    EXPECT_EQ(CCursorSet::Arrow, CCursorSet::Instance()->current);
+    EXPECT_EQ(CCursorChoice::Arrow, cursors.Selected());
     PickUp(4);
     EXPECT_EQ(0, view.dragging);
     EXPECT_EQ(-1, CPieceGroups::Instance().current);
@@ -206,10 +205,10 @@ TEST_F(DragTest, PlacedPieceCannotBePickedAgainNorShowsTheHand) {
 TEST_F(DragTest, HoverShowsTheHandOverAnAvailablePiece) {
     const SpriteSpec& o = Spec(PieceSetLifted, 6);
     view.OnMouseMove(window, o.x + 70, o.y + 60);
-    EXPECT_EQ(CCursorSet::Hand, CCursorSet::Instance()->current);
+    EXPECT_EQ(CCursorChoice::Hand, cursors.Selected());
     EXPECT_EQ(-1, CPieceGroups::Instance().current);
     view.OnMouseMove(window, 500, 690);
-    EXPECT_EQ(CCursorSet::Arrow, CCursorSet::Instance()->current);
+    EXPECT_EQ(CCursorChoice::Arrow, cursors.Selected());
 }
 
 TEST_F(DragTest, ClearBoardWithoutPlacedPiecesDoesNothing) {
@@ -274,7 +273,7 @@ TEST_F(DragTest, DragInterruptedByAPageTurn) {
     PickUp(2);
     view.OnMouseMove(window, 400, 300);
     ASSERT_EQ(1, view.dragging);
-    doc.ChangePage(1);
+    doc.ChangePage(window, 1);
     doc.saveOps = nullptr;
     EXPECT_TRUE(store.looseShown);
     EXPECT_FALSE(store.liftedShown);

@@ -10,6 +10,7 @@
 #include "anim/CAnimView.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
+#include "SceneTest.h"
 #include "persistence/PuzzleFileOps.h"
 #include "persistence/SafeReplace.h"
 #include "persistence/Serializer.h"
@@ -73,7 +74,8 @@ protected:
     static std::string root;
     HWND window = 0;
     CAnimDoc doc;
-    CAnimView view;
+    RecordingCursors cursors;
+    CAnimView view{cursors};
     PuzzleFileOps ops{*CPageSelector::Instance()};
 };
 
@@ -200,17 +202,17 @@ TEST_F(SaveFilesTest, PageTurnsKeepEachPageAsItWasLeft) {
     view.placedCount = 3;
     const std::vector<Saved> pageOne = Pieces();
 
-    doc.ChangePage(1);
+    doc.ChangePage(window, 1);
     EXPECT_TRUE(FileExists(SavePath(1)));
     EXPECT_EQ(0, view.placedCount);
     EXPECT_EQ(2, CPageSelector::Instance()->page);
     EXPECT_NE(pageOne, Pieces());
     const std::vector<Saved> pageTwo = Pieces();
 
-    doc.ChangePage(0);
+    doc.ChangePage(window, 0);
     EXPECT_EQ(pageOne, Pieces());
     EXPECT_EQ(3, view.placedCount);
-    doc.ChangePage(1);
+    doc.ChangePage(window, 1);
     EXPECT_EQ(pageTwo, Pieces());
     EXPECT_EQ(0, view.placedCount);
 }

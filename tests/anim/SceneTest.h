@@ -7,6 +7,7 @@
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
+#include "anim/CCursorChoice.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
 #include "support/BoardFixture.h"
@@ -19,6 +20,16 @@ public:
         return 1;
     }
     std::vector<std::string> played;
+};
+
+// Keeps the cursor the view chose and counts how often it was shown.
+class RecordingCursors : public CCursorChoice {
+public:
+    void Select(int kind) override { selected = kind; }
+    void Apply() const override { ++applied; }
+    int Selected() const override { return selected; }
+    int selected = Arrow;
+    mutable int applied = 0;
 };
 
 // A document wired to its own view and a hidden window, starting on page 1; every
@@ -45,5 +56,6 @@ protected:
 
     HWND window = 0;
     CAnimDoc doc;
-    CAnimView view;
+    RecordingCursors cursors;
+    CAnimView view{cursors};
 };

@@ -11,7 +11,6 @@
 #include "SceneTest.h"
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
-#include "app/CCursorSet.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
 #include "imaging/CDIBImage.h"
@@ -52,7 +51,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         previousOutput = view.sounds->SetOutput(&sounds);
-        CCursorSet::Instance()->Select(CCursorSet::Arrow);
+        cursors.Select(CCursorChoice::Arrow);
         page = GetParam();
         CPageSelector::Instance()->page = page;
         doc.BuildScene(window);
@@ -98,7 +97,7 @@ protected:
         POINT at{};
         EXPECT_TRUE(PickPoint(k, at)) << "no point picks piece " << k;
         view.OnMouseMove(window, at.x, at.y);
-        EXPECT_EQ(CCursorSet::Hand, CCursorSet::Instance()->current) << "hover over piece " << k;
+        EXPECT_EQ(CCursorChoice::Hand, cursors.Selected()) << "hover over piece " << k;
         view.OnLButtonDown(window, at.x, at.y);
         CSprite* lifted = Piece(PieceSetLifted, k);
         EXPECT_EQ(1, view.dragging) << "piece " << k;
@@ -167,7 +166,7 @@ TEST_P(ShippedPagesTest, EveryPiecePlacesWithTheNaturalMoveAndClearPutsThemBack)
         ASSERT_EQ(2u, sounds.played.size());
         EXPECT_EQ(0u, sounds.played[1].find("Place"));
         EXPECT_EQ(0, view.dragging);
-        EXPECT_EQ(CCursorSet::Arrow, CCursorSet::Instance()->current);
+        EXPECT_EQ(CCursorChoice::Arrow, cursors.Selected());
     }
 
     // The redraws after every step left the same picture as composing the board afresh,
@@ -209,7 +208,7 @@ TEST_P(ShippedPagesTest, AMissReturnsThePieceAndLeavesNoTrace) {
     EXPECT_EQ(0, view.placedCount);
     EXPECT_EQ((std::vector<std::string>{"PickupWAVE"}), sounds.played);
     EXPECT_EQ(0, view.dragging);
-    EXPECT_EQ(CCursorSet::Arrow, CCursorSet::Instance()->current);
+    EXPECT_EQ(CCursorChoice::Arrow, cursors.Selected());
     EXPECT_EQ(0u, Differences(fresh, Pixels(view.GetOffscreen()))) << "the board differs after the miss";
     // The piece is available again: the natural move now places it.
     Release(Carry(k, 0, 0));

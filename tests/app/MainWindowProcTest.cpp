@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/CAppController.h"
-#include "app/Commands.h"
+#include "base/Commands.h"
 #include "app/Globals.h"
 #include "app/MainWindowProc.h"
-#include "game/CTitleScreen.h"
+#include "game/screens/CTitleScreen.h"
 #include "persistence/CInitialization.h"
 #include "support/DialogAnswerer.h"
 #include "support/TestWindow.h"

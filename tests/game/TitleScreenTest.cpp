@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Globals.h"
-#include "game/CTitleScreen.h"
+#include "game/screens/CTitleScreen.h"
 #include "persistence/Paths.h"
 #include "support/BoardFixture.h"
 #include "support/PaintTarget.h"
@@ -22,7 +22,7 @@ TEST(TitleScreen, TileCornerRepeatsEveryEightPixelsUnderTheCentredPicture) {
     boardfixture::WriteImage(root + "\\Data2\\m0009.dat", 460, 468, TileColour);
     boardfixture::WriteImage(root + "\\Data2\\m0008.dat", 460, 468, PictureColour);
     HWND window = boardfixture::MakeWindow();
-    CTitleScreen title;
+    CTitleScreen title(titleButtonGroup);
     title.Enter(window);
 
     // A screen-sized target to paint into and read back.
@@ -47,7 +47,7 @@ TEST(TitleScreen, TileCornerRepeatsEveryEightPixelsUnderTheCentredPicture) {
 
 TEST(TitleScreen, DestroyControlsTwiceDestroysTheButtonOnce) {
     HWND window = boardfixture::MakeWindow();
-    CTitleScreen title;
+    CTitleScreen title(titleButtonGroup);
     title.CreateControls(window);
     HWND button = titleButtonDefs[0].hwnd;
     ASSERT_NE(nullptr, button);

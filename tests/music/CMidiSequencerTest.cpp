@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MidiFixtures.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "music/CMidiSequencer.h"
 #include "music/RecordingMidiOutPort.h"
 

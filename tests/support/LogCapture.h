@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 // Turns the diagnostic log on for one test and lets it read what was written. The log
 // goes to "log.txt" in the test's working directory.

@@ -158,7 +158,7 @@ protected:
 };
 
 TEST_F(ButtonGroupTest, CreatesOwnerDrawnChildrenFromTheTable) {
-    CTrackingButtonGroup group(2);
+    CTrackingButtonGroup group(2, nullptr);
     group.CreateButtons(parent, table);
     EXPECT_EQ(table, group.defs);
     for (const ButtonDef& def : table) {
@@ -182,7 +182,7 @@ TEST_F(ButtonGroupTest, CreatesOwnerDrawnChildrenFromTheTable) {
 
 TEST_F(ButtonGroupTest, SubclassAllHooksRecordIForButtonI) {
     {
-        CTrackingButtonGroup group(2);
+        CTrackingButtonGroup group(2, nullptr);
         group.SubclassAll();  // no windows yet: nothing to hook
         EXPECT_TRUE(trackingButtonMap.empty());
         group.CreateButtons(parent, table);
@@ -223,7 +223,7 @@ TEST_F(ButtonGroupTest, PushedStateShowsTheDownFaceAndReleaseTheUpFace) {
 }
 
 TEST_F(ButtonGroupTest, LoadImagesGivesImageIFrameSetI) {
-    CTrackingButtonGroup group(2);
+    CTrackingButtonGroup group(2, nullptr);
     group.LoadImages(buttonSets, parent);
     EXPECT_EQ(&buttonSets[0], group.images[0].GetFrameSet());
     EXPECT_EQ(&buttonSets[1], group.images[1].GetFrameSet());
@@ -275,11 +275,11 @@ TEST_F(BoardFaceTest, SceneButtonSpriteShowsTheFaceTheWindowShows) {
     ASSERT_NE(nullptr, other);
     Surface surface;
 
-    image.ShowStateAndNotify(surface.dc, 2, POINT{0, 0});
+    image.ShowStateAndNotify(surface.dc, 2, POINT{0, 0}, &view);
     EXPECT_EQ(1, sprite->GetRow());
     EXPECT_TRUE(surface.ShowsRows(2));
     EXPECT_EQ(0, other->GetRow());
-    image.ShowStateAndNotify(surface.dc, 0, POINT{0, 0});
+    image.ShowStateAndNotify(surface.dc, 0, POINT{0, 0}, &view);
     EXPECT_EQ(0, sprite->GetRow());
     EXPECT_TRUE(surface.ShowsRows(0));
 

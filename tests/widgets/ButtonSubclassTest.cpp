@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/CCursorSet.h"
 #include "widgets/ButtonSubclass.h"
 
 namespace {
@@ -128,12 +127,9 @@ TEST_F(ButtonSubclassTest, DestroyedWindowCannotBeHooked) {
     EXPECT_TRUE(trackingButtonMap.empty());
 }
 
-TEST_F(ButtonSubclassTest, CursorOverAHookedButtonIsTheArrowOfTheSet) {
-    CCursorSet* set = CCursorSet::Instance();
-    HCURSOR arrow = LoadCursor(nullptr, IDC_CROSS);  // any cursor the set could hold
-    HCURSOR kept = set->cursors[CCursorSet::Arrow].handle;
-    set->cursors[CCursorSet::Arrow].handle = arrow;
-    set->Select(CCursorSet::Hand);
+TEST_F(ButtonSubclassTest, CursorOverAHookedButtonIsTheButtonCursor) {
+    HCURSOR arrow = LoadCursor(nullptr, IDC_CROSS);  // any cursor the game could pass
+    SetButtonCursor(arrow);
     const LPARAM hit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
 
     // Unhooked, the standard button lets its parent answer.
@@ -150,8 +146,7 @@ TEST_F(ButtonSubclassTest, CursorOverAHookedButtonIsTheArrowOfTheSet) {
         EXPECT_EQ(arrow, GetCursor());
     }
     EXPECT_EQ(1, parentSetCursorCount);
-    set->cursors[CCursorSet::Arrow].handle = kept;
-    set->Select(CCursorSet::Arrow);
+    SetButtonCursor(nullptr);
 }
 
 TEST_F(ButtonSubclassTest, TrackingButtonRepaintsOnlyWhileHeld) {

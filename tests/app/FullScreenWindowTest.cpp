@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Log.h"
-#include "imaging/DisplayMode.h"
+#include "base/Log.h"
+#include "app/CFullScreenWindow.h"
 #include "support/LogFile.h"
 
 namespace {

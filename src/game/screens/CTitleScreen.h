@@ -1,12 +1,16 @@
 #pragma once
 
-#include "game/CScreen.h"
+#include "game/screens/CScreen.h"
 #include "imaging/CFramedDIBSection.h"
+
+class CPlainButtonGroup;
 
 // The title screen: a tiled background, the title picture centred on it, and one
 // play button.
 class CTitleScreen : public CScreen {
 public:
+    // buttons: the play button's group.
+    explicit CTitleScreen(CPlainButtonGroup& buttons) : buttons(buttons) {}
     ~CTitleScreen() override {}
     void Enter(HWND window) override;
     void Paint(HDC dc) override;
@@ -19,4 +23,7 @@ public:
 
     CFramedDIBSection picture;
     CFramedDIBSection tile;
+
+private:
+    CPlainButtonGroup& buttons;
 };

@@ -1,9 +1,9 @@
-#include "game/CTitleScreen.h"
+#include "game/screens/CTitleScreen.h"
 
 #include <algorithm>
 
-#include "app/Commands.h"
-#include "app/Globals.h"
+#include "base/Commands.h"
+#include "base/ScreenSize.h"
 #include "game/ScreenImages.h"
 #include "widgets/ButtonGroup.h"
 
@@ -49,9 +49,9 @@ void CTitleScreen::Paint(HDC dc) {
 
 void CTitleScreen::CreateControls(HWND window) {
     FillPlayButtonFrames();
-    titleButtonGroup.LoadImages(&playButtonFrames, window);
-    titleButtonGroup.CreateButtons(window, titleButtonDefs);
-    titleButtonGroup.SubclassAll();
+    buttons.LoadImages(&playButtonFrames, window);
+    buttons.CreateButtons(window, titleButtonDefs);
+    buttons.SubclassAll();
     InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -65,5 +65,5 @@ void CTitleScreen::DestroyControls() {
 
 void CTitleScreen::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     const int state = (item->itemState & ODS_SELECTED) ? 2 : 0;
-    titleButtonGroup.DrawButton(item->hDC, state, id - ID_PLAY);
+    buttons.DrawButton(item->hDC, state, id - ID_PLAY);
 }

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "game/CScreen.h"
+#include "game/screens/CScreen.h"
 #include "imaging/CFramedDIBSection.h"
 
+class CAnimDoc;
+class CAnimView;
 class CPageSelector;
+class CTrackingButtonGroup;
 
 // The board screen: the page the view draws, five buttons along the bottom edge and
 // the page label between the page buttons.
 class CBoardScreen : public CScreen {
 public:
-    CBoardScreen() : pages(nullptr) {}
+    // The scene it shows, the view that draws it and the board's buttons.
+    CBoardScreen(CAnimDoc& document, CAnimView& view, CTrackingButtonGroup& buttons)
+        : pages(nullptr), document(document), view(view), buttons(buttons) {}
     ~CBoardScreen() override {}
     void Enter(HWND window) override;
     void Paint(HDC dc) override;
@@ -30,4 +35,10 @@ public:
 
 private:
     void DrawLabel(HDC dc);
+
+    CAnimDoc& document;
+    CAnimView& view;
+    CTrackingButtonGroup& buttons;
+    // The main window it was entered on, which the view redraws into on every paint.
+    HWND boardWindow = nullptr;
 };

@@ -1,9 +1,8 @@
-#include "game/CBoardScreen.h"
+#include "game/screens/CBoardScreen.h"
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
-#include "app/Commands.h"
-#include "app/Globals.h"
+#include "base/Commands.h"
 #include "game/BoardSprites.h"
 #include "game/CPageSelector.h"
 #include "game/ScreenImages.h"
@@ -20,6 +19,7 @@ void CBoardScreen::Enter(HWND window) {
     label.SetFrameSet(&pageLabelFrames);
     label.LoadFrames(window);
     pages = CPageSelector::Instance();
+    boardWindow = window;
     document.BuildScene(window);
 }
 
@@ -28,13 +28,13 @@ void CBoardScreen::DrawLabel(HDC dc) {
 }
 
 void CBoardScreen::Paint(HDC dc) {
-    view.RefreshBackground();
+    view.RefreshBackground(boardWindow);
     DrawLabel(dc);
 }
 
 void CBoardScreen::CreateControls(HWND window) {
-    boardButtonGroup.CreateButtons(window, boardButtonDefs);
-    boardButtonGroup.SubclassAll();
+    buttons.CreateButtons(window, boardButtonDefs);
+    buttons.SubclassAll();
     InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -44,12 +44,12 @@ void CBoardScreen::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id > ID_CLEAR) return;
     // The tracking group also shows the same face on the button's scene sprite.
     const int state = (item->itemState & ODS_SELECTED) ? 2 : 0;
-    boardButtonGroup.DrawButton(item->hDC, state, id - ID_QUIT);
+    buttons.DrawButton(item->hDC, state, id - ID_QUIT);
 }
 
 void CBoardScreen::SetupButtons(HWND window) {
     FillBoardButtonFrames();
-    boardButtonGroup.LoadImages(boardButtonFrames, window);
+    buttons.LoadImages(boardButtonFrames, window);
 }
 
 void CBoardScreen::PressButton(HWND window, int id) {
