@@ -1,6 +1,7 @@
 #include "anim/CAnimViewBase.h"
 
 #include "base/Log.h"
+#include "base/ScopedHandles.h"
 #include "imaging/CDIBImage.h"
 
 CAnimViewBase::CAnimViewBase(int dib)
@@ -41,7 +42,8 @@ void CAnimViewBase::GetFrameRect(RECT& r) const {
 int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
     delete offscreen;
     offscreen = new CDIBImage(32, 32);
-    HDC dc = GetDC(window);
+    ScopedGetDC windowDC(window);
+    HDC dc = windowDC.Get();
     int made = 0;
     if (useDibSection) {
         DeleteSection();
@@ -64,10 +66,8 @@ int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
         LogMessage("Failed to create off screen dib");
         delete offscreen;
         offscreen = 0;
-        ReleaseDC(window, dc);
         return 0;
     }
-    ReleaseDC(window, dc);
     return 1;
 }
 
@@ -75,7 +75,8 @@ void CAnimViewBase::AddDirtyRect(const RECT& r) { dirtyRects.Add(r); }
 
 void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
     if (!offscreen) return;
-    HDC dc = GetDC(window);
+    ScopedGetDC windowDC(window);
+    HDC dc = windowDC.Get();
     RECT board;
     GetOffscreenRect(board);
     if (!area) {
@@ -95,7 +96,6 @@ void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
                           SRCCOPY);
         }
     }
-    ReleaseDC(window, dc);
 }
 
 void CAnimViewBase::Redraw(HWND window) {

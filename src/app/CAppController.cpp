@@ -57,10 +57,15 @@ void CAppController::OnPaint(HWND window) {
     HDC dc = BeginPaint(window, &paint);
     if (currentScreen) currentScreen->Paint(dc);
     EndPaint(window, &paint);
+    // The board has been painted once: what follows it waits until painting is over.
     if (mode == ModeEnteringBoard) {
         mode = ModeBoard;
-        ShowDirectionsOnce(window);
+        PostMessageA(window, UM_FIRSTBOARDPAINT, 0, 0);
     }
+}
+
+void CAppController::OnFirstBoardPaint(HWND window) {
+    ShowDirectionsOnce(window);
     SetFocus(window);
 }
 
@@ -202,4 +207,6 @@ void CAppController::OnDrawItem(const DRAWITEMSTRUCT* item, int id) {
 
 void CAppController::OnCreateControls(HWND window) {
     if (currentScreen) currentScreen->CreateControls(window);
+    // The keys go to the main window, not to a new button.
+    SetFocus(window);
 }

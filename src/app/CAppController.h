@@ -33,6 +33,8 @@ public:
     void OnLButtonUp(HWND window, int x, int y);
     void OnDrawItem(const DRAWITEMSTRUCT* item, int id);
     void OnCreateControls(HWND window);
+    // After the board's first paint: the one-time directions, then the focus back.
+    void OnFirstBoardPaint(HWND window);
 
     int mode;
     CCursorSet* cursors;

@@ -67,6 +67,9 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case UM_CREATECONTROLS_TITLE:
         controller.OnCreateControls(hwnd);
         return 0;
+    case UM_FIRSTBOARDPAINT:
+        controller.OnFirstBoardPaint(hwnd);
+        return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }

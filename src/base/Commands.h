@@ -13,9 +13,11 @@ enum {
     ID_MUSIC = 10007,
 };
 
-// Private messages posted to the main window to create a screen's button windows
-// after the message that asked for them has been handled.
+// Private messages posted to the main window: create a screen's button windows after
+// the message that asked for them has been handled, and follow the board's first paint
+// (the one-time directions) once that paint is done, so painting never opens a dialog.
 enum {
     UM_CREATECONTROLS_BOARD = 2024,
     UM_CREATECONTROLS_TITLE = 2025,
+    UM_FIRSTBOARDPAINT = 2026,
 };

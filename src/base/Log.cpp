@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "base/ScopedHandles.h"
+
 int logTimeBase = 0;
 
 int LogMessage(const char* format, ...) {
@@ -15,7 +17,8 @@ int LogMessage(const char* format, ...) {
     char prefix[32];
     wsprintfA(prefix, "%i:  ", tenths);
     if (logEnabled == 0) return 1;
-    FILE* file = std::fopen("log.txt", "a+");
+    ScopedStdFile log("log.txt", "a+");
+    FILE* file = log.Get();
     if (!file) return 0;
     std::fputs(prefix, file);
     va_list args;
@@ -23,6 +26,5 @@ int LogMessage(const char* format, ...) {
     std::vfprintf(file, format, args);
     va_end(args);
     std::fputs("\n", file);
-    std::fclose(file);
     return 1;
 }

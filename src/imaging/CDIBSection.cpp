@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/Log.h"
+#include "base/ScopedHandles.h"
 #include "imaging/BitmapFile.h"
 #include "persistence/CFileBase.h"
 
@@ -13,14 +14,6 @@ namespace {
 // GDI reads a table of 2^depth entries after the header whatever the file held, and
 // missing entries then read as black instead of from beyond the block.
 const int32_t kSmallestBlock = BitmapFile::kInfoHeaderBytes + 256 * sizeof(RGBQUAD);
-
-// Releases a window's device context on every way out of ReadSection.
-struct WindowDC {
-    HWND window;
-    HDC dc;
-    explicit WindowDC(HWND w) : window(w), dc(GetDC(w)) {}
-    ~WindowDC() { if (dc) ReleaseDC(window, dc); }
-};
 
 }  // namespace
 
@@ -113,8 +106,8 @@ int CDIBSection::ReadSection(CFileBase& file, HWND window) {
         LogMessage("CDIBSection::ReadSection: Bad bitmap image read.");
         return 0;
     }
-    WindowDC reference(window);
-    bitmap = CreateDIBSection(reference.dc, reinterpret_cast<BITMAPINFO*>(header),
+    ScopedGetDC reference(window);
+    bitmap = CreateDIBSection(reference.Get(), reinterpret_cast<BITMAPINFO*>(header),
                               DIB_RGB_COLORS, &pixels, nullptr, 0);
     if (!pixels) {
         LogMessage("CDIBSection::ReadSection: CreateDIBSection failed.");
@@ -139,10 +132,8 @@ int CDIBSection::Draw(HDC dc, POINT point, const struct FrameRect* source) {
     const struct FrameRect& r = source ? *source : whole;
     SetStretchBltMode(dc, COLORONCOLOR);
     if (!bitmap) return 1;  // half loaded: nothing to show
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(dc, point.x, point.y, r.width, r.height, memory, r.x, r.y, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
+    ScopedMemoryDC memory(dc);
+    ScopedSelectObject select(memory.Get(), bitmap);
+    BitBlt(dc, point.x, point.y, r.width, r.height, memory.Get(), r.x, r.y, SRCCOPY);
     return 1;
 }

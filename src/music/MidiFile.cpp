@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 
+#include "base/ScopedHandles.h"
+
 namespace {
 
 // The returned texts: the track message, and the file-level message that quotes it.
@@ -133,9 +135,10 @@ void FreeTracks(MidiSong& song) {
 }
 
 const char* LoadMidiFile(const char* path, MidiSong& song) {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return "File cannot be loaded for reading.";
+    ScopedHandle opened(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!opened.IsOpen()) return "File cannot be loaded for reading.";
+    const HANDLE file = opened.Get();
 
     const char* failure = nullptr;
     unsigned char header[14];
@@ -196,6 +199,5 @@ const char* LoadMidiFile(const char* path, MidiSong& song) {
     }
     // Only what this call allocated is released; a refused header leaves `tracks` alone.
     if (failure && allocated) FreeTracks(song);
-    CloseHandle(file);
     return failure;
 }

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "base/ScopedHandles.h"
+
 std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
 
 namespace {
@@ -11,11 +13,11 @@ namespace {
 // The rename only makes the new file visible at once; the bytes must be on the disk
 // before it, or a power cut could leave the new name on an empty file.
 bool FlushToDisk(const std::string& path) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const bool flushed = FlushFileBuffers(file) != 0;
-    return CloseHandle(file) && flushed;
+    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsOpen()) return false;
+    const bool flushed = FlushFileBuffers(file.Get()) != 0;
+    return file.Close() && flushed;
 }
 
 }  // namespace

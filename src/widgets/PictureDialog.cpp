@@ -1,5 +1,6 @@
 #include "widgets/PictureDialog.h"
 
+#include "base/ScopedHandles.h"
 #include "widgets/DialogTemplate.h"
 
 namespace {
@@ -17,16 +18,13 @@ HBITMAP LoadGameBitmap(const char* name) {
 
 // Copies the whole bitmap `name` to (x, y) of dc; nothing when it cannot be loaded.
 void BlitResourceBitmap(HDC dc, const char* name, int x, int y) {
-    HBITMAP bitmap = LoadGameBitmap(name);
-    if (!bitmap) return;
+    ScopedGdiObject<HBITMAP> bitmap(LoadGameBitmap(name));
+    if (!bitmap.Get()) return;
     BITMAP info = {};
-    GetObjectA(bitmap, sizeof info, &info);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
+    GetObjectA(bitmap.Get(), sizeof info, &info);
+    ScopedMemoryDC memory(dc);
+    ScopedSelectObject select(memory.Get(), bitmap.Get());
+    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory.Get(), 0, 0, SRCCOPY);
 }
 
 // The message handling both dialog procedures share; `escCloses` tells the OK

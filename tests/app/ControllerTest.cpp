@@ -152,12 +152,19 @@ TEST_F(ControllerFixture, DirectionsShowOverTheFirstBoardOncePerOptionsFile) {
     controller.OnPaint(window.hwnd);                // still the title
     EXPECT_TRUE(DialogAnswerer::seen.empty());
 
+    window.TakePosted();
     controller.mode = CAppController::ModeEnteringBoard;
     controller.OnPaint(window.hwnd);
+    // Painting opens no dialog; it asks for the directions once painting is done.
+    EXPECT_TRUE(DialogAnswerer::seen.empty());
+    ASSERT_TRUE(Posted(window, UM_FIRSTBOARDPAINT));
+    controller.OnFirstBoardPaint(window.hwnd);
     ASSERT_EQ(1u, DialogAnswerer::seen.size());
     EXPECT_TRUE(SameSize({360, 360}, DialogAnswerer::seen[0]));
     EXPECT_EQ(0, CInitialization::showDirections);
+    EXPECT_EQ(window.hwnd, GetFocus());
     controller.OnPaint(window.hwnd);
+    EXPECT_FALSE(Posted(window, UM_FIRSTBOARDPAINT));
     EXPECT_EQ(1u, DialogAnswerer::seen.size());
 
     // The next run reads the cleared flag and shows nothing.
@@ -169,6 +176,7 @@ TEST_F(ControllerFixture, DirectionsShowOverTheFirstBoardOncePerOptionsFile) {
     next.mode = CAppController::ModeEnteringBoard;
     next.OnPaint(nextWindow.hwnd);
     EXPECT_EQ(CAppController::ModeBoard, next.mode);
+    next.OnFirstBoardPaint(nextWindow.hwnd);
     EXPECT_EQ(1u, DialogAnswerer::seen.size());
 }
 

@@ -3,6 +3,7 @@
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "base/Commands.h"
+#include "base/ScopedHandles.h"
 #include "game/BoardSprites.h"
 #include "game/CPageSelector.h"
 #include "game/ScreenImages.h"
@@ -68,7 +69,6 @@ void CBoardScreen::PressButton(HWND window, int id) {
 }
 
 void CBoardScreen::RedrawPageLabel(HWND window) {
-    HDC dc = GetDC(window);
-    DrawLabel(dc);
-    ReleaseDC(window, dc);
+    ScopedGetDC dc(window);
+    DrawLabel(dc.Get());
 }

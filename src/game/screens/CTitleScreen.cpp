@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Commands.h"
+#include "base/ScopedHandles.h"
 #include "base/ScreenSize.h"
 #include "game/ScreenImages.h"
 #include "widgets/ButtonGroup.h"
@@ -37,14 +38,11 @@ void CTitleScreen::Compose(HDC dc) {
 
 void CTitleScreen::Paint(HDC dc) {
     // Composed off screen and copied in one block, so the title never flickers.
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, screenWidth, screenHeight);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    Compose(memory);
-    BitBlt(dc, 0, 0, screenWidth, screenHeight, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    ScopedMemoryDC memory(dc);
+    ScopedGdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, screenWidth, screenHeight));
+    ScopedSelectObject select(memory.Get(), bitmap.Get());
+    Compose(memory.Get());
+    BitBlt(dc, 0, 0, screenWidth, screenHeight, memory.Get(), 0, 0, SRCCOPY);
 }
 
 void CTitleScreen::CreateControls(HWND window) {

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "base/ScopedHandles.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+// Stands in for GetDC and ReleaseDC: hands out a made-up context per window and keeps
+// every release it is asked for.
+struct RecordingDCCalls {
+    struct Release {
+        HWND window;
+        HDC dc;
+    };
+    static HDC Get(HWND window) {
+        gets.push_back(window);
+        return window == noContext ? nullptr : reinterpret_cast<HDC>(0x4D0 + gets.size());
+    }
+    static int Release(HWND window, HDC dc) {
+        releases.push_back({window, dc});
+        return 1;
+    }
+    static HWND noContext;
+    static std::vector<HWND> gets;
+    static std::vector<struct Release> releases;
+};
+HWND RecordingDCCalls::noContext = reinterpret_cast<HWND>(0xBAD);
+std::vector<HWND> RecordingDCCalls::gets;
+std::vector<struct RecordingDCCalls::Release> RecordingDCCalls::releases;
+
+TEST(ScopedGetDC, ReleasesToTheWindowTheContextCameFrom) {
+    const HWND a = reinterpret_cast<HWND>(0x100);
+    const HWND b = reinterpret_cast<HWND>(0x200);
+    const struct {
+        const char* what;
+        HWND window;
+        bool released;
+    } cases[] = {
+        {"a window", a, true},
+        {"another window", b, true},
+        {"the screen (null window)", nullptr, true},
+        {"a window without a context", RecordingDCCalls::noContext, false},
+    };
+    for (const auto& c : cases) {
+        RecordingDCCalls::gets.clear();
+        RecordingDCCalls::releases.clear();
+        HDC taken = nullptr;
+        {
+            BasicScopedGetDC<RecordingDCCalls> dc(c.window);
+            taken = dc.Get();
+            EXPECT_TRUE(RecordingDCCalls::releases.empty()) << c.what << ": released too early";
+        }
+        ASSERT_EQ(1u, RecordingDCCalls::gets.size()) << c.what;
+        EXPECT_EQ(c.window, RecordingDCCalls::gets[0]) << c.what;
+        if (!c.released) {
+            EXPECT_EQ(nullptr, taken) << c.what;
+            EXPECT_TRUE(RecordingDCCalls::releases.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(1u, RecordingDCCalls::releases.size()) << c.what;
+        EXPECT_EQ(c.window, RecordingDCCalls::releases[0].window) << c.what;
+        EXPECT_EQ(taken, RecordingDCCalls::releases[0].dc) << c.what;
+    }
+}
+
+TEST(ScopedGetDC, RealWindowContextIsUsableInsideTheScope) {
+    TestWindow window;
+    ScopedGetDC dc(window.hwnd);
+    ASSERT_NE(nullptr, dc.Get());
+    EXPECT_EQ(window.hwnd, WindowFromDC(dc.Get()));
+}
+
+// A 2 x 2 bitmap compatible with the screen.
+HBITMAP SmallBitmap() {
+    ScopedGetDC screen(nullptr);
+    return CreateCompatibleBitmap(screen.Get(), 2, 2);
+}
+
+TEST(ScopedGdiHandles, MemoryContextObjectAndSelectionEndWithTheirScope) {
+    HDC memory = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ original = nullptr;
+    {
+        ScopedMemoryDC dc(nullptr);
+        memory = dc.Get();
+        ASSERT_NE(nullptr, memory);
+        original = GetCurrentObject(memory, OBJ_BITMAP);
+        ScopedGdiObject<HBITMAP> made(SmallBitmap());
+        bitmap = made.Get();
+        ASSERT_NE(nullptr, bitmap);
+        {
+            ScopedSelectObject select(memory, bitmap);
+            EXPECT_EQ(bitmap, GetCurrentObject(memory, OBJ_BITMAP));
+        }
+        // What was there before is back, so the bitmap can be deleted.
+        EXPECT_EQ(original, GetCurrentObject(memory, OBJ_BITMAP));
+        EXPECT_EQ(static_cast<DWORD>(OBJ_BITMAP), GetObjectType(bitmap));
+        EXPECT_EQ(static_cast<DWORD>(OBJ_MEMDC), GetObjectType(memory));
+    }
+    EXPECT_EQ(0u, GetObjectType(bitmap));
+    EXPECT_EQ(0u, GetObjectType(memory));
+}
+
+TEST(ScopedGdiHandles, ReleasedObjectOutlivesItsHolder) {
+    HBITMAP kept = nullptr;
+    {
+        ScopedGdiObject<HBITMAP> made(SmallBitmap());
+        kept = made.Release();
+        EXPECT_EQ(nullptr, made.Get());
+    }
+    EXPECT_EQ(static_cast<DWORD>(OBJ_BITMAP), GetObjectType(kept));
+    DeleteObject(kept);
+}
+
+TEST(ScopedGdiHandles, NullObjectsAreNeitherSelectedNorDeleted) {
+    ScopedMemoryDC dc(nullptr);
+    const HGDIOBJ original = GetCurrentObject(dc.Get(), OBJ_BITMAP);
+    {
+        ScopedSelectObject none(dc.Get(), nullptr);
+        ScopedGdiObject<HBITMAP> empty(nullptr);
+    }
+    EXPECT_EQ(original, GetCurrentObject(dc.Get(), OBJ_BITMAP));
+}
+
+TEST(ScopedHandle, FileIsClosedAtTheEndOfItsScope) {
+    const char* path = "scoped_handle.tmp";
+    {
+        ScopedHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file.IsOpen());
+        // Opened without sharing: nobody else gets it while it is held.
+        HANDLE second = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_EQ(INVALID_HANDLE_VALUE, second);
+        if (second != INVALID_HANDLE_VALUE) CloseHandle(second);
+    }
+    HANDLE again = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(INVALID_HANDLE_VALUE, again) << "the first handle is still open";
+    if (again != INVALID_HANDLE_VALUE) CloseHandle(again);
+    DeleteFileA(path);
+}
+
+TEST(ScopedHandle, CloseReportsWhetherAnOpenHandleWasClosed) {
+    const char* path = "scoped_close.tmp";
+    ScopedHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_TRUE(file.Close());
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Close());  // nothing left to close
+    for (HANDLE nothing : {static_cast<HANDLE>(nullptr), INVALID_HANDLE_VALUE}) {
+        ScopedHandle failed(nothing);
+        EXPECT_FALSE(failed.IsOpen());
+        EXPECT_FALSE(failed.Close());
+    }
+    DeleteFileA(path);
+}
+
+TEST(ScopedStdFile, StreamIsClosedAtTheEndOfItsScope) {
+    const char* path = "scoped_stream.tmp";
+    {
+        ScopedStdFile file(path, "wb");
+        ASSERT_NE(nullptr, file.Get());
+        std::fputs("kept", file.Get());
+    }
+    {
+        // Closed means flushed: the text is in the file.
+        ScopedStdFile read(path, "rb");
+        ASSERT_NE(nullptr, read.Get());
+        char text[8] = {};
+        EXPECT_EQ(4u, std::fread(text, 1, sizeof text, read.Get()));
+        EXPECT_STREQ("kept", text);
+    }
+    EXPECT_EQ(0, std::remove(path)) << "the stream is still open";
+    EXPECT_EQ(nullptr, ScopedStdFile("no_such_folder\\x.tmp", "rb").Get());
+}
+
+}  // namespace
