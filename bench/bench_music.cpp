@@ -5,17 +5,20 @@
 // (from the song's start, the first callback of each pass), whether that lateness
 // drifts, and what one TimerProc call costs.
 //
-// Baselines from the same run: the bare timer (how far its callbacks stray from their
-// grid, what an empty callback costs); the floor, which is the lateness a perfect
-// sequencer on the very same callbacks would have (each message in the first callback
-// at or after its due time); and a sequencer that counts callbacks as whole periods of
-// song time, fed the same callbacks.
+// Baselines from the same run, all on the bare 1 ms timer with an empty callback: how
+// far its callbacks stray from their grid and what one costs; the floor, which is the
+// lateness a perfect sequencer sending on those callbacks would have (a message due at
+// any moment goes out in the first callback at or after it); a sequencer that counts
+// callbacks as whole periods of song time, on the same callbacks; and the CPU the bare
+// timer takes, against what the sequencer takes playing the game's tune.
 
 #include <windows.h>
 #include <mmsystem.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <functional>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +28,7 @@
 #include "../tests/music/TempoMapReference.h"
 #include "music/CMidiSequencer.h"
 #include "music/MidiFile.h"
+#include "music/MidiOutPort.h"
 #include "music/RecordingMidiOutPort.h"
 
 using namespace midi;
@@ -39,64 +43,66 @@ CWinMidiTimer clock;
 double NowMs() { return static_cast<double>(clock.NowMicroseconds()) / 1000.0; }
 
 // The real timer, with every callback timed: when it began, and how long it took; and
-// for each timer (one pass of the song), the song start the sequencer took.
+// each pass of the song (each raising of the resolution starts one) with the song start
+// the sequencer took for it. A pass may run on several timers: the periodic one and
+// the alarms through its silences.
 class CTimedTimer : public CMidiTimer {
 public:
     struct Call {
         UINT timer;
+        size_t pass;
         double start;
         double cost;
     };
-    struct Timer {
-        UINT id;
-        size_t firstMessage;  // index of the first message sent under this timer
-        double songStart;     // ms; the sequencer's start of this pass
+    struct Pass {
+        size_t firstMessage;  // index of the first message sent in this pass
+        double songStart;     // ms; the sequencer's start of this pass, -1 until known
     };
 
     explicit CTimedTimer(CRecordingMidiOutPort* port) : port(port) {
         calls.resize(100000);
-        timers.reserve(1000);
+        passes.reserve(1000);
     }
 
     UINT MinPeriod() override { return real.MinPeriod(); }
-    void BeginPeriod(UINT period) override { real.BeginPeriod(period); }
+    void BeginPeriod(UINT period) override {
+        passes.push_back({port ? port->sent.size() : 0, -1});
+        real.BeginPeriod(period);
+    }
     void EndPeriod(UINT period) override { real.EndPeriod(period); }
     UINT Start(UINT period, LPTIMECALLBACK proc, DWORD_PTR value) override {
         callback = proc;
         user = value;
-        const UINT id = real.Start(period, &CTimedTimer::Thunk, reinterpret_cast<DWORD_PTR>(this));
-        timers.push_back({id, port ? port->sent.size() : 0, -1});
-        return id;
+        return real.Start(period, &CTimedTimer::Thunk, reinterpret_cast<DWORD_PTR>(this));
     }
     void Kill(UINT id) override { real.Kill(id); }
     void Wait(DWORD milliseconds) override { real.Wait(milliseconds); }
     int64_t NowMicroseconds() override { return real.NowMicroseconds(); }
 
     std::vector<Call> TakenCalls() const { return {calls.begin(), calls.begin() + std::min<size_t>(count, calls.size())}; }
-    // The calls of one timer, in order.
-    std::vector<Call> CallsOf(UINT id) const {
+    std::vector<Call> CallsOf(size_t pass) const {
         std::vector<Call> out;
         for (const Call& call : TakenCalls())
-            if (call.timer == id) out.push_back(call);
+            if (call.pass == pass) out.push_back(call);
         return out;
     }
 
-    std::vector<Timer> timers;
+    std::vector<Pass> passes;
     const CMidiSequencer* sequencer = nullptr;  // whose song starts to note
 
 private:
     static void CALLBACK Thunk(UINT id, UINT message, DWORD_PTR self, DWORD_PTR a, DWORD_PTR b) {
         CTimedTimer& timer = *reinterpret_cast<CTimedTimer*>(self);
         const double start = NowMs();
-        const size_t timersBefore = timer.timers.size();
+        const size_t pass = timer.passes.empty() ? 0 : timer.passes.size() - 1;
         if (timer.callback) timer.callback(id, message, timer.user, a, b);
         const double end = NowMs();
         const size_t slot = timer.count++;
-        if (slot < timer.calls.size()) timer.calls[slot] = {id, start, end - start};
+        if (slot < timer.calls.size()) timer.calls[slot] = {id, pass, start, end - start};
         // The first call of a pass started its clock (unless it also ended the pass).
-        if (timer.sequencer && timersBefore == timer.timers.size() && !timer.timers.empty() &&
-            timer.timers.back().id == id && timer.timers.back().songStart < 0 && timer.sequencer->clockStarted)
-            timer.timers.back().songStart = static_cast<double>(timer.sequencer->songStart) / 1000.0;
+        if (timer.sequencer && pass + 1 == timer.passes.size() && timer.passes[pass].songStart < 0 &&
+            timer.sequencer->clockStarted)
+            timer.passes[pass].songStart = static_cast<double>(timer.sequencer->songStart) / 1000.0;
     }
 
     CWinMidiTimer real;
@@ -177,19 +183,19 @@ void CALLBACK EmptyCallback(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
 namespace {
 
 struct Figures {
-    std::vector<double> late, floor, counted, firstSecond, lastSecond, cost;
+    std::vector<double> late, firstSecond, lastSecond, cost;
     size_t unmatched = 0, sent = 0, passes = 0;
-    double runMs = 0, firstCallOffGrid = 0;
+    double runMs = 0;
 };
 
 // Plays the song at `path` for `ms` on the real timer and measures every message sent.
-Figures Measure(const char* path, const TempoMapTimes& times, UINT period, DWORD ms) {
+Figures Measure(const char* path, const TempoMapTimes& times, DWORD ms) {
     CRecordingMidiOutPort port;
     port.devices = {"Bench Synth"};
     port.sent.reserve(400000);
     port.clock = [] { return NowMs(); };
     Figures f;
-    std::vector<CTimedTimer::Timer> timers;
+    std::vector<CTimedTimer::Pass> passes;
     std::vector<std::vector<CTimedTimer::Call>> callsOf;
     {
         CTimedTimer timer(&port);
@@ -197,25 +203,23 @@ Figures Measure(const char* path, const TempoMapTimes& times, UINT period, DWORD
         timer.sequencer = &playing;
         playing.Open(nullptr);
         port.sent.clear();
-        timer.timers.clear();
+        timer.passes.clear();
         playing.PlayFile(path);
         Sleep(ms);
         playing.Close();
-        timers = timer.timers;
-        for (const auto& t : timers) callsOf.push_back(timer.CallsOf(t.id));
+        passes = timer.passes;
+        for (size_t pass = 0; pass < passes.size(); ++pass) callsOf.push_back(timer.CallsOf(pass));
         for (const auto& call : timer.TakenCalls()) f.cost.push_back(call.cost);
     }
-    if (timers.empty() || callsOf[0].empty()) return f;
-    const double runStart = timers[0].songStart;
+    if (passes.empty() || callsOf[0].empty()) return f;
+    const double runStart = passes[0].songStart;
     f.runMs = callsOf.back().empty() ? 0 : callsOf.back().back().start - runStart;
-    f.firstCallOffGrid = callsOf[0][0].start - GridOrigin(callsOf[0], timers[0].id, period);
-    for (size_t pass = 0; pass < timers.size(); ++pass) {
+    for (size_t pass = 0; pass < passes.size(); ++pass) {
         const std::vector<CTimedTimer::Call>& calls = callsOf[pass];
-        if (timers[pass].songStart < 0 || calls.empty()) continue;
+        if (passes[pass].songStart < 0 || calls.empty()) continue;
         ++f.passes;
-        const size_t begin = timers[pass].firstMessage;
-        const size_t end = pass + 1 < timers.size() ? timers[pass + 1].firstMessage : port.sent.size();
-        size_t nextCall = 0;
+        const size_t begin = passes[pass].firstMessage;
+        const size_t end = pass + 1 < passes.size() ? passes[pass + 1].firstMessage : port.sent.size();
         for (size_t i = begin; i < end; ++i) {
             ++f.sent;
             const size_t k = i - begin;
@@ -224,13 +228,9 @@ Figures Measure(const char* path, const TempoMapTimes& times, UINT period, DWORD
                 continue;
             }
             const double t = times.Milliseconds(times.messages[k].time);
-            const double due = timers[pass].songStart + t;
+            const double due = passes[pass].songStart + t;
             const double late = port.sent[i].time - due;
             f.late.push_back(late);
-            while (nextCall < calls.size() && calls[nextCall].start < due) ++nextCall;
-            if (nextCall < calls.size()) f.floor.push_back(calls[nextCall].start - due);
-            const size_t counted = static_cast<size_t>(times.PeriodOf(times.messages[k].time, period));
-            if (counted < calls.size()) f.counted.push_back(calls[counted].start - due);
             // The messages at tick 0 all go out in the first callback, whose own lateness
             // would stand for the whole first second.
             if (t > 0 && due < runStart + 1000) f.firstSecond.push_back(late);
@@ -240,34 +240,74 @@ Figures Measure(const char* path, const TempoMapTimes& times, UINT period, DWORD
     return f;
 }
 
-void Report(const char* name, const TempoMapTimes& times, const Figures& f, double emptyCost, double p) {
+// What the bare timer allows, at due times spread evenly over its run: sent on its next
+// callback (the floor), or in callback ceil(t / period) counted from its first.
+struct Baseline {
+    std::vector<double> floor, counted;
+};
+
+Baseline BaselineOf(const std::vector<CTimedTimer::Call>& bare, double p) {
+    Baseline b;
+    if (bare.size() < 2) return b;
+    const double origin = bare[0].start;
+    size_t next = 0;
+    for (double u = 0; u < bare.back().start - origin - 2 * p; u += 0.0137) {
+        while (next < bare.size() && bare[next].start < origin + u) ++next;
+        if (next < bare.size()) b.floor.push_back(bare[next].start - origin - u);
+        const size_t counted = static_cast<size_t>(std::ceil(u / p - 1e-9));
+        if (counted < bare.size()) b.counted.push_back(bare[counted].start - origin - u);
+    }
+    return b;
+}
+
+void Report(const char* name, const TempoMapTimes& times, const Figures& f, const Baseline& b, double emptyCost,
+            double p) {
     std::printf("\n%s: %zu messages and %zu tempo changes a pass of %.2f s\n", name, times.messages.size(),
                 times.tempoChanges, times.Milliseconds(times.end) / 1000.0);
     std::printf("  %zu messages sent in %zu passes over %.1f s (%zu not as the tempo map has them)\n", f.sent, f.passes,
                 f.runMs / 1000.0, f.unmatched);
     std::printf("  lateness against the tempo map: median %.3f ms, p99 %.3f ms, max %.3f ms, min %+.3f ms (< 0 is early)\n",
                 Percentile(f.late, 0.5), Percentile(f.late, 0.99), Percentile(f.late, 1.0), Percentile(f.late, 0.0));
-    std::printf("  floor, each message in the first callback at or after its time: median %.3f ms, p99 %.3f ms, max %.3f ms;"
-                " sequencer / floor: median x%.2f, p99 x%.2f, max x%.2f\n",
-                Percentile(f.floor, 0.5), Percentile(f.floor, 0.99), Percentile(f.floor, 1.0),
-                Percentile(f.late, 0.5) / std::max(1e-3, Percentile(f.floor, 0.5)),
-                Percentile(f.late, 0.99) / std::max(1e-3, Percentile(f.floor, 0.99)),
-                Percentile(f.late, 1.0) / std::max(1e-3, Percentile(f.floor, 1.0)));
-    std::printf("  song time counted as callbacks x period, same callbacks: median %.3f ms, p99 %.3f ms, max %.3f ms, min %+.3f ms;"
-                " sequencer / counted: p99 x%.2f, max x%.2f\n",
-                Percentile(f.counted, 0.5), Percentile(f.counted, 0.99), Percentile(f.counted, 1.0),
-                Percentile(f.counted, 0.0), Percentile(f.late, 0.99) / std::max(1e-3, Percentile(f.counted, 0.99)),
-                Percentile(f.late, 1.0) / std::max(1e-3, Percentile(f.counted, 1.0)));
+    std::printf("  against the floor on the bare timer (median %.3f ms, p99 %.3f ms, max %.3f ms):"
+                " median x%.2f, p99 x%.2f, max x%.2f\n",
+                Percentile(b.floor, 0.5), Percentile(b.floor, 0.99), Percentile(b.floor, 1.0),
+                Percentile(f.late, 0.5) / std::max(1e-3, Percentile(b.floor, 0.5)),
+                Percentile(f.late, 0.99) / std::max(1e-3, Percentile(b.floor, 0.99)),
+                Percentile(f.late, 1.0) / std::max(1e-3, Percentile(b.floor, 1.0)));
+    std::printf("  against counting callbacks as periods on the bare timer (median %.3f ms, p99 %.3f ms, max %.3f ms,"
+                " min %+.3f ms): p99 x%.2f, max x%.2f\n",
+                Percentile(b.counted, 0.5), Percentile(b.counted, 0.99), Percentile(b.counted, 1.0),
+                Percentile(b.counted, 0.0), Percentile(f.late, 0.99) / std::max(1e-3, Percentile(b.counted, 0.99)),
+                Percentile(f.late, 1.0) / std::max(1e-3, Percentile(b.counted, 1.0)));
     const double drift = Percentile(f.lastSecond, 0.5) - Percentile(f.firstSecond, 0.5);
     std::printf("  drift: median lateness first second %.3f ms (%zu messages), last second %.3f ms (%zu messages),"
                 " change %+.3f ms (%+.2f periods)\n",
                 Percentile(f.firstSecond, 0.5), f.firstSecond.size(), Percentile(f.lastSecond, 0.5), f.lastSecond.size(),
                 drift, drift / p);
-    std::printf("  first callback against its timer's grid: %+.3f ms\n", f.firstCallOffGrid);
     // The clock counts whole microseconds, so an empty callback often reads as 0.
-    std::printf("  TimerProc: median %.2f us, p99 %.2f us (an empty callback %.2f us; the median is %.3f%% of a period)\n",
-                1000 * Percentile(f.cost, 0.5), 1000 * Percentile(f.cost, 0.99), 1000 * emptyCost,
-                100 * Percentile(f.cost, 0.5) / p);
+    std::printf("  TimerProc: %.1f calls a second (the bare timer %.1f); median %.2f us, p99 %.2f us (an empty callback %.2f us)\n",
+                1000.0 * f.cost.size() / std::max(1.0, f.runMs), 1000.0 / p, 1000 * Percentile(f.cost, 0.5),
+                1000 * Percentile(f.cost, 0.99), 1000 * emptyCost);
+}
+
+double CpuSeconds() {
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+    const auto seconds = [](const FILETIME& t) {
+        return static_cast<double>(static_cast<uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+// The CPU this process takes, in percent of a core, between `start` and `stop` `ms` later.
+double CpuPercent(const std::function<void()>& start, const std::function<void()>& stop, DWORD ms) {
+    start();
+    Sleep(200);  // past starting up
+    const double cpu = CpuSeconds(), wall = NowMs();
+    Sleep(ms);
+    const double used = CpuSeconds() - cpu, elapsed = NowMs() - wall;
+    stop();
+    return 100.0 * used * 1000.0 / elapsed;
 }
 
 bool TimesOf(const char* path, TempoMapTimes& times) {
@@ -313,6 +353,8 @@ int main() {
                 100.0 * std::count_if(gaps.begin(), gaps.end(), [](double g) { return g < 0.1; }) / std::max<size_t>(1, gaps.size()),
                 1000 * emptyCost, GridDrift(bare, bare.empty() ? 0 : bare[0].timer, period));
 
+    const Baseline baseline = BaselineOf(bare, p);
+
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
     const std::string built = std::string(temp) + "bench_music_tempo.mid";
@@ -330,10 +372,37 @@ int main() {
             status = 1;
             continue;
         }
-        const Figures f = Measure(run.path.c_str(), times, period, 10500);
-        Report(run.name, times, f, emptyCost, p);
+        const Figures f = Measure(run.path.c_str(), times, 10500);
+        Report(run.name, times, f, baseline, emptyCost, p);
         if (f.late.empty() || f.unmatched) status = 1;
     }
     DeleteFileA(built.c_str());
+
+    // Idle cost, as the game has it on the board here: no MIDI device, so the tune is
+    // timed and nothing is sent.
+    const double nothing = CpuPercent([] {}, [] {}, 6000);
+    UINT bareId = 0;
+    CWinMidiTimer real;
+    const double bareTimer = CpuPercent(
+        [&] {
+            real.BeginPeriod(period);
+            bareId = real.Start(period, &EmptyCallback, 0);
+        },
+        [&] {
+            real.Kill(bareId);
+            real.EndPeriod(period);
+        },
+        6000);
+    double playing = 0;
+    {
+        CMidiSequencer sequencer(CWinMidiOutPort::Instance(), real);
+        sequencer.Open(nullptr);
+        playing = CpuPercent([&] { sequencer.PlayFile("Brixola2.mid"); }, [&] { sequencer.Close(); }, 6000);
+    }
+    // The process times Wine reports move in steps of 10 ms.
+    std::printf("\nCPU of this process, %% of a core over 6 s (in steps of %.2f%%): nothing running %.2f%%; the bare %u ms"
+                " timer with an empty callback %.2f%%; the sequencer playing the game's tune %.2f%% (x%.2f the bare timer)\n",
+                100 * 0.010 / 6, std::max(0.0, nothing), period, bareTimer, std::max(0.0, playing),
+                std::max(0.0, playing) / std::max(0.01, bareTimer));
     return status;
 }

@@ -8,6 +8,7 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core python3-mido
   nsis icoutils zip unzip
   libsdl2-dev
+  x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

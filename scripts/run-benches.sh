@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark exe under Wine, then the native ones (second argument, when
-# given); each prints its own figures.
+# Runs every benchmark exe under Wine, the scripts that drive the whole game, then the
+# native ones (second argument, when given); each prints its own figures.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 win=$(cd "$1" && pwd)
@@ -11,6 +11,12 @@ for exe in "$win"/bench_*.exe; do
   [ -e "$exe" ] || continue
   echo "== $(basename "$exe")"
   (cd "$BRIX_ROOT/dist" && wine "$exe") || status=1
+done
+# Benchmarks that drive the whole game from outside, as the end-to-end tests do.
+for script in "$BRIX_ROOT"/bench/bench_*.py; do
+  [ -e "$script" ] || continue
+  echo "== $(basename "$script")"
+  python3 "$script" || status=1
 done
 wineserver -k 2>/dev/null || true
 if [ $# -ge 2 ]; then

@@ -1,5 +1,6 @@
 #include "music/CMidiSequencer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/Log.h"
@@ -31,6 +32,23 @@
 //   time of a tick is the time of the last tempo change plus the ticks since it times
 //   the tempo. Nothing is rounded, so nothing drifts over any number of changes, and an
 //   event is due in the period ceil(t) of its true time t.
+// - Most periods have nothing to send (the game's tune is busy in about 14 periods a
+//   second out of 1000), and every callback wakes the timer thread. So when the next
+//   event is more than kSleepAfter periods away, the callback replaces the periodic
+//   timer by an alarm: a timer whose period is the silence less kWakeLead periods, which
+//   is replaced in turn at its first callback, by the periodic timer or, still far
+//   off, another alarm. Replacing follows the restart's rule: a callback kills its own
+//   timer (not waited for) and starts the next, whose callbacks wait for the lock.
+//   Every message is still sent by a periodic callback unless the system delivers
+//   the alarm later than the lead, and then by the alarm's own callback, at once.
+
+namespace {
+
+const int64_t kSleepAfter = 8;
+const int64_t kWakeLead = 4;
+const int64_t kLongestSleep = 1000;  // periods; an alarm no longer than a second
+
+}  // namespace
 
 CMidiSequencer::CMidiSequencer(CMidiOutPort& port, CMidiTimer& timer) : port(port), timer(timer) {}
 
@@ -105,6 +123,7 @@ void CMidiSequencer::StartSong(MidiSong& fresh) {
     Rewind();
     timer.BeginPeriod(period);
     timerRunning = 1;
+    sleeping = 0;
     timerId = timer.Start(period, &CMidiSequencer::TimerProc, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -169,6 +188,32 @@ void CMidiSequencer::OnTimer(UINT id) {
         clockStarted = 1;
     }
     if (PlayUntil(SongTimeAt(now))) RestartFromCallback();
+    else ChooseNextTimer(now);
+}
+
+// The periodic timer while the next event is near, else an alarm for shortly before it.
+void CMidiSequencer::ChooseNextTimer(int64_t now) {
+    const int64_t periodUs = 1000 * static_cast<int64_t>(period);
+    int64_t periodsToGo = kLongestSleep + kWakeLead;  // a division of 0 never gets anywhere
+    if (song.division > 0) {
+        // The first clock time whose song time reaches the event (inverting SongTimeAt).
+        int64_t elapsed = (nextDue + song.division - 1) / song.division;
+        if (speed != 1.0f) elapsed = static_cast<int64_t>(static_cast<double>(elapsed) / speed) + 1;
+        periodsToGo = std::min(periodsToGo, (songStart + elapsed - now) / periodUs);
+    }
+    if (periodsToGo > kSleepAfter) {
+        ReplaceTimer(static_cast<UINT>((periodsToGo - kWakeLead) * period));
+        sleeping = 1;
+    } else if (sleeping) {
+        ReplaceTimer(period);
+        sleeping = 0;
+    }
+}
+
+// On the timer thread, holding the lock.
+void CMidiSequencer::ReplaceTimer(UINT delay) {
+    timer.Kill(timerId);  // this callback's own timer: the kill does not wait for it
+    timerId = timer.Start(delay, &CMidiSequencer::TimerProc, reinterpret_cast<DWORD_PTR>(this));
 }
 
 // Song time in microseconds x division.
@@ -191,6 +236,7 @@ bool CMidiSequencer::PlayUntil(int64_t time) {
         if (!next) return true;
         const int64_t due = tempoTime + static_cast<int64_t>(next->nextTick - tempoTick) * song.tempo;
         if (due > time) {
+            nextDue = due;
             currentTick = tempoTick + static_cast<double>(time - tempoTime) / song.tempo;
             return false;
         }

@@ -4,7 +4,9 @@
 // multimedia timer at the system's finest period calls TimerProc, which reads how much
 // song time has passed on the timer's high-resolution clock and sends, as one short
 // message each, every channel message due by then: the tracks merged in tick order on
-// one song clock, each tempo change taking effect at its own tick.
+// one song clock, each tempo change taking effect at its own tick. Through a silence the
+// periodic timer gives way to one alarm that brings it back a few periods before the
+// next message is due, so the timer thread is not woken for periods with nothing to send.
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -48,6 +50,7 @@ public:
     double currentTick = 0;        // the song position reached, in ticks
     int clockStarted = 0;          // the song's first callback has come
     int64_t songStart = 0;         // the clock's time at that callback: song time 0
+    int sleeping = 0;              // the running timer is an alarm through a silence
     float speed = 1.0f;
     int deviceId = 0;
     char fileName[MAX_PATH] = {};
@@ -58,6 +61,8 @@ private:
     void Rewind();
     int64_t SongTimeAt(int64_t now) const;
     bool PlayUntil(int64_t time);
+    void ChooseNextTimer(int64_t now);
+    void ReplaceTimer(UINT delay);
     int ProcessEvent(MidiTrack& track);
     void OnTimer(UINT id);
     void RestartFromCallback();
@@ -71,6 +76,7 @@ private:
     // `tempoTick`, where the tempo last changed (0 and 0 before any change).
     uint32_t tempoTick = 0;
     int64_t tempoTime = 0;
+    int64_t nextDue = 0;  // the time of the earliest event not yet played
     // Serialises the timer callback with everything that starts, stops, reloads or
     // releases the song; see CMidiSequencer.cpp.
     std::mutex lock;

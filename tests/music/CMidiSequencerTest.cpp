@@ -88,12 +88,14 @@ TEST_F(SequencerTest, LatenessCarriesOverInsteadOfAddingUp) {
     for (int k = 1; k <= 100; ++k) events = Cat({events, NoteOn(1, k)});
     Start(Song(0, 96, {Cat({events, EndOfTrack(1000)})}));
     timer.fired = 0;
-    timer.Fire(530);
+    timer.Fire(520);
+    // The first callback is song time 0, so 520 callbacks have played 519 periods (the
+    // periodic timer runs here: the last note is due in period 522).
+    EXPECT_NEAR(519 * 0.192, sequencer.currentTick, 1e-9);
+    timer.Fire(10);
     Timeline expected;
     for (int k = 0; k <= 100; ++k) expected.push_back({1 + (125 * k + 23) / 24, Short(0x90, k, 0x40)});
     EXPECT_EQ(expected, Sent());
-    // The first callback is song time 0, so 530 callbacks have played 529 periods.
-    EXPECT_NEAR(529 * 0.192, sequencer.currentTick, 1e-9);
 }
 
 TEST_F(SequencerTest, ZeroDeltasFallInOnePeriod) {
@@ -201,6 +203,29 @@ TEST_F(SequencerTest, PlayFileStartsOverWithTheSystemsPeriod) {
     EXPECT_EQ(1, port.resets - 1);  // one reset when the device opened, one at the stop
     timer.Fire();
     const Timeline expected = {{1, Short(0x90, 0x3C, 0x40)}, {251, Short(0x80, 0x3C)}, {301, Short(0x90, 0x3C, 0x40)}};
+    EXPECT_EQ(expected, Sent());
+    EXPECT_EQ(0, timer.overlaps);
+}
+
+TEST_F(SequencerTest, StopWhileTheTimerSleepsThroughASilence) {
+    Start(Song(0, 96, {Cat({NoteOn(0, 0x3C), NoteOn(96, 0x3E), EndOfTrack(96)})}));
+    timer.fired = 0;
+    timer.Fire(50);
+    EXPECT_EQ(1, sequencer.sleeping);
+    EXPECT_LT(1u, timer.startedPeriods.back());  // an alarm for shortly before period 501
+    EXPECT_NE(0u, timer.activeId);
+    sequencer.StopTimer();
+    EXPECT_EQ(0u, timer.activeId);
+    EXPECT_EQ(0, sequencer.timerRunning);
+    EXPECT_FALSE(timer.Fire());
+    EXPECT_EQ(timer.periodsBegun.size(), timer.periodsEnded.size());
+
+    // Started again, it plays from the beginning on the periodic timer.
+    sequencer.PlayFile(nullptr);
+    EXPECT_EQ(1u, timer.startedPeriods.back());
+    EXPECT_EQ(0, sequencer.sleeping);
+    EXPECT_TRUE(timer.Fire());
+    const Timeline expected = {{1, Short(0x90, 0x3C, 0x40)}, {52, Short(0x90, 0x3C, 0x40)}};
     EXPECT_EQ(expected, Sent());
     EXPECT_EQ(0, timer.overlaps);
 }

@@ -81,10 +81,12 @@ inline void WriteFile(const std::string& path, const Bytes& bytes) {
 
 }  // namespace midi
 
-// A periodic timer that runs only when the test fires it. Its clock moves only by hand:
-// each Fire advances it by one period first, so callbacks keep a perfect grid unless a
-// test moves `now` itself. It keeps the bookkeeping the sequencer must get right: never
-// two timers at once, resolution raised and ended in pairs.
+// A periodic timer that runs only when the test fires it, on a clock that moves only by
+// hand. Fire is one step of the system's finest period: the clock moves on by it, and
+// the running timer's callback runs when its own period has come round (a timer of 5
+// periods runs on every fifth step), so callbacks keep a perfect grid unless a test
+// calls FireNow at times of its own. It keeps the bookkeeping the sequencer must get
+// right: never two timers at once, resolution raised and ended in pairs.
 class CManualMidiTimer : public CMidiTimer {
 public:
     UINT MinPeriod() override { return minPeriod; }
@@ -96,6 +98,8 @@ public:
         callback = proc;
         user = value;
         activeId = ++lastId;
+        activePeriod = period;
+        nextCall = now + 1000 * static_cast<int64_t>(period);
         return activeId;
     }
     void Kill(UINT id) override {
@@ -105,22 +109,24 @@ public:
     void Wait(DWORD milliseconds) override { waited += milliseconds; }
     int64_t NowMicroseconds() override { return now; }
 
-    // One period: the clock moves on by the running timer's period and its callback
-    // runs, if there is a timer. Returns whether it ran.
+    // One step; returns whether a callback ran.
     bool Fire() {
-        if (activeId == 0) return false;
-        now += 1000 * static_cast<int64_t>(startedPeriods.back());
-        return FireNow();
-    }
-    // The callback at the clock's time as it stands.
-    bool FireNow() {
-        if (activeId == 0) return false;
+        now += 1000 * static_cast<int64_t>(minPeriod);
         ++fired;
-        callback(activeId, 0, user, 0, 0);
-        return true;
+        if (activeId == 0 || now < nextCall) return false;
+        nextCall += 1000 * static_cast<int64_t>(activePeriod);
+        return Call();
     }
     void Fire(int periods) {
         for (int i = 0; i < periods; ++i) Fire();
+    }
+    // The running timer's callback at the clock's time as it stands, as a system that
+    // delivers callbacks early or late would; counts as a step of its own.
+    bool FireNow() {
+        if (activeId == 0) return false;
+        ++fired;
+        nextCall = now + 1000 * static_cast<int64_t>(activePeriod);
+        return Call();
     }
 
     UINT minPeriod = 1;
@@ -128,11 +134,23 @@ public:
     UINT activeId = 0;
     UINT lastId = 0;
     int overlaps = 0;
-    int fired = 0;
+    int fired = 0;             // steps
+    int calls = 0;             // callbacks run
+    UINT callingPeriod = 0;    // the period of the timer whose callback runs, 0 outside one
     DWORD waited = 0;
     std::vector<UINT> periodsBegun, periodsEnded, startedPeriods, kills;
 
 private:
+    bool Call() {
+        ++calls;
+        callingPeriod = activePeriod;
+        callback(activeId, 0, user, 0, 0);
+        callingPeriod = 0;
+        return true;
+    }
+
     LPTIMECALLBACK callback = nullptr;
     DWORD_PTR user = 0;
+    int64_t nextCall = 0;
+    UINT activePeriod = 0;
 };

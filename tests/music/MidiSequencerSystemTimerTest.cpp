@@ -78,6 +78,32 @@ TEST(MidiSequencerSystemTimer, StartsAndStopsWhileCallbacksRun) {
     std::remove(kLoop);
 }
 
+TEST(MidiSequencerSystemTimer, StopsWhileTheTimerSleepsThroughSilences) {
+    // Notes 31 ms apart: between them the periodic timer gives way to an alarm, so the
+    // stops below fall on alarms, on periodic timers and on the switches between them.
+    Bytes events;
+    for (int i = 0; i < 100; ++i) events = Cat({events, NoteOn(i ? 6 : 0, 0x30 + i % 32)});
+    WriteFile(kLoop, Song(0, 96, {Cat({events, EndOfTrack()})}));
+    SlowPort port;
+    port.devices = {"Synth"};
+    CMidiSequencer sequencer(port, CWinMidiTimer::Instance());
+    for (int round = 0; round < 12; ++round) {
+        sequencer.Open(nullptr);
+        const int opening = port.sends;
+        sequencer.PlayFile(kLoop);
+        Sleep(40 + round * 13 % 50);
+        const int played = port.sends - opening;
+        sequencer.Close();
+        EXPECT_EQ(0, port.inSend.load());
+        EXPECT_EQ(0, sequencer.timerRunning);
+        EXPECT_GE(played, 1);  // tick 0 at least, whatever the timer did
+    }
+    const int sent = port.sends;
+    Sleep(60);
+    EXPECT_EQ(sent, port.sends);
+    std::remove(kLoop);
+}
+
 TEST(MidiSequencerSystemTimer, WindowsPortPlaysOrFailsSoftly) {
     WriteFile(kLoop, Song(0, 96, {Cat({NoteOn(0, 0x3C), NoteOff(10, 0x3C), EndOfTrack()})}));
     CMidiSequencer sequencer(CWinMidiOutPort::Instance(), CWinMidiTimer::Instance());

@@ -250,18 +250,18 @@ TEST_F(SequencerTimingTest, LateAndEarlyCallbacksSendWhatIsDueByTheirOwnTime) {
     port.sent.clear();
     sequencer.PlayFile(kSong);
     timer.fired = 0;
-    const size_t timersBefore = timer.startedPeriods.size();
+    const size_t songsBefore = timer.periodsBegun.size();
     Lcg random{777};
     std::vector<int64_t> songTimes;  // of each callback, in us: the first one is song time 0
     int64_t start = -1;
-    while (timer.startedPeriods.size() == timersBefore && songTimes.size() < 200000) {
+    while (timer.periodsBegun.size() == songsBefore && songTimes.size() < 200000) {
         const uint32_t kind = random.Next(10);
         timer.now += kind == 0 ? 0 : kind == 1 ? 2000 + random.Next(4000) : 700 + random.Next(600);
         if (start < 0) start = timer.now;
         songTimes.push_back(timer.now - start);
         timer.FireNow();
     }
-    ASSERT_GT(timer.startedPeriods.size(), timersBefore) << "the song never ended";
+    ASSERT_GT(timer.periodsBegun.size(), songsBefore) << "the song never ended";
     Timeline expected;
     for (const TimedMessage& m : times.messages) {
         size_t k = 0;
@@ -272,6 +272,40 @@ TEST_F(SequencerTimingTest, LateAndEarlyCallbacksSendWhatIsDueByTheirOwnTime) {
     for (const auto& m : port.sent) sent.push_back({static_cast<int64_t>(m.time), m.message});
     EXPECT_TRUE(expected == sent) << FirstDifference(expected, sent);
     sequencer.Close();
+}
+
+TEST_F(SequencerTimingTest, ThroughSilencesTheTimerSleepsAndEveryMessageStillComesOnThePeriodicTimer) {
+    // Notes half a second apart, pairs 10 periods apart, a burst a tick apart, a tempo
+    // change in a silence and a silence of over 12 s (longer than one alarm may be).
+    TrackMaker sparse, pairs, burst, tempo;
+    for (uint32_t tick = 0; tick < 96 * 12; tick += 96) sparse.Note(tick, 0x40);
+    sparse.Note(96 * 12 + 2400, 0x41);
+    for (uint32_t tick = 2; tick < 96 * 12; tick += 192) pairs.Note(tick, 0x50, 1).Note(tick + 2, 0x51, 1);
+    for (uint32_t tick = 300; tick < 310; ++tick) burst.Note(tick, 0x52, 2);
+    tempo.SetTempo(150, 800000).SetTempo(700, 400000);
+    const Bytes file = FormatOne(96, {sparse.End(96 * 12 + 2400), pairs.End(0), burst.End(0), tempo.End(0)});
+    int64_t lastPeriod = 0;
+    const Timeline expected = Expected(file, 2, lastPeriod);
+
+    std::vector<UINT> sentBy;  // the period of the timer whose callback sent each message
+    port.clock = [this, &sentBy] {
+        sentBy.push_back(timer.callingPeriod);
+        return static_cast<double>(timer.fired);
+    };
+    const Timeline sent = Play(file, lastPeriod);
+    EXPECT_TRUE(expected == sent) << FirstDifference(expected, sent);
+    ASSERT_LE(sent.size(), sentBy.size());
+    sentBy.erase(sentBy.begin(), sentBy.end() - sent.size());  // opening the device sent the rest
+    EXPECT_EQ(std::vector<UINT>(sent.size(), 1u), sentBy);
+    EXPECT_EQ(0, timer.overlaps);
+    EXPECT_EQ(timer.periodsBegun.size(), timer.periodsEnded.size());
+    // A few callbacks for each period that sends something, and none for the rest.
+    std::vector<int64_t> busy;
+    for (const auto& m : expected)
+        if (busy.empty() || busy.back() != m.first) busy.push_back(m.first);
+    EXPECT_LE(timer.calls, 8 * static_cast<int>(busy.size()) + 2 * 13);
+    EXPECT_LT(timer.calls * 20, lastPeriod);
+    EXPECT_GT(*std::max_element(timer.startedPeriods.begin(), timer.startedPeriods.end()), 900u);
 }
 
 TEST(TempoMapReference, TimesFollowEveryChangeAtItsTick) {
