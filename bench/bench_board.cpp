@@ -17,7 +17,7 @@
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "app/CCursorSet.h"
-#include "game/BoardSprites.h"
+#include "game/ScreenLayout.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
 #include "persistence/CFile.h"
@@ -124,8 +124,8 @@ void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
     doc.ChangePage(window, 2);
     // Every file a build of page 2 reads: the background, the page's piece images, the
     // button strips and the label strip.
-    std::vector<std::string> names = {boardBackgroundName, pageLabelName};
-    for (int b = 0; b < kBoardButtonCount; ++b) names.push_back(boardButtonSpriteFiles[b]);
+    std::vector<std::string> names = {boardBackground.fileName, pageLabelStrip.fileName};
+    for (const ScreenButton& button : boardButtons) names.push_back(button.fileName);
     const PageLayout* layout = GetPageLayout(2);
     for (int set = 0; set < pieceSetCount; ++set)
         for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e)

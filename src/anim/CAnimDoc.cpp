@@ -11,7 +11,7 @@ CAnimDoc::CAnimDoc() : pages(CPageSelector::Instance()), saveOps(0) {}
 CAnimDoc::~CAnimDoc() {}
 
 void CAnimDoc::BuildScene(HWND window) {
-    SetBackgroundFromFile(window, boardBackgroundName);
+    SetBackgroundFromFile(window, boardBackground.fileName);
 
     const int page = pages->page;
     const PageLayout* layout = GetPageLayout(page);
@@ -34,11 +34,9 @@ void CAnimDoc::BuildScene(HWND window) {
         }
     }
 
-    for (int b = 0; b < kBoardButtonCount; ++b)
-        CreateGridSprite(boardButtonSprites[b], boardButtonSpriteFiles[b], kFirstButtonId + b);
-    SpriteSpec label = pageLabelSprite;
-    label.row = page;
-    CreateGridSprite(label, pageLabelName, kPageLabelId);
+    for (const ScreenButton& button : boardButtons)
+        CreateGridSprite(BoardButtonSprite(button), button.fileName, button.commandId);
+    CreateGridSprite(PageLabelSprite(page), pageLabelStrip.fileName, pageLabelId);
 }
 
 void CAnimDoc::LinkView(CAnimView* animView) {

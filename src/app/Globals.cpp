@@ -1,38 +1,50 @@
-// Every global object of the game, in one file so that they are built in the order
-// written here and torn down in the reverse order. The order of construction is:
+// Every global object of the game's construction order, in one file, so that they are
+// built in the order written here and torn down in the reverse order (C++ orders the
+// construction of globals only within one file). The order of construction is:
 //
 //   1. animation document
 //   2. animation view
-//   3. button image descriptors and button image paths (constant data, game/ScreenImages)
-//   4. button sets of the title and the board screens  (widgets)
+//   3. button image descriptors (their image paths are in the screen layout)
+//   4. button sets of the title and the board screens
 //   5. singleInstance
-//   6. directory string and file helpers                (imaging/persistence)
-//   7. screen image descriptors: title picture, tile, page label strip (game/ScreenImages)
+//   6. directory string
+//   7. screen image descriptors: title picture, tile, page label strip
 //   8. currentScreen, previousScreen, boardScreen, titleScreen
-//   9. options-file path strings                        (persistence)
-//  10. music player                                     (music)
-//  11. board background path, data-file and save-slot name tables (game/Catalogue)
-//  12. button-window maps and button subclass records   (widgets/ButtonSubclass.cpp,
-//      kept there with the invariant they share)
+//   9. options-file path strings
+//  10. music player
+//  11. data-file and save-slot name tables with the page layouts (the board background
+//      path is in the screen layout)
+//  12. button-window maps and button subclass records (their invariant is stated in
+//      widgets/ButtonSubclass.h)
 //  13. controller, last of all: it takes the cursor set (and the sound player) that
 //      the view's construction made.
 //
 // Single instances (cursor set, sound player, page selector, ...) are made on first
-// use by their Instance accessors, not here.
+// use by their Instance accessors, not here. The constant tables (the screen layout,
+// the page table, plain values such as screenWidth) are complete before any of these
+// are built.
 
 #include "app/Globals.h"
+
+#include <map>
+#include <string>
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "app/CAppController.h"
 #include "app/CCursorSet.h"
 #include "app/CSingleInstance.h"
-#include "game/screens/CBoardScreen.h"
 #include "game/CPageSelector.h"
+#include "game/Catalogue.h"
+#include "game/ScreenImages.h"
+#include "game/screens/CBoardScreen.h"
 #include "game/screens/CTitleScreen.h"
 #include "music/CMusicPlayer.h"
+#include "persistence/CInitialization.h"
+#include "persistence/Paths.h"
 #include "persistence/PuzzleFileOps.h"
 #include "widgets/ButtonGroup.h"
+#include "widgets/ButtonSubclass.h"
 
 int screenWidth = 1024;
 int screenHeight = 768;
@@ -48,12 +60,30 @@ CFullScreenWindow* mainWindow = nullptr;
 CAnimDoc document;
 CAnimView view(*CCursorSet::Instance());
 
+// 3: empty until the screens fill them.
+FrameSet playButtonFrames = {0, nullptr, nullptr, 0};
+FrameSet boardButtonFrames[boardButtonCount] = {};
+
 // 4
-CPlainButtonGroup titleButtonGroup(TitleButtonCount);
-CTrackingButtonGroup boardButtonGroup(BoardButtonCount, &view);
+CPlainButtonGroup titleButtonGroup(titleButtonCount);
+CTrackingButtonGroup boardButtonGroup(boardButtonCount, &view);
 
 // 5
 CSingleInstance singleInstance;
+
+// 6
+std::string currentDirectory;
+
+// 7: complete from the start.
+namespace {
+const struct FrameRect titleFrame = WholeFrame(titlePicture);
+const struct FrameRect tileFrame = WholeFrame(titleTile);
+const LabelCells labelCells = CellsOf(pageLabelStrip);
+}  // namespace
+const FrameSet titlePictureFrames = {1, &titleFrame, titlePicture.fileName, 0};
+const FrameSet titleTileFrames = {1, &tileFrame, titleTile.fileName, 0};
+const FrameSet pageLabelFrames = {pageLabelCellCount, labelCells.cells, pageLabelStrip.fileName,
+                                  0};
 
 // 8
 CScreen* currentScreen = nullptr;
@@ -61,14 +91,28 @@ CScreen* previousScreen = nullptr;
 CBoardScreen boardScreen(document, view, boardButtonGroup);
 CTitleScreen titleScreen(titleButtonGroup);
 
+// 9
+const char CInitialization::fileName[] = "\\options2.dta";
+std::string CInitialization::optionsPath;
+
 // 10
 CMusicPlayer musicPlayer;
+
+// 11
+const CatalogueTables catalogueTables;
+
+// 12: the maps before the records, whose destructors unhook and so use the maps.
+std::map<HWND, CButtonSubclass*> trackingButtonMap;
+std::map<HWND, CButtonSubclass*> plainButtonMap;
+CTrackingButtonSubclass trackingSubclasses[boardButtonCount];
+CPlainButtonSubclass plainSubclasses[titleButtonCount];
+CButtonSubclassesEnd buttonSubclassesEnd;
 
 // 13
 CAppController controller;
 
 // The save files of the pages the page selector chooses; made on first use, like the
-// other single instances.
+// other single instances, here where the store is tied to the page selector.
 PuzzleFileOps* PuzzleFileOps::Instance() {
     static PuzzleFileOps instance(*CPageSelector::Instance());
     return &instance;

@@ -1,7 +1,9 @@
 #pragma once
 
-// The process-wide values and global objects of the game. All global objects are
-// defined in Globals.cpp, so their construction order is the order written there.
+// The process-wide values and the global objects of the game's construction order.
+// Those objects are all defined in Globals.cpp, in that order (the objects declared in
+// the headers of their own folders among them); C++ orders construction only within
+// one file.
 
 #include <windows.h>
 

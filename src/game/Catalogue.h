@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "base/PageCount.h"
 #include "game/SpriteSpec.h"
 
 // The compiled-in catalogue: every piece has four images (loose, hole, placed, lifted),
@@ -26,10 +30,15 @@ const char* DataFileName(int fileIndex);
 // "\save2\page01.sav" ... "\save2\page30.sav"; null for another page number.
 const char* SaveSlotName(int page);
 
-// The picture behind every page, and the strip of page labels (31 cells of 106 x 40
-// stacked vertically; page p shows cell p, cell 0 is never shown).
-extern const char boardBackgroundName[];
-extern const char pageLabelName[];
-const int pageLabelCellWidth = 106;
-const int pageLabelCellHeight = 40;
-const int pageLabelCellCount = 31;
+// The data-file and save-slot name tables and the page layouts, built once from the
+// page table; the functions above read them. The one instance is defined with the other
+// global objects in app/Globals.cpp, in the order they are built.
+struct CatalogueTables {
+    CatalogueTables();
+    std::vector<std::string> fileNames;
+    std::vector<std::string> saveNames;
+    // Per page and set: the entries followed by the end entry.
+    std::vector<SpriteSpec> lists[pageCount][pieceSetCount];
+    PageLayout layouts[pageCount];
+};
+extern const CatalogueTables catalogueTables;

@@ -11,6 +11,8 @@
 // special: its hole and placed images are the whole page picture, from the hole's
 // position to the card's right and bottom edges, with the other holes left open.
 
+#include "game/ScreenLayout.h"
+
 struct PieceSize {
     int width, height;
 };
@@ -21,9 +23,9 @@ const int liftedShadow = 6;
 const int holeOutlineX = 10, holeOutlineY = 9;
 const int holePadRight = 10, holePadBottom = 9;
 
-// The board's picture tray (loose pieces stay clear of it) and the button bar.
+// The board's picture tray (loose pieces stay clear of it and of the button bar,
+// buttonBarTop in game/ScreenLayout.h).
 const int pictureLeft = 284, pictureTop = 34, pictureRight = 752, pictureBottom = 690;
-const int buttonBarTop = 693;
 // Every page picture (card) ends here; it starts at its first hole's position.
 const int cardRight = 744, cardBottom = 684;
 

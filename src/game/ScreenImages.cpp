@@ -1,50 +1,53 @@
 #include "game/ScreenImages.h"
 
-#include "base/Commands.h"
-
 namespace {
 
-const struct FrameRect titleFrame[] = {{0, 0, 460, 468}};
-
-struct LabelCells {
-    struct FrameRect cells[31];
-    LabelCells() {
-        for (int k = 0; k < 31; ++k) cells[k] = {0, 40 * k, 106, 40};
-    }
-};
-const LabelCells labelCells;
-
-const struct FrameRect playFrames[] = {{0, 0, 124, 50}, {0, 50, 124, 50}};
-const struct FrameRect smallButtonFrames[] = {{0, 0, 60, 59}, {0, 59, 60, 59}};
-const struct FrameRect clearFrames[] = {{0, 0, 128, 59}, {0, 59, 128, 59}};
-
-struct ButtonDescriptor {
-    const struct FrameRect* frames;
-    const char* fileName;
-    int commandId;
+// The two faces of a button, stacked in its file: up above pushed.
+struct ButtonFaces {
+    struct FrameRect faces[2];
 };
 
-const ButtonDescriptor boardButtons[boardButtonCount] = {
-    {smallButtonFrames, "\\data2\\m0002.dat", ID_QUIT},
-    {smallButtonFrames, "\\data2\\m0003.dat", ID_INFO},
-    {smallButtonFrames, "\\data2\\m0004.dat", ID_PREVPAGE},
-    {smallButtonFrames, "\\data2\\m0005.dat", ID_NEXTPAGE},
-    {clearFrames, "\\data2\\m0006.dat", ID_CLEAR},
-};
+ButtonFaces FacesOf(const ScreenButton& button) {
+    return {{{0, 0, button.width, button.height}, {0, button.height, button.width, button.height}}};
+}
+
+FrameSet FacesFrameSet(const ButtonFaces& faces, const ScreenButton& button) {
+    return {2, faces.faces, button.fileName, button.commandId};
+}
+
+ButtonDef WindowOf(const ScreenButton& button) {
+    return {nullptr, button.commandId, button.x, button.y, button.width, button.height};
+}
 
 }  // namespace
 
-const FrameSet titlePictureFrames = {1, titleFrame, "\\data2\\m0008.dat", 0};
-const FrameSet titleTileFrames = {1, titleFrame, "\\data2\\m0009.dat", 0};
-const FrameSet pageLabelFrames = {31, labelCells.cells, "\\data2\\m0010.dat", 0};
+struct FrameRect WholeFrame(const ScreenPicture& picture) {
+    return {0, 0, picture.width, picture.height};
+}
 
-FrameSet playButtonFrames = {0, nullptr, nullptr, 0};
-FrameSet boardButtonFrames[boardButtonCount] = {};
+LabelCells CellsOf(const LabelStrip& strip) {
+    LabelCells made;
+    for (int k = 0; k < pageLabelCellCount; ++k)
+        made.cells[k] = {0, strip.cellHeight * k, strip.cellWidth, strip.cellHeight};
+    return made;
+}
 
-void FillPlayButtonFrames() { playButtonFrames = {2, playFrames, "\\data2\\m0001.dat", ID_PLAY}; }
+void FillPlayButtonFrames() {
+    static const ButtonFaces faces = FacesOf(titleButtons[0]);
+    playButtonFrames = FacesFrameSet(faces, titleButtons[0]);
+}
 
 void FillBoardButtonFrames() {
-    for (int b = 0; b < boardButtonCount; ++b)
-        boardButtonFrames[b] = {2, boardButtons[b].frames, boardButtons[b].fileName,
-                                boardButtons[b].commandId};
+    static ButtonFaces faces[boardButtonCount];
+    for (int b = 0; b < boardButtonCount; ++b) {
+        faces[b] = FacesOf(boardButtons[b]);
+        boardButtonFrames[b] = FacesFrameSet(faces[b], boardButtons[b]);
+    }
 }
+
+// Read from the layout's constant tables, which are complete before any of this runs.
+ButtonDef titleButtonDefs[titleButtonCount] = {WindowOf(titleButtons[0])};
+ButtonDef boardButtonDefs[boardButtonCount] = {
+    WindowOf(boardButtons[0]), WindowOf(boardButtons[1]), WindowOf(boardButtons[2]),
+    WindowOf(boardButtons[3]), WindowOf(boardButtons[4]),
+};

@@ -1,22 +1,35 @@
 #pragma once
 
+// The image descriptors of the screens and their buttons, and the tables their button
+// windows are made from, all made from the screen layout (game/ScreenLayout.h). Frame 0
+// of a button is its up look, frame 1 its pushed look. The screen pictures are complete
+// from the start; the button descriptors start empty and are filled by the screens
+// before their images are loaded. The descriptors are defined with the other global
+// objects in app/Globals.cpp, in the order they are built.
+
+#include "game/ScreenLayout.h"
 #include "imaging/FrameSet.h"
+#include "widgets/ButtonGroup.h"
 
-// The image descriptors of the screens and their buttons. Frame 0 of a button is its
-// up look, frame 1 its pushed look. The screen pictures are complete from the start;
-// the button descriptors start empty and are filled by the screens before their
-// images are loaded.
-
-extern const FrameSet titlePictureFrames;  // "\data2\m0008.dat", 460 x 468
-extern const FrameSet titleTileFrames;     // "\data2\m0009.dat", its top-left 8 x 8 tiles the title
-extern const FrameSet pageLabelFrames;     // "\data2\m0010.dat", cell k = page k
-
-enum BoardButton { QuitButton, InfoButton, PrevPageButton, NextPageButton, ClearButton };
-const int boardButtonCount = 5;
+extern const FrameSet titlePictureFrames;
+extern const FrameSet titleTileFrames;
+extern const FrameSet pageLabelFrames;  // cell k = page k
 
 extern FrameSet playButtonFrames;
 extern FrameSet boardButtonFrames[boardButtonCount];
 
-// Fill the descriptors: the play button's, and the five board buttons' in the order above.
+// Fill the descriptors: the play button's, and the five board buttons' in layout order.
 void FillPlayButtonFrames();
 void FillBoardButtonFrames();
+
+// The frames of a picture shown whole, and the cells of the page label strip.
+struct FrameRect WholeFrame(const ScreenPicture& picture);
+struct LabelCells {
+    struct FrameRect cells[pageLabelCellCount];
+};
+LabelCells CellsOf(const LabelStrip& strip);
+
+// The button windows of the title and of the board, in layout order; CreateButtons
+// fills in their handles.
+extern ButtonDef titleButtonDefs[titleButtonCount];
+extern ButtonDef boardButtonDefs[boardButtonCount];

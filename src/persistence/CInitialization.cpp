@@ -9,11 +9,9 @@
 #include "persistence/Serializer.h"
 
 const char CInitialization::headerText[] = "PUZLOPTN";
-const char CInitialization::fileName[] = "\\options2.dta";
 int CInitialization::showDirections = 1;
 int CInitialization::musicOn = 1;
 int CInitialization::lastPage = 1;
-std::string CInitialization::optionsPath;
 
 CInitialization::CInitialization() {
     showDirections = 1;

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-std::string currentDirectory;
-
 void MakePath(std::string& out, const std::string& name) {
     out += currentDirectory;
     out += name;

@@ -1,5 +1,6 @@
 #include "persistence/PuzzleFileOps.h"
 
+#include "base/Commands.h"
 #include "base/Log.h"
 #include "persistence/CSerializable.h"
 #include "persistence/DeSerializer.h"
@@ -39,8 +40,10 @@ void PuzzleFileOps::WriteSprites(const std::string& path) {
         out.PutString(headerText);
         out.PutInt(fileVersion);
         out.PutInt(document->PlacedCount());
+        // Only the pieces: the ids of the board's buttons (its commands, ID_QUIT on) and
+        // of its page label are larger, and so are negative ids taken as unsigned.
         document->ForEachSprite([&](int id, CSerializable& record) {
-            if (static_cast<unsigned>(id) < storedIdLimit) record.Serialize(out);
+            if (static_cast<unsigned>(id) < ID_QUIT) record.Serialize(out);
         });
     });
 }

@@ -42,9 +42,6 @@ public:
 
     static const char headerText[];
     static const int fileVersion = 512;
-    // Sprites whose id, taken as unsigned, is below this are stored: the pieces, not the
-    // buttons (10001 to 10005) nor the page label (10006).
-    static const unsigned storedIdLimit = 10001;
 
     CSaveSlots& pages;
 

@@ -3,18 +3,6 @@
 #include "widgets/ButtonImage.h"
 #include "widgets/ButtonSubclass.h"
 
-ButtonDef titleButtonDefs[TitleButtonCount] = {
-    {nullptr, 10000, 450, 542, 124, 50},
-};
-
-ButtonDef boardButtonDefs[BoardButtonCount] = {
-    {nullptr, 10001, 20, 693, 60, 59},
-    {nullptr, 10002, 88, 693, 60, 59},
-    {nullptr, 10003, 399, 693, 60, 59},
-    {nullptr, 10004, 565, 693, 60, 59},
-    {nullptr, 10005, 876, 693, 128, 59},
-};
-
 void ShowDrawingNow() {
     // Looks for a message nobody posts: nothing is taken from the queue, and finding
     // it empty is what makes Wine hand the window's drawing to the display.
@@ -56,13 +44,13 @@ void CButtonGroup::Draw(HDC dc, int state, int index, const POINT* point,
 
 namespace {
 
-// Hooks (window given) or unhooks (null) records[i] for every button of a group.
-// At exit the records go before the groups; then there is nothing left to unhook.
-template <typename Record, int N>
-void HookEach(Record (&records)[N], const ButtonDef* defs, int count, bool hook) {
+// Hooks (window given) or unhooks (null) records[i] for every button of a group; the
+// records hold one for each button. At exit the records go before the groups; then
+// there is nothing left to unhook.
+template <typename Record>
+void HookEach(Record* records, const ButtonDef* defs, int count, bool hook) {
     if (!ButtonSubclassesAlive()) return;
-    for (int i = 0; i < count && i < N; ++i)
-        records[i].Hook(hook && defs ? defs[i].hwnd : nullptr);
+    for (int i = 0; i < count; ++i) records[i].Hook(hook && defs ? defs[i].hwnd : nullptr);
 }
 
 }  // namespace

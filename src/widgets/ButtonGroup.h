@@ -17,12 +17,6 @@ struct ButtonDef {
     int32_t x, y, width, height;
 };
 
-enum { TitleButtonCount = 1, BoardButtonCount = 5 };
-
-// The title's play button and the board's quit, info, previous, next and clear.
-extern ButtonDef titleButtonDefs[TitleButtonCount];
-extern ButtonDef boardButtonDefs[BoardButtonCount];
-
 // Puts what was just drawn on the screen before the caller blocks (the key press's
 // wait with the button pushed). Windows draws a button face straight to the screen;
 // Wine holds a window's drawing back until the thread next looks at its queue.

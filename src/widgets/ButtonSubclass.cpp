@@ -1,24 +1,12 @@
 #include "widgets/ButtonSubclass.h"
 
-
-// Maps first, then the records: the records' destructors still use the maps.
-std::map<HWND, CButtonSubclass*> trackingButtonMap;
-std::map<HWND, CButtonSubclass*> plainButtonMap;
-
-CTrackingButtonSubclass trackingSubclasses[TrackingButtonCount];
-CPlainButtonSubclass plainSubclasses[PlainButtonCount];
-
 namespace {
 
 bool subclassesAlive = true;
 
-// Defined after the records, so torn down just before them: from then on the
-// groups leave the records alone.
-struct SubclassTeardown {
-    ~SubclassTeardown() { subclassesAlive = false; }
-} subclassTeardown;
-
 }  // namespace
+
+CButtonSubclassesEnd::~CButtonSubclassesEnd() { subclassesAlive = false; }
 
 bool ButtonSubclassesAlive() { return subclassesAlive; }
 

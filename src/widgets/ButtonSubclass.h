@@ -52,15 +52,20 @@ extern std::map<HWND, CButtonSubclass*> plainButtonMap;
 // loaded its cursors; until then a button shows none.
 void SetButtonCursor(HCURSOR arrow);
 
-enum { TrackingButtonCount = 5, PlainButtonCount = 1 };
+// Record i serves button i of its group; there is one record for each button of the
+// board's group (tracking) and of the title's (plain). Built after the maps and torn
+// down before them, as the records' destructors unhook and so still use the maps. The
+// maps and records are defined with the other global objects in app/Globals.cpp.
+extern CTrackingButtonSubclass trackingSubclasses[];
+extern CPlainButtonSubclass plainSubclasses[];
 
-// Record i serves button i of its group. Built after the maps and torn down before
-// them (same file, so the order holds); each record unhooks itself on teardown.
-extern CTrackingButtonSubclass trackingSubclasses[TrackingButtonCount];
-extern CPlainButtonSubclass plainSubclasses[PlainButtonCount];
-
-// False once the record arrays are being torn down, so the button groups, which
-// outlive them, no longer reach into destroyed records.
+// Defined right after the records, so it is torn down just before them: from then on
+// ButtonSubclassesAlive is false and the button groups, which outlive the records, no
+// longer reach into destroyed records.
+class CButtonSubclassesEnd {
+public:
+    ~CButtonSubclassesEnd();
+};
 bool ButtonSubclassesAlive();
 
 LRESULT CALLBACK PlainButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

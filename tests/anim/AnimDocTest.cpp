@@ -74,7 +74,7 @@ TEST_F(AnimDocTest, FreshPageOneStacksLooseHolesPlacedLiftedThenButtonsAndLabel)
         CGridSprite* button = dynamic_cast<CGridSprite*>(doc.FindSprite(id));
         ASSERT_NE(nullptr, button) << id;
         EXPECT_EQ(0, button->GetRow());
-        EXPECT_EQ(boardButtonSprites[id - 10001].x, button->GetX());
+        EXPECT_EQ(boardButtons[id - 10001].x, button->GetX());
         EXPECT_EQ(693, button->GetY());
         EXPECT_EQ(59, button->GetCellHeight());
     }

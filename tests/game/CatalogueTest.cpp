@@ -66,17 +66,12 @@ TEST(Catalogue, DataFileNamesFollowSetLetterAndThreeDigitNumber) {
     }
 }
 
-TEST(Catalogue, SaveSlotsBoardAndLabelNames) {
+TEST(Catalogue, SaveSlotNames) {
     EXPECT_STREQ("\\save2\\page01.sav", SaveSlotName(1));
     EXPECT_STREQ("\\save2\\page09.sav", SaveSlotName(9));
     EXPECT_STREQ("\\save2\\page30.sav", SaveSlotName(30));
     EXPECT_EQ(nullptr, SaveSlotName(0));
     EXPECT_EQ(nullptr, SaveSlotName(31));
-    EXPECT_STREQ("\\data2\\m0011.dat", boardBackgroundName);
-    EXPECT_STREQ("\\data2\\m0010.dat", pageLabelName);
-    EXPECT_EQ(106, pageLabelCellWidth);
-    EXPECT_EQ(40, pageLabelCellHeight);
-    EXPECT_EQ(31, pageLabelCellCount);
 }
 
 TEST(Catalogue, EveryEntryKeepsTheListRules) {

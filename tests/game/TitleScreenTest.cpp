@@ -7,6 +7,7 @@
 #include "persistence/Paths.h"
 #include "support/BoardFixture.h"
 #include "support/PaintTarget.h"
+#include "game/ScreenImages.h"
 #include "widgets/ButtonGroup.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Paint.h"
 #include "Scenery.h"
 #include "Text.h"
+#include "game/ScreenLayout.h"
 
 namespace {
 
@@ -125,21 +126,21 @@ void DrawButtonFace(cairo_t* cr, double x, double y, double w, double h, bool pu
 }
 
 Image RenderBoardBackground() {
-    cairo_surface_t* s = NewSurface(1024, 768);
+    cairo_surface_t* s = NewSurface(boardBackground.width, boardBackground.height);
     cairo_t* cr = cairo_create(s);
     DrawBoard(cr);
     cairo_destroy(cr);
-    Image out = FromSurface(s, 0, 0, 1024, 768);
+    Image out = FromSurface(s, 0, 0, boardBackground.width, boardBackground.height);
     cairo_surface_destroy(s);
     return out;
 }
 
-// The title background: an 8 x 8 pattern, repeated over the whole tile.
+// The title background: a tileStep x tileStep pattern, repeated over the whole tile.
 static Image TitleTile() {
-    Image tile(460, 468);
-    for (int y = 0; y < 468; ++y)
-        for (int x = 0; x < 460; ++x) {
-            const int px = x % 8, py = y % 8;
+    Image tile(titleTile.width, titleTile.height);
+    for (int y = 0; y < titleTile.height; ++y)
+        for (int x = 0; x < titleTile.width; ++x) {
+            const int px = x % tileStep, py = y % tileStep;
             uint32_t c = 0xA8DCF5;
             if ((px == 1 || px == 2) && (py == 1 || py == 2)) c = 0xC9EAFA;
             if ((px == 5 || px == 6) && (py == 5 || py == 6)) c = 0x95D2F0;
@@ -149,12 +150,14 @@ static Image TitleTile() {
 }
 
 Image RenderTitlePicture() {
-    // Drawn over the background pattern where the picture sits (282, 150), so its round
-    // corners show the title screen's own background.
+    // Drawn over the background pattern where the picture sits, so its round corners
+    // show the title screen's own background.
     const Image tile = TitleTile();
-    Image base(460, 468);
-    for (int y = 0; y < 468; ++y)
-        for (int x = 0; x < 460; ++x) base.Set(x, y, tile.At((x + 282) % 8, (y + 150) % 8));
+    const ScreenPicture& at = titlePicture;
+    Image base(at.width, at.height);
+    for (int y = 0; y < at.height; ++y)
+        for (int x = 0; x < at.width; ++x)
+            base.Set(x, y, tile.At((x + at.x) % tileStep, (y + at.y) % tileStep));
     return DrawOver(base, [](cairo_t* cr) {
         RoundedRect(cr, 0, 0, 460, 468, 26);
         SetColour(cr, 0xFFF8E8);
@@ -185,37 +188,55 @@ Image RenderTitlePicture() {
     });
 }
 
+namespace {
+
+// The game names its files "\data2\m0001.dat"; here they go into the data folder.
+std::string InDataFolder(const std::string& dir, const char* gameName) {
+    const char* slash = std::strrchr(gameName, '\\');
+    return dir + "/" + (slash ? slash + 1 : gameName);
+}
+
+}  // namespace
+
 bool WriteScreens(const Image& board, const Image& title, const std::string& dir) {
     bool ok = true;
-    // Two faces stacked: up, then pushed; drawn over what lies under the button.
-    auto button = [&](const char* name, const Image& under, int x, int y, int w, int h, const char* icon,
+    // Two faces stacked: up, then pushed; drawn over what lies under the button at
+    // (x, y) of `under`.
+    auto button = [&](const ScreenButton& b, const Image& under, int x, int y, const char* icon,
                       uint32_t colour) {
-        Image faces(w, 2 * h);
+        Image faces(b.width, 2 * b.height);
         for (int pushed = 0; pushed < 2; ++pushed) {
-            Image face = DrawOver(Crop(under, x, y, w, h), [&](cairo_t* cr) {
-                DrawButtonFace(cr, 0, 0, w, h, pushed != 0, icon, colour);
+            Image face = DrawOver(Crop(under, x, y, b.width, b.height), [&](cairo_t* cr) {
+                DrawButtonFace(cr, 0, 0, b.width, b.height, pushed != 0, icon, colour);
             });
-            Paste(faces, face, 0, pushed * h);
+            Paste(faces, face, 0, pushed * b.height);
         }
-        ok &= WriteB2(dir + "/" + name, faces);
+        ok &= WriteB2(InDataFolder(dir, b.fileName), faces);
     };
-    button("m0001.dat", title, 450 - 282, 542 - 150, 124, 50, "play", 0x4CB944);
-    button("m0002.dat", board, 20, 693, 60, 59, "quit", 0xE8504A);
-    button("m0003.dat", board, 88, 693, 60, 59, "info", 0x5E8BF2);
-    button("m0004.dat", board, 399, 693, 60, 59, "prev", 0xF7A33C);
-    button("m0005.dat", board, 565, 693, 60, 59, "next", 0xF7A33C);
-    button("m0006.dat", board, 876, 693, 128, 59, "clear", 0x3BB8A4);
-    ok &= WriteB2(dir + "/m0008.dat", title);
-    // The title background repeats the tile's top-left 8 x 8 pixels; the whole tile is
-    // that pattern, so it also looks right drawn whole.
-    ok &= WriteB2(dir + "/m0009.dat", TitleTile());
+    // The play button lies on the title picture, the others on the board.
+    const ScreenButton& play = titleButtons[0];
+    button(play, title, play.x - titlePicture.x, play.y - titlePicture.y, "play", 0x4CB944);
+    const struct {
+        const char* icon;
+        uint32_t colour;
+    } looks[boardButtonCount] = {
+        {"quit", 0xE8504A}, {"info", 0x5E8BF2}, {"prev", 0xF7A33C}, {"next", 0xF7A33C}, {"clear", 0x3BB8A4},
+    };
+    for (int b = 0; b < boardButtonCount; ++b)
+        button(boardButtons[b], board, boardButtons[b].x, boardButtons[b].y, looks[b].icon, looks[b].colour);
+    ok &= WriteB2(InDataFolder(dir, titlePicture.fileName), title);
+    // The title background repeats the tile's top-left corner; the whole tile is that
+    // pattern, so it also looks right drawn whole.
+    ok &= WriteB2(InDataFolder(dir, titleTile.fileName), TitleTile());
     // Page labels: cell k shows k on a plaque over the board where the label sits.
-    Image strip(106, 40 * 31);
-    const Image under = Crop(board, 459, 704, 106, 40);
-    for (int k = 0; k < 31; ++k) {
+    const LabelStrip& labels = pageLabelStrip;
+    const int w = labels.cellWidth, h = labels.cellHeight;
+    Image strip(w, h * pageLabelCellCount);
+    const Image under = Crop(board, labels.x, labels.y, w, h);
+    for (int k = 0; k < pageLabelCellCount; ++k) {
         Image cell = DrawOver(under, [&](cairo_t* cr) {
             if (k == 0) return;
-            RoundedRect(cr, 6, 2, 94, 36, 12);
+            RoundedRect(cr, 6, 2, w - 12, h - 4, 12);
             SetColour(cr, 0xFFF6DC);
             cairo_fill_preserve(cr);
             SetColour(cr, inkColour);
@@ -223,11 +244,11 @@ bool WriteScreens(const Image& board, const Image& title, const std::string& dir
             cairo_stroke(cr);
             char text[8];
             std::snprintf(text, sizeof text, "%d", k);
-            DrawText(cr, text, "DejaVu Sans Bold 20", 53, 20, 0xF25C54, 3.5, 0x6E2A20);
+            DrawText(cr, text, "DejaVu Sans Bold 20", w / 2.0, h / 2.0, 0xF25C54, 3.5, 0x6E2A20);
         });
-        Paste(strip, cell, 0, 40 * k);
+        Paste(strip, cell, 0, h * k);
     }
-    ok &= WriteB2(dir + "/m0010.dat", strip);
-    ok &= WriteB2(dir + "/m0011.dat", board);
+    ok &= WriteB2(InDataFolder(dir, labels.fileName), strip);
+    ok &= WriteB2(InDataFolder(dir, boardBackground.fileName), board);
     return ok;
 }

@@ -4,7 +4,6 @@
 #include "anim/CAnimView.h"
 #include "base/Commands.h"
 #include "base/ScopedHandles.h"
-#include "game/BoardSprites.h"
 #include "game/CPageSelector.h"
 #include "game/ScreenImages.h"
 #include "widgets/ButtonGroup.h"
@@ -25,7 +24,7 @@ void CBoardScreen::Enter(HWND window) {
 }
 
 void CBoardScreen::DrawLabel(HDC dc) {
-    if (pages) label.DrawFrame(dc, pages->page, POINT{kPageLabelX, kPageLabelY});
+    if (pages) label.DrawFrame(dc, pages->page, POINT{pageLabelStrip.x, pageLabelStrip.y});
 }
 
 void CBoardScreen::Paint(HDC dc) {
@@ -55,7 +54,7 @@ void CBoardScreen::SetupButtons(HWND window) {
 
 void CBoardScreen::PressButton(HWND window, int id) {
     const int index = id - ID_QUIT;
-    HWND button = index >= 0 && index < BoardButtonCount ? boardButtonDefs[index].hwnd : nullptr;
+    HWND button = index >= 0 && index < boardButtonCount ? boardButtonDefs[index].hwnd : nullptr;
     if (button) {
         SendMessageA(button, BM_SETSTATE, 1, 0);
         ShowDrawingNow();

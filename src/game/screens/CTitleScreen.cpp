@@ -8,15 +8,6 @@
 #include "game/ScreenImages.h"
 #include "widgets/ButtonGroup.h"
 
-namespace {
-
-// Drawn every 8 pixels, each tile would cover the previous one except its top-left
-// 8 x 8 pixels, so only that corner of the tile shows, repeated over the screen.
-const int kTileStep = 8;
-const POINT kPictureAt = {282, 150};  // the 460 x 468 picture centred on 1024 x 768
-
-}  // namespace
-
 void CTitleScreen::Enter(HWND window) {
     picture.SetFrameSet(&titlePictureFrames);
     tile.SetFrameSet(&titleTileFrames);
@@ -27,13 +18,13 @@ void CTitleScreen::Enter(HWND window) {
 void CTitleScreen::Compose(HDC dc) {
     // The same picture as drawing the whole tile at every step, for a handful of copies
     // instead of twelve thousand: one corner, then the filled part doubled across and down.
-    const struct FrameRect corner = {0, 0, kTileStep, kTileStep};
+    const struct FrameRect corner = {0, 0, tileStep, tileStep};
     tile.DrawPart(dc, POINT{0, 0}, corner);
-    for (int w = kTileStep; w < screenWidth; w *= 2)
-        BitBlt(dc, w, 0, std::min(w, screenWidth - w), kTileStep, dc, 0, 0, SRCCOPY);
-    for (int h = kTileStep; h < screenHeight; h *= 2)
+    for (int w = tileStep; w < screenWidth; w *= 2)
+        BitBlt(dc, w, 0, std::min(w, screenWidth - w), tileStep, dc, 0, 0, SRCCOPY);
+    for (int h = tileStep; h < screenHeight; h *= 2)
         BitBlt(dc, 0, h, screenWidth, std::min(h, screenHeight - h), dc, 0, 0, SRCCOPY);
-    picture.DrawFrame(dc, 0, kPictureAt);
+    picture.DrawFrame(dc, 0, POINT{titlePicture.x, titlePicture.y});
 }
 
 void CTitleScreen::Paint(HDC dc) {
