@@ -3,7 +3,9 @@
 // The Standard MIDI File reader: loads a format 0 or 1 file (optionally inside a RIFF
 // wrapper) into one byte buffer per track and checks every event of every track up
 // front, so the sequencer's interpreter, which reads without bounds checks, always
-// meets an End of Track before the end of a buffer, and the timer never touches disk.
+// meets an End of Track before the end of a buffer. The timer thread reads the file
+// only when the song ends and starts again (CMidiSequencer::RestartFromCallback);
+// between two starts it never touches disk.
 
 #include <cstdint>
 
