@@ -77,46 +77,57 @@ void MeasureDragStep(HWND window, CAnimDoc& doc, CAnimView& view) {
     HGDIOBJ before = SelectObject(memoryDC, section32);
     if (bits) std::memset(bits, 0x40, size_t(4) * 1024 * 768);
 
-    std::vector<Job> jobs(5);
-    jobs[0].work = [&] {
-        for (const RECT& r : rects)
-            BitBlt(windowDC, r.left, r.top, r.right - r.left, r.bottom - r.top, memoryDC, r.left,
-                   r.top, SRCCOPY);
-        GdiFlush();
-    };
-    jobs[1].work = [&] {
-        place(++step);
+    // Each depth of the view's section in turn, each with the floor measured again
+    // alongside.
+    for (int depth : {32, 24}) {
+        view.SetSectionDepth(depth);
+        view.CreateOffscreen(window, doc.background);
+        view.RefreshBackground();
         view.Redraw(window);
-        GdiFlush();
-    };
-    jobs[2].work = [&] { for (const RECT& r : rects) view.Compose(&r); };
-    jobs[3].work = [&] {
-        for (const RECT& r : rects) view.BlitToWindow(window, &r);
-        GdiFlush();
-    };
-    jobs[4].work = [&] {
-        for (const RECT& r : rects)
-            for (int y = r.top; y < r.bottom; ++y)
-                std::memcpy(&to[size_t(y) * stride + 3 * r.left], &from[size_t(y) * stride + 3 * r.left],
-                            size_t(3) * (r.right - r.left));
-        sink = to[to.size() / 2];
-    };
-    TimeJobs(jobs, 0.02, 9);
+        std::vector<Job> jobs(5);
+        jobs[0].work = [&] {
+            for (const RECT& r : rects)
+                BitBlt(windowDC, r.left, r.top, r.right - r.left, r.bottom - r.top, memoryDC,
+                       r.left, r.top, SRCCOPY);
+            GdiFlush();
+        };
+        jobs[1].work = [&] {
+            place(++step);
+            view.Redraw(window);
+            GdiFlush();
+        };
+        jobs[2].work = [&] { for (const RECT& r : rects) view.Compose(&r); };
+        jobs[3].work = [&] {
+            for (const RECT& r : rects) view.BlitToWindow(window, &r);
+            GdiFlush();
+        };
+        jobs[4].work = [&] {
+            for (const RECT& r : rects)
+                for (int y = r.top; y < r.bottom; ++y)
+                    std::memcpy(&to[size_t(y) * stride + 3 * r.left],
+                                &from[size_t(y) * stride + 3 * r.left],
+                                size_t(3) * (r.right - r.left));
+            sink = to[to.size() / 2];
+        };
+        TimeJobs(jobs, 0.02, 9);
+        const double floor = jobs[0].best;
+        std::printf("drag step, %d-bit section: %zu dirty rectangle(s), %zu bytes | floor (32-bit"
+                    " section to the window, kept DC) %7.1f us\n",
+                    depth, rects.size(), bytes, floor * 1e6);
+        std::printf("           SetPosition + Redraw %7.1f us %6.2fx the floor (aim 6x)\n",
+                    jobs[1].best * 1e6, jobs[1].best / floor);
+        std::printf("           of which compose %7.1f us %6.2fx, copy to the window %7.1f us"
+                    " %6.2fx; memcpy of the bytes %7.1f us %6.2fx\n",
+                    jobs[2].best * 1e6, jobs[2].best / floor, jobs[3].best * 1e6,
+                    jobs[3].best / floor, jobs[4].best * 1e6, jobs[4].best / floor);
+    }
+    view.SetSectionDepth(32);
+    view.CreateOffscreen(window, doc.background);
     view.OnLButtonUp(window, 0, 0);
     SelectObject(memoryDC, before);
     DeleteDC(memoryDC);
     DeleteObject(section32);
     ReleaseDC(window, windowDC);
-    const double floor = jobs[0].best;
-    std::printf("drag step: %zu dirty rectangle(s), %zu bytes | floor (32-bit section to the"
-                " window, kept DC) %7.1f us\n",
-                rects.size(), bytes, floor * 1e6);
-    std::printf("           SetPosition + Redraw %7.1f us %6.2fx the floor (aim 6x)\n",
-                jobs[1].best * 1e6, jobs[1].best / floor);
-    std::printf("           of which compose %7.1f us %6.2fx, copy to the window %7.1f us %6.2fx;"
-                " memcpy of the bytes %7.1f us %6.2fx\n",
-                jobs[2].best * 1e6, jobs[2].best / floor, jobs[3].best * 1e6,
-                jobs[3].best / floor, jobs[4].best * 1e6, jobs[4].best / floor);
 }
 
 void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
@@ -204,6 +215,7 @@ int main() {
     MeasureDragStep(window, doc, view);
     MeasurePageTurn(window, doc, view);
     doc.DeleteContents();
+    view.ReleaseWindowDC();
     DestroyWindow(window);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/ScopedHandles.h"
+#include "imaging/BlitRows.h"
 #include "imaging/CDIBImage.h"
 
 CAnimViewBase::CAnimViewBase(int dib)
@@ -10,11 +11,31 @@ CAnimViewBase::CAnimViewBase(int dib)
       fullRect{0, 0, 0, 0},
       offscreen(0),
       sectionDC(0),
-      sectionDCBitmap(0) {}
+      sectionDCBitmap(0),
+      sectionDepth(32),
+      sectionPixels(0),
+      dcWindow(0),
+      windowDC(0) {}
 
 CAnimViewBase::~CAnimViewBase() {
+    ReleaseWindowDC();
     delete offscreen;
     DeleteSection();
+}
+
+void CAnimViewBase::ReleaseWindowDC() {
+    if (windowDC && IsWindow(dcWindow)) ReleaseDC(dcWindow, windowDC);
+    windowDC = 0;
+    dcWindow = 0;
+}
+
+HDC CAnimViewBase::WindowDC(HWND window) {
+    if (window != dcWindow || !windowDC) {
+        ReleaseWindowDC();
+        windowDC = GetDC(window);
+        dcWindow = windowDC ? window : 0;
+    }
+    return windowDC;
 }
 
 void CAnimViewBase::DeleteSection() {
@@ -25,6 +46,7 @@ void CAnimViewBase::DeleteSection() {
     }
     if (dibSection) DeleteObject(dibSection);
     dibSection = 0;
+    sectionPixels = 0;
 }
 
 void CAnimViewBase::GetOffscreenRect(RECT& r) const {
@@ -45,7 +67,23 @@ int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
     ScopedGetDC windowDC(window);
     HDC dc = windowDC.Get();
     int made = 0;
-    if (useDibSection) {
+    if (useDibSection && sectionDepth == 32) {
+        DeleteSection();
+        BITMAPINFO wide = {};
+        wide.bmiHeader = background->GetHeader()->bmiHeader;
+        wide.bmiHeader.biBitCount = 32;
+        wide.bmiHeader.biSizeImage = 0;
+        void* bits = 0;
+        dibSection = CreateDIBSection(dc, &wide, DIB_RGB_COLORS, &bits, 0, 0);
+        sectionPixels = static_cast<unsigned char*>(bits);
+        made = dibSection && bits &&
+               offscreen->Create(background->GetWidth(), background->GetHeight());
+        if (made) {
+            sectionDC = CreateCompatibleDC(dc);
+            sectionDCBitmap = sectionDC ? SelectObject(sectionDC, dibSection) : 0;
+            made = sectionDC != 0;
+        }
+    } else if (useDibSection) {
         DeleteSection();
         void* bits = 0;
         // DIB_PAL_COLORS as the game always did; a 24-bit header has no colour table,
@@ -73,10 +111,23 @@ int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
 
 void CAnimViewBase::AddDirtyRect(const RECT& r) { dirtyRects.Add(r); }
 
+// The area of the composed picture into the 32-bit section, both bottom-up.
+void CAnimViewBase::Widen(const RECT& r) {
+    const int32_t width = offscreen->GetWidth(), height = offscreen->GetHeight();
+    const int32_t w = r.right - r.left, h = r.bottom - r.top;
+    const int32_t lowest = height - r.bottom;  // the area's first row in memory
+    const BlitRows::Rect rows = {sectionPixels + (size_t(lowest) * width + r.left) * 4, 4 * width,
+                                 offscreen->GetPixels() + size_t(lowest) * CDIBImage::Stride(width) +
+                                     3 * r.left,
+                                 CDIBImage::Stride(width), w, h};
+    // GDI may still be reading the section for the last copy.
+    GdiFlush();
+    BlitRows::CopyTo32(rows);
+}
+
 void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
     if (!offscreen) return;
-    ScopedGetDC windowDC(window);
-    HDC dc = windowDC.Get();
+    HDC dc = WindowDC(window);
     RECT board;
     GetOffscreenRect(board);
     if (!area) {
@@ -88,6 +139,7 @@ void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
         const int w = r.right - r.left;
         const int h = r.bottom - r.top;
         if (useDibSection) {
+            if (sectionPixels) Widen(r);
             BitBlt(dc, r.left, r.top, w, h, sectionDC, r.left, r.top, SRCCOPY);
         } else {
             // Bottom-up rows: the source's lower-left corner is counted from the bottom.

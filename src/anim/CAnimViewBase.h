@@ -12,8 +12,8 @@ class CDIBImage;
 // drawn to the window except from the off-screen picture, so the board never flickers.
 class CAnimViewBase : public CDirtyRectSink {
 public:
-    // useDibSection 1: the off-screen pixels live in a GDI DIB section copied with
-    // BitBlt; 0: plain memory copied with StretchDIBits.
+    // useDibSection 1: the off-screen picture reaches the window through a GDI DIB
+    // section copied with BitBlt; 0: plain memory copied with StretchDIBits.
     explicit CAnimViewBase(int useDibSection);
     virtual ~CAnimViewBase();
 
@@ -26,12 +26,21 @@ public:
     // (Re)creates the off-screen picture in the background's size and format; its
     // contents are left for the next compose.
     int CreateOffscreen(HWND window, const CDIBImage* background);
+    // Bits per pixel of the DIB section, from the next CreateOffscreen on. 32 (the
+    // default): the picture is composed in 24-bit memory and each area widened into a
+    // 32-bit section on its way to the window, which the display takes without
+    // converting; 24: the section holds the composed picture itself, and GDI converts
+    // on every copy. The window shows the same pixels either way.
+    void SetSectionDepth(int bits) { sectionDepth = bits == 24 ? 24 : 32; }
     void AddDirtyRect(const RECT& r) override;
     // Copies an area (none: the whole board) of the off-screen picture to the window,
     // clipped to the board.
     void BlitToWindow(HWND window, const RECT* r);
     // Composes every dirty area, then copies them all, then forgets them.
     void Redraw(HWND window);
+    // The copies keep the window's device context from the first copy on; this gives
+    // it back. Call it before the window is destroyed.
+    void ReleaseWindowDC();
 
     CDIBImage* GetOffscreen() const { return offscreen; }
     const CDirtyRects& GetDirtyRects() const { return dirtyRects; }
@@ -45,9 +54,17 @@ protected:
     // A memory context holding dibSection, and what it held before.
     HDC sectionDC;
     HGDIOBJ sectionDCBitmap;
+    int sectionDepth;
+    unsigned char* sectionPixels;
+    // The window copies go to, and its device context, kept from one copy to the next:
+    // asking for it for every area cost as much as the copy.
+    HWND dcWindow;
+    HDC windowDC;
 
 private:
     void DeleteSection();
+    HDC WindowDC(HWND window);
+    void Widen(const RECT& r);
 
     CAnimViewBase(const CAnimViewBase&) = delete;
     CAnimViewBase& operator=(const CAnimViewBase&) = delete;

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "anim/CAnimView.h"
 #include "app/CAppController.h"
 #include "app/CCursorSet.h"
 #include "base/Commands.h"
@@ -14,7 +15,11 @@ BOOL OnCreate(HWND hwnd, LPCREATESTRUCT create) {
     return TRUE;  // the cracker answers 0: go on creating the window
 }
 
-void OnDestroy(HWND) { PostQuitMessage(0); }
+void OnDestroy(HWND) {
+    // The view's copies keep the window's device context; it goes before the window.
+    view.ReleaseWindowDC();
+    PostQuitMessage(0);
+}
 
 void OnPaint(HWND hwnd) { controller.OnPaint(hwnd); }
 

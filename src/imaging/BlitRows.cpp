@@ -223,6 +223,25 @@ __attribute__((target("ssse3"))) void CopyMirroredSsse3(const Rect& r, uint32_t 
     }
 }
 
+// Four pixels at a time: a 16-byte load holds them (and four bytes more, so the last
+// pixels of a row go one by one) and one shuffle spreads them out with zero bytes.
+__attribute__((target("ssse3"))) void CopyTo32Ssse3(const Rect& r) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    for (int32_t row = 0; row < r.rows; ++row) {
+        unsigned char* dst = r.dst + row * r.dstStride;
+        const unsigned char* src = r.src + row * r.srcStride;
+        int32_t i = 0;
+        for (; i + 6 <= r.count; i += 4) {
+            const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i), _mm_shuffle_epi8(in, spread));
+        }
+        for (; i < r.count; ++i) {
+            const uint32_t pixel = Load24(src + 3 * i);
+            std::memcpy(dst + 4 * i, &pixel, 4);
+        }
+    }
+}
+
 // Without the instructions, or for rows too short for a group.
 void CopyPlain(const Rect& r, uint32_t key, int step) {
     unsigned char* dstRow = r.dst;
@@ -254,6 +273,18 @@ void Copy(const Rect& r, uint32_t key) {
     } else {
         CopyPlain(r, key, 3);
     }
+}
+
+void CopyTo32(const Rect& r) {
+    if (hasSsse3) {
+        CopyTo32Ssse3(r);
+        return;
+    }
+    for (int32_t row = 0; row < r.rows; ++row)
+        for (int32_t i = 0; i < r.count; ++i) {
+            const uint32_t pixel = Load24(r.src + row * r.srcStride + 3 * i);
+            std::memcpy(r.dst + row * r.dstStride + 4 * i, &pixel, 4);
+        }
 }
 
 void CopyMirrored(const Rect& r, uint32_t key) {

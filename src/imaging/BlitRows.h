@@ -25,6 +25,9 @@ struct Rect {
 };
 
 void Copy(const Rect& r, uint32_t key);
+// An opaque copy into 32-bit pixels: r.dst holds four bytes a pixel (blue, green, red,
+// then 0), r.src three as everywhere else.
+void CopyTo32(const Rect& r);
 // Source rows are read right to left.
 void CopyMirrored(const Rect& r, uint32_t key);
 

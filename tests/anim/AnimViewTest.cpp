@@ -181,3 +181,78 @@ TEST(AnimViewBlit, BothCopyPathsReachTheWindow) {
         DestroyWindow(window);
     }
 }
+
+namespace {
+
+class BareView : public CAnimViewBase {
+public:
+    BareView() : CAnimViewBase(1) {}
+    void Compose(const RECT*) override {}
+};
+
+// The window's pixels as red + 256 green + 65536 blue, read through a 32-bit section.
+std::vector<int> WindowColours(HWND window, int w, int h) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;  // top-down, so rows read in screen order
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = GetDC(window);
+    HBITMAP capture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ before = SelectObject(memory, capture);
+    BitBlt(memory, 0, 0, w, h, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::vector<int> colours;
+    const unsigned char* p = static_cast<const unsigned char*>(bits);
+    for (int i = 0; bits && i < w * h; ++i, p += 4) colours.push_back(p[2] + 256 * p[1] + 65536 * p[0]);
+    SelectObject(memory, before);
+    DeleteDC(memory);
+    DeleteObject(capture);
+    ReleaseDC(window, dc);
+    return colours;
+}
+
+}  // namespace
+
+// The 32-bit section widens each area on its way out; the window must show exactly what
+// the 24-bit section shows: the composed colours in the areas copied, nothing elsewhere.
+TEST(AnimViewBlit, BothSectionDepthsShowTheSamePixels) {
+    const int w = 97, h = 61;  // odd sizes, so rows end between groups of pixels
+    HWND window = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "depths", WS_POPUP | WS_VISIBLE, 600,
+                                  500, w, h, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, window);
+    const RECT areas[] = {R(0, 0, 1, 1), R(3, 5, 50, 33), R(90, 2, 97, 61), R(10, 60, 71, 61),
+                          R(40, 40, 45, 70)};
+    std::vector<int> expected(size_t(w) * h, 0);
+    std::vector<std::vector<int>> shown;
+    for (int depth : {24, 32}) {
+        BareView view;
+        view.SetSectionDepth(depth);
+        CDIBImage background(w, h);
+        ASSERT_EQ(1, view.CreateOffscreen(window, &background));
+        CDIBImage* off = view.GetOffscreen();
+        uint32_t random = 1234;
+        for (int32_t i = 0; i < off->GetPixelBytes(); ++i) {
+            random = random * 1103515245u + 12345u;
+            off->GetPixels()[i] = static_cast<unsigned char>(random >> 16);
+        }
+        HDC dc = GetDC(window);
+        PatBlt(dc, 0, 0, w, h, BLACKNESS);
+        ReleaseDC(window, dc);
+        for (const RECT& area : areas) {
+            view.BlitToWindow(window, &area);
+            for (int y = area.top; y < area.bottom && y < h; ++y)
+                for (int x = area.left; x < area.right && x < w; ++x)
+                    expected[size_t(y) * w + x] = Colour(off, x, y);
+        }
+        GdiFlush();
+        shown.push_back(WindowColours(window, w, h));
+        EXPECT_EQ(expected, shown.back()) << depth << "-bit section";
+        view.ReleaseWindowDC();
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    DestroyWindow(window);
+}
