@@ -82,7 +82,7 @@ void MeasureDragStep(HWND window, CAnimDoc& doc, CAnimView& view) {
     for (int depth : {32, 24}) {
         view.SetSectionDepth(depth);
         view.CreateOffscreen(window, doc.background);
-        view.RefreshBackground();
+        view.RefreshBackground(window);
         view.Redraw(window);
         std::vector<Job> jobs(5);
         jobs[0].work = [&] {

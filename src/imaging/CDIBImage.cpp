@@ -157,7 +157,9 @@ int CDIBImage::Read(CFileBase& file) {
 }
 
 int CDIBImage::ReadPath(const std::string& name) {
-    CFile file(true);
+    // Handle reads put the pixels straight into the picture's own array; mapping the
+    // file first cost more than the read itself (a page turn reads some thirty files).
+    CFile file(false);
     if (!file.OpenRead(name)) {
         LogMessage("Failed to open file");
         return 0;
