@@ -19,7 +19,9 @@ CAnimView::CAnimView(CCursorChoice& cursors)
       groups(&CPieceGroups::Instance()),
       pages(CPageSelector::Instance()),
       sounds(CSoundEffects::Instance()),
-      placedCount(0) {}
+      placedCount(0) {
+    celebration.SetView(this);
+}
 
 CAnimView::~CAnimView() {}
 
@@ -38,6 +40,7 @@ void CAnimView::Compose(const RECT* r) {
     for (CSprite* s = list.First(); s; s = list.Next()) {
         if (s->IsVisible()) s->Draw(offscreen, &c);
     }
+    celebration.Draw(offscreen, &c);
 }
 
 int CAnimView::NewBackground(HWND window, const CDIBImage* background) {
@@ -49,6 +52,8 @@ int CAnimView::NewBackground(HWND window, const CDIBImage* background) {
     background->GetRect(whole);
     AddDirtyRect(whole);
     placedCount = 0;
+    // A new page shows no sparkles of the old one (the whole board is redrawn anyway).
+    celebration.End();
     // The scene is about to be replaced: no sprite of the old one may stay in use.
     if (dragging) EndDrag(window);
     dragged = 0;

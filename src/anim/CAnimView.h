@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anim/CAnimViewBase.h"
+#include "anim/CCelebration.h"
 #include "widgets/CButtonFaceSink.h"
 
 class CAnimDoc;
@@ -42,6 +43,16 @@ public:
     // can be saved and rebuilt; does nothing while idle.
     void CancelDrag(HWND window);
 
+    // The reward of a finished page. The idle step moves it on to the time given (ms of
+    // GetTickCount); EndCelebration takes it away at once and copies the areas it
+    // covered to the window, so nothing of it stays on the screen.
+    void Animate(DWORD now);
+    void EndCelebration(HWND window);
+    // Every loose piece of the page is placed.
+    bool IsPageComplete() const;
+    // The board above its buttons: where sparkles may fly.
+    RECT PlayArea() const;
+
     void PutPieceInHole();
     void Drop(HWND window, int x, int y);
     // The pointer is over the dragged piece's own hole and the lifted sprite lies
@@ -69,8 +80,12 @@ public:
     CPageSelector* pages;
     CSoundEffects* sounds;
     int placedCount;
+    CCelebration celebration;
 
 private:
+    // The fanfare and the sparkles, from the card the placed pieces make up.
+    void Celebrate(HWND window);
+
     // The sprite of piece k in the group starting at base, or null.
     CSprite* PieceSprite(int base, int k) const;
 };

@@ -81,6 +81,7 @@ void CAnimView::Drop(HWND window, int x, int y) {
         PutPieceInHole();
         sounds->PlayPlaceSound(window);
         ++placedCount;
+        if (IsPageComplete()) Celebrate(window);
     } else {
         ReturnToLoose();
     }
@@ -146,6 +147,7 @@ void CAnimView::CancelDrag(HWND window) {
 }
 
 void CAnimView::ClearBoard(HWND window) {
+    EndCelebration(window);
     if (placedCount == 0) return;
     // A piece in the hand goes back with the others; left in the hand it would also lie
     // loose on the board once the loose pieces are shown.

@@ -92,6 +92,7 @@ void CAppController::OnClose(HWND window) {
     // A piece still in the player's hand goes back first: the dialog needs the mouse,
     // and the page must be saved whole.
     view.CancelDrag(window);
+    view.EndCelebration(window);
     // Its result is not used: closing cannot be cancelled.
     RunPictureDialog(window, DialogLayoutQuit, QuitDialogProc, "EndingScrnDialogBkg");
     // The page is saved only once one has been built in this run (the board was
@@ -163,6 +164,8 @@ int CAppController::OnCommand(HWND window, int id) {
         PostMessageA(window, WM_CLOSE, 0, 0);
         return 0;
     case ID_INFO:
+        // The board behind the picture shows the page alone.
+        view.EndCelebration(window);
         document.ChangePage(window, 2);
         RunPictureDialog(window, DialogLayoutOk, OkDialogProc, "AboutDialogBkg");
         SetFocus(window);

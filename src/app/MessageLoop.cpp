@@ -18,6 +18,7 @@ int RunMessageLoop() {
             DispatchMessageA(&message);
         } else if (appActive) {
             if (controller.mode == CAppController::ModeBoard) {
+                view.Animate(GetTickCount());
                 view.Redraw(mainWindow->hwnd);
             }
             Sleep(10);

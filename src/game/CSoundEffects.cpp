@@ -57,7 +57,12 @@ CSoundOutput* CSoundEffects::SetOutput(CSoundOutput* soundOutput) {
 
 int CSoundEffects::Play(HWND window, int kind) {
     const char* name = ResourceName(kind);
-    if (!name) return 0;
+    return name ? PlayNamed(window, name) : 0;
+}
+
+int CSoundEffects::PlayFanfare(HWND window) { return PlayNamed(window, "FanfareWAVE"); }
+
+int CSoundEffects::PlayNamed(HWND window, const char* name) {
     HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
     // There is no sound device where the game is tested: the log tells what was heard.
     LogMessage("CSoundEffects::Play: %s", name);

@@ -40,6 +40,8 @@ public:
     int Play(HWND window, int kind);
     // Draws a place sound not yet heard in the current cycle and plays it.
     int PlayPlaceSound(HWND window);
+    // The fanfare of a finished page ("FanfareWAVE"), played like the others.
+    int PlayFanfare(HWND window);
 
     // Replaces the sound output (null restores the real one); returns the previous one.
     CSoundOutput* SetOutput(CSoundOutput* output);
@@ -49,6 +51,8 @@ public:
     int placeSoundsLeft;
 
 private:
+    int PlayNamed(HWND window, const char* name);
+
     CSoundOutput* output;
     // Played-in-this-cycle flags by sound kind; made on the first placement.
     int* placeFlags;

@@ -13,45 +13,11 @@
 
 namespace {
 
-// Pieces of the fixture are 100 x 80 with a transparent top-left quarter, so a press
-// at (+70, +60) of a lifted piece is opaque and one at (+10, +10) is not.
-const int kW = 100, kH = 80;
+const int kW = PlayTest::kPieceW, kH = PlayTest::kPieceH;
 
-class DragTest : public SceneTest {
+class DragTest : public PlayTest {
 protected:
     static void SetUpTestSuite() { boardfixture::MakeGameDirectory("draggame", {1, 2}, kW, kH); }
-
-    void SetUp() override {
-        SceneTest::SetUp();
-        previousOutput = view.sounds->SetOutput(&sounds);
-        doc.BuildScene(window);
-        view.Redraw(window);
-        cursors.Select(CCursorChoice::Arrow);
-    }
-    void TearDown() override {
-        view.sounds->SetOutput(previousOutput);
-        SceneTest::TearDown();
-    }
-
-    const SpriteSpec& Spec(int set, int k) { return GetPageLayout(1)->lists[set][k]; }
-    CSprite* Piece(int set, int k) { return doc.FindSprite(Spec(set, k).index); }
-
-    // Picks piece k up at an opaque point of its resting lifted sprite.
-    void PickUp(int k) {
-        const SpriteSpec& o = Spec(PieceSetLifted, k);
-        view.OnLButtonDown(window, o.x + 70, o.y + 60);
-    }
-    // Drops the dragged piece so that its lifted sprite's top-left lands at (x, y).
-    void DropWithSpriteAt(int x, int y) {
-        const int px = x + view.grabX, py = y + view.grabY;
-        view.OnMouseMove(window, px, py);
-        view.OnLButtonUp(window, px, py);
-    }
-    // Where the lifted sprite must lie to sit exactly on piece k's hole, plus (dx, dy).
-    void DropOnOwnHole(int k, int dx, int dy) {
-        const SpriteSpec& h = Spec(PieceSetHole, k);
-        DropWithSpriteAt(h.x + CAnimView::kPlaceOffsetX + dx, h.y + CAnimView::kPlaceOffsetY + dy);
-    }
 
     void ExpectAvailable(int k) {
         EXPECT_EQ(1, Piece(PieceSetLoose, k)->IsVisible());
@@ -71,9 +37,6 @@ protected:
         EXPECT_EQ(0, Piece(PieceSetLifted, k)->IsVisible());
         EXPECT_EQ(Spec(PieceSetLifted, k).x, Piece(PieceSetLifted, k)->GetX());
     }
-
-    RecordingOutput sounds;
-    CSoundOutput* previousOutput = nullptr;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "anim/CAnimView.h"
 #include "anim/CCursorChoice.h"
 #include "game/CPageSelector.h"
+#include "game/Catalogue.h"
 #include "game/CSoundEffects.h"
 #include "support/BoardFixture.h"
 
@@ -58,4 +59,50 @@ protected:
     CAnimDoc doc;
     RecordingCursors cursors;
     CAnimView view{cursors};
+};
+
+// Page 1 of a fixture game built and drawn, played with the pointer as a player would;
+// the sounds asked for are recorded. The suite makes its game directory with pieces of
+// kPieceW x kPieceH.
+class PlayTest : public SceneTest {
+public:
+    // Fixture pieces have a transparent top-left quarter, so a press at (+70, +60) of a
+    // lifted piece is opaque and one at (+10, +10) is not.
+    static const int kPieceW = 100, kPieceH = 80;
+
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        previousOutput = view.sounds->SetOutput(&sounds);
+        doc.BuildScene(window);
+        view.Redraw(window);
+        cursors.Select(CCursorChoice::Arrow);
+    }
+    void TearDown() override {
+        view.sounds->SetOutput(previousOutput);
+        SceneTest::TearDown();
+    }
+
+    const SpriteSpec& Spec(int set, int k) { return GetPageLayout(1)->lists[set][k]; }
+    CSprite* Piece(int set, int k) { return doc.FindSprite(Spec(set, k).index); }
+
+    // Picks piece k up at an opaque point of its resting lifted sprite.
+    void PickUp(int k) {
+        const SpriteSpec& o = Spec(PieceSetLifted, k);
+        view.OnLButtonDown(window, o.x + 70, o.y + 60);
+    }
+    // Drops the dragged piece so that its lifted sprite's top-left lands at (x, y).
+    void DropWithSpriteAt(int x, int y) {
+        const int px = x + view.grabX, py = y + view.grabY;
+        view.OnMouseMove(window, px, py);
+        view.OnLButtonUp(window, px, py);
+    }
+    // Where the lifted sprite must lie to sit exactly on piece k's hole, plus (dx, dy).
+    void DropOnOwnHole(int k, int dx, int dy) {
+        const SpriteSpec& h = Spec(PieceSetHole, k);
+        DropWithSpriteAt(h.x + CAnimView::kPlaceOffsetX + dx, h.y + CAnimView::kPlaceOffsetY + dy);
+    }
+
+    RecordingOutput sounds;
+    CSoundOutput* previousOutput = nullptr;
 };

@@ -163,8 +163,13 @@ TEST_P(ShippedPagesTest, EveryPiecePlacesWithTheNaturalMoveAndClearPutsThemBack)
         EXPECT_EQ(0, Piece(PieceSetLifted, k)->IsVisible());
         EXPECT_EQ(Spec(PieceSetLifted, k).x, Piece(PieceSetLifted, k)->GetX());
         EXPECT_EQ(k + 1, view.placedCount);
-        ASSERT_EQ(2u, sounds.played.size());
+        // The drop of the last piece adds the fanfare of the finished page.
+        const bool last = k + 1 == count;
+        ASSERT_EQ(last ? 3u : 2u, sounds.played.size());
         EXPECT_EQ(0u, sounds.played[1].find("Place"));
+        if (last) {
+            EXPECT_EQ("FanfareWAVE", sounds.played[2]);
+        }
         EXPECT_EQ(0, view.dragging);
         EXPECT_EQ(CCursorChoice::Arrow, cursors.Selected());
     }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/CAppController.h"
 #include "app/CCursorSet.h"
 #include "base/Commands.h"
 #include "app/Globals.h"
+#include "anim/CAnimView.h"
 #include "base/Log.h"
 #include "game/screens/CBoardScreen.h"
 #include "game/CPageSelector.h"
@@ -14,6 +16,7 @@
 #include "game/screens/CTitleScreen.h"
 #include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
+#include "persistence/CResourceFile.h"
 #include "support/DialogAnswerer.h"
 #include "support/LogFile.h"
 #include "support/TestFiles.h"
@@ -275,6 +278,48 @@ TEST_F(ControllerFixture, TheMusicCommandFlipsTheSwitchOfThePlayerAndTheOptionsF
     controller.OnCommand(window.hwnd, ID_MUSIC);
     EXPECT_EQ(1, musicPlayer.musicOn);
     std::remove("options2.dta");
+}
+
+// The board's celebration with the game exe's own sparkle sheet.
+struct CelebratingFixture : ControllerFixture {
+    void SetUp() override {
+        ControllerFixture::SetUp();
+        ASSERT_NE(nullptr, exe);
+        view.celebration.SetSheetSource(&sheet, "SparkleSheet");
+    }
+    void TearDown() override {
+        view.celebration.End();
+        view.celebration.SetSheetSource(nullptr, "SparkleSheet");
+        FreeLibrary(exe);
+        ControllerFixture::TearDown();
+    }
+    HMODULE exe = LoadLibraryExA("..\\..\\Brixola2.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    CResourceFile sheet{exe};
+};
+
+TEST_F(CelebratingFixture, TheEndingAndTheAboutPictureComeOnlyOnceItIsOver) {
+    const struct {
+        const char* what;
+        std::function<void(CAppController&, HWND)> act;
+    } cases[] = {
+        {"quit", [](CAppController& c, HWND w) { c.OnClose(w); }},
+        {"about", [](CAppController& c, HWND w) { c.OnCommand(w, ID_INFO); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.celebration.Start(RECT{300, 100, 700, 500}, RECT{0, 0, 1024, 690}, 1000);
+        view.celebration.Step(1400);
+        ASSERT_GT(view.celebration.ShownCount(), 0);
+        DialogAnswerer::seen.clear();
+        int shownUnderThePicture = -1;
+        DialogAnswerer::whileShown = [&] { shownUnderThePicture = view.celebration.ShownCount(); };
+        controller.mode = CAppController::ModeBoard;
+        TestWindow main;
+        c.act(controller, main.hwnd);
+        EXPECT_EQ(1u, DialogAnswerer::seen.size());
+        EXPECT_EQ(0, shownUnderThePicture);
+        EXPECT_FALSE(view.celebration.IsRunning());
+    }
 }
 
 TEST_F(ControllerFixture, CommandResults) {

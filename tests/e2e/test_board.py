@@ -250,6 +250,45 @@ class Board(unittest.TestCase):
                             "nothing placed by the release")
             game.key("Escape")
 
+    # Finishing a page: the fanfare (the log exe names every sound it plays, there being
+    # no sound device here) and sparkles over the board, then the completed page as it is.
+    FANFARE = "CSoundEffects::Play: FanfareWAVE"
+
+    def test_the_last_piece_plays_the_fanfare_and_sparkles_then_the_completed_page_shows(self):
+        with brix.Game(log=True, prepare=lambda folder: brix.write_options(folder, False)) as game:
+            self.start_board(game)
+            last = PAGE_ONE_PIECES - 1
+            for k in range(last):
+                game.drag(*self.pick_point(k), *self.drop_point(k))
+            self.assertNotIn(self.FANFARE, [text for _, text in game.log_lines()])
+            game.drag(*self.pick_point(last), *self.drop_point(last), settle=0)
+            dropped = time.time()
+            # From a moment on, when the drop itself is long drawn: what differs then is
+            # the celebration.
+            time.sleep(0.3)
+            during = []
+            while time.time() < dropped + 1.3:
+                during.append(game.screenshot("during%d.png" % len(during)).region(0, 0, 1024, 768))
+            time.sleep(max(0.0, dropped + 2.5 - time.time()))
+            after = game.screenshot("after.png")
+            self.assertEqual(1, [text for _, text in game.log_lines()].count(self.FANFARE))
+
+            # Left and opened again from its save file, the complete page shows plain.
+            game.key("Next", settle=1.5)
+            game.key("Prior", settle=1.5)
+            reopened = game.screenshot("reopened.png")
+            self.assert_label(reopened, 1)
+            self.assertEqual(0, self.mismatches(reopened, self.images["i", last], *self.places[last][2:]))
+            # (compared whole: a list diff of two screens takes minutes to print)
+            completed = reopened.region(0, 0, 1024, 768)
+            self.assertTrue(any(shot != completed for shot in during),
+                            "nothing over the board in the moment after the last drop")
+            self.assertTrue(after.region(0, 0, 1024, 768) == completed,
+                            "2.5 s after the last drop the screen is not the completed page")
+            self.assertEqual(1, [text for _, text in game.log_lines()].count(self.FANFARE))
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+
 
 if __name__ == "__main__":
     brix.main()

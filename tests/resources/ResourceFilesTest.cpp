@@ -14,7 +14,7 @@ const char* const soundNames[] = {
     "ChangePageWAVE", "ClearWAVE",   "PickupWAVE",  "Place01WAVE", "Place02WAVE", "Place03WAVE",
     "Place04WAVE",    "Place05WAVE", "Place06WAVE", "Place07WAVE", "Place08WAVE", "Place09WAVE",
     "Place10WAVE",    "Place11WAVE", "Place12WAVE", "Place13WAVE", "Place14WAVE", "Place15WAVE",
-    "Place16WAVE",    "Place17WAVE", "Place18WAVE", "Place19WAVE", "Place20WAVE"};
+    "Place16WAVE",    "Place17WAVE", "Place18WAVE", "Place19WAVE", "Place20WAVE", "FanfareWAVE"};
 
 struct Wave {
     int rate = 0;
@@ -170,6 +170,34 @@ TEST(ResourceFiles, CursorsAndIconHaveTheirShapes) {
     }
 }
 
+// The sparkles of a finished page: three kinds in rows, four frames of a twinkle in
+// columns, each a shape alone in its cell, growing from the first frame to the second.
+TEST(ResourceFiles, SparkleSheetHasAShapeInEveryCellAndKeyAroundIt) {
+    const B2Image sheet = ReadB2(ContentPath("res/SparkleSheet.dat"));
+    ASSERT_EQ("", sheet.problem);
+    ASSERT_EQ(4 * 32, sheet.width);
+    ASSERT_EQ(3 * 32, sheet.height);
+    for (int kind = 0; kind < 3; ++kind) {
+        int previous = 0;
+        for (int frame = 0; frame < 4; ++frame) {
+            SCOPED_TRACE(::testing::Message() << "kind " << kind << " frame " << frame);
+            int opaque = 0, onEdge = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const bool on = sheet.Opaque(32 * frame + x, 32 * kind + y);
+                    opaque += on;
+                    onEdge += on && (x == 0 || y == 0 || x == 31 || y == 31);
+                }
+            EXPECT_GT(opaque, 20);
+            EXPECT_EQ(0, onEdge);  // a neighbour's pixels never show in a cell
+            if (frame == 1) {
+                EXPECT_GT(opaque, 2 * previous);
+            }
+            previous = opaque;
+        }
+    }
+}
+
 // The exe carries every resource the game asks for by name.
 TEST(ResourceFiles, ExeHoldsEveryNamedResource) {
     HMODULE exe = LoadLibraryExA("..\\..\\Brixola2.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -181,5 +209,6 @@ TEST(ResourceFiles, ExeHoldsEveryNamedResource) {
     for (const char* name : {"ArrowCursor", "HandCursor", "HandCursor2"})
         EXPECT_NE(nullptr, FindResourceA(exe, name, MAKEINTRESOURCEA(12))) << name;  // RT_GROUP_CURSOR
     EXPECT_NE(nullptr, FindResourceA(exe, MAKEINTRESOURCEA(100), MAKEINTRESOURCEA(14)));  // RT_GROUP_ICON
+    EXPECT_NE(nullptr, FindResourceA(exe, "SparkleSheet", MAKEINTRESOURCEA(10)));  // RT_RCDATA
     FreeLibrary(exe);
 }

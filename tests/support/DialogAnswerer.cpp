@@ -3,6 +3,7 @@
 #include <cstring>
 
 std::vector<SIZE> DialogAnswerer::seen;
+std::function<void()> DialogAnswerer::whileShown;
 
 namespace {
 
@@ -15,6 +16,7 @@ BOOL CALLBACK AnswerDialog(HWND window, LPARAM) {
     RECT rect = {};
     GetWindowRect(window, &rect);
     DialogAnswerer::seen.push_back({rect.right - rect.left, rect.bottom - rect.top});
+    if (DialogAnswerer::whileShown) DialogAnswerer::whileShown();
     PostMessageA(window, WM_COMMAND, IDOK, 0);
     return TRUE;
 }
@@ -28,4 +30,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
 
 DialogAnswerer::DialogAnswerer() : timer(SetTimer(nullptr, 0, 20, Tick)) { seen.clear(); }
 
-DialogAnswerer::~DialogAnswerer() { KillTimer(nullptr, timer); }
+DialogAnswerer::~DialogAnswerer() {
+    KillTimer(nullptr, timer);
+    whileShown = nullptr;
+}

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 // While one exists, every dialog that code under test opens on this thread is ended
@@ -16,6 +17,9 @@ public:
 
     // Width and height of each dialog answered, in order.
     static std::vector<SIZE> seen;
+    // Called while each dialog is on the screen, just before it is answered; cleared
+    // when the answerer goes.
+    static std::function<void()> whileShown;
 
 private:
     UINT_PTR timer;

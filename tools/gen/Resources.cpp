@@ -6,6 +6,7 @@
 
 #include "Cursors.h"
 #include "Dialogs.h"
+#include "Rewards.h"
 #include "Sounds.h"
 #include "Tune.h"
 #include "Paint.h"
@@ -18,6 +19,7 @@ bool WriteResources(const std::filesystem::path& res) {
     ok &= WriteIconFile((res / "HandCursor2.cur").string(), HandCursor(true), true);
     ok &= WriteSounds(res.string());
     ok &= WriteDialogPictures(res.string());
+    ok &= WriteRewards(res.string());
     return ok;
 }
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-const int rate = 11025;  // plenty for chimes and pops, and half the size
+const int rate = soundRate;  // plenty for chimes and pops, and half the size
+
+}  // namespace
 
 std::vector<int16_t> ToPcm(const std::vector<double>& wave) {
     double peak = 1e-9;
@@ -38,6 +40,8 @@ std::vector<double> Chime(double frequency, double seconds) {
     }
     return w;
 }
+
+namespace {
 
 // Page turn: a rustle of filtered noise that rises and falls.
 std::vector<double> Rustle() {
