@@ -33,9 +33,11 @@ bool Inside(const RECT& inner, const RECT& outer) {
 
 }  // namespace
 
+const char CCelebration::sheetResource[] = "SparkleSheet";
+
 CCelebration::CCelebration()
     : sheetFile(&ProgramResources()),
-      sheetName("SparkleSheet"),
+      sheetName(sheetResource),
       area{0, 0, 0, 0},
       startTime(0),
       running(false) {}

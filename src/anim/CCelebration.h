@@ -27,12 +27,14 @@ public:
     static const int kFrames = 4;
     // Identifiers of the sparkle sprites, clear of every piece, button and label.
     static const int kFirstSparkleId = 20000;
+    // The program's data resource that holds the sparkle sheet.
+    static const char sheetResource[];
 
     CCelebration();
     ~CCelebration();
 
     // Where the sparkle sheet is read: `name` opened in `file` (by default the program's
-    // resource "SparkleSheet"). The file is not owned.
+    // resource sheetResource). The file is not owned.
     void SetSheetSource(CFileBase* file, const std::string& name);
     void SetView(CDirtyRectSink* view) { sparkles.SetView(view); }
 

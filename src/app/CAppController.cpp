@@ -44,9 +44,8 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     // The play button is made once this message is done and the loop runs.
     PostMessageA(window, UM_CREATECONTROLS_TITLE, 0, 0);
     HINSTANCE instance = create ? create->hInstance : GetModuleHandleA(nullptr);
-    cursors->cursors[CCursorSet::Arrow].Load(instance, "ArrowCursor");
-    cursors->cursors[CCursorSet::Hand].Load(instance, "HandCursor");
-    cursors->cursors[CCursorSet::SecondHand].Load(instance, "HandCursor2");
+    for (int kind = CCursorSet::Arrow; kind <= CCursorSet::SecondHand; ++kind)
+        cursors->cursors[kind].Load(instance, CCursorSet::resourceNames[kind]);
     cursors->Select(CCursorSet::Arrow);
     SetButtonCursor(cursors->cursors[CCursorSet::Arrow].handle);
     return 0;
@@ -73,7 +72,7 @@ void CAppController::OnFirstBoardPaint(HWND window) {
 void CAppController::ShowDirectionsOnce(HWND window) {
     CInitialization* options = CInitialization::Instance();
     if (!options->showDirections) return;
-    RunPictureDialog(window, DialogLayoutOk, OkDialogProc, "OneTimeDirectionsDialogBkg");
+    RunPictureDialog(window, DialogLayoutOk, OkDialogProc, directionsPicture);
     options->showDirections = 0;
     options->Save();
 }
@@ -94,7 +93,7 @@ void CAppController::OnClose(HWND window) {
     view.CancelDrag(window);
     view.EndCelebration(window);
     // Its result is not used: closing cannot be cancelled.
-    RunPictureDialog(window, DialogLayoutQuit, QuitDialogProc, "EndingScrnDialogBkg");
+    RunPictureDialog(window, DialogLayoutQuit, QuitDialogProc, endingPicture);
     // The page is saved only once one has been built in this run (the board was
     // entered): a close from the title screen must not overwrite a stored page with
     // an empty scene.
@@ -167,7 +166,7 @@ int CAppController::OnCommand(HWND window, int id) {
         // The board behind the picture shows the page alone.
         view.EndCelebration(window);
         document.ChangePage(window, 2);
-        RunPictureDialog(window, DialogLayoutOk, OkDialogProc, "AboutDialogBkg");
+        RunPictureDialog(window, DialogLayoutOk, OkDialogProc, aboutPicture);
         SetFocus(window);
         return 1;
     case ID_PREVPAGE:

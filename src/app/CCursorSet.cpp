@@ -10,6 +10,8 @@ bool CAppCursor::Load(HINSTANCE instance, const char* name) {
     return handle != nullptr;
 }
 
+const char* const CCursorSet::resourceNames[3] = {"ArrowCursor", "HandCursor", "HandCursor2"};
+
 CCursorSet* CCursorSet::Instance() {
     // A function-local static: made on first use, destroyed at exit in reverse order
     // of creation with the other single instances.

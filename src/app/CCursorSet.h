@@ -32,6 +32,9 @@ public:
     void Apply() const override;
     int Selected() const override { return current; }
 
+    // The CURSOR resources of the three kinds, by kind.
+    static const char* const resourceNames[3];
+
     CAppCursor cursors[3];
     int current = Arrow;
 };

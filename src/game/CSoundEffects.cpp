@@ -60,7 +60,9 @@ int CSoundEffects::Play(HWND window, int kind) {
     return name ? PlayNamed(window, name) : 0;
 }
 
-int CSoundEffects::PlayFanfare(HWND window) { return PlayNamed(window, "FanfareWAVE"); }
+const char CSoundEffects::fanfareName[] = "FanfareWAVE";
+
+int CSoundEffects::PlayFanfare(HWND window) { return PlayNamed(window, fanfareName); }
 
 int CSoundEffects::PlayNamed(HWND window, const char* name) {
     HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));

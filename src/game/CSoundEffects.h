@@ -40,8 +40,9 @@ public:
     int Play(HWND window, int kind);
     // Draws a place sound not yet heard in the current cycle and plays it.
     int PlayPlaceSound(HWND window);
-    // The fanfare of a finished page ("FanfareWAVE"), played like the others.
+    // The fanfare of a finished page (fanfareName), played like the others.
     int PlayFanfare(HWND window);
+    static const char fanfareName[];
 
     // Replaces the sound output (null restores the real one); returns the previous one.
     CSoundOutput* SetOutput(CSoundOutput* output);

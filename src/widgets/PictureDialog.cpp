@@ -3,6 +3,14 @@
 #include "base/ScopedHandles.h"
 #include "widgets/DialogTemplate.h"
 
+const char aboutPicture[] = "AboutDialogBkg";
+const char directionsPicture[] = "OneTimeDirectionsDialogBkg";
+const char endingPicture[] = "EndingScrnDialogBkg";
+const char okButtonUp[] = "OKButtonUp";
+const char okButtonDown[] = "OKButtonDown";
+const char quitButtonUp[] = "QuitButtonUp";
+const char quitButtonDown[] = "QuitButtonDown";
+
 namespace {
 
 // The dialogs are modal and never nested, so each procedure keeps its dialog's
@@ -71,13 +79,13 @@ INT_PTR RunPictureDialog(HWND owner, int n, DLGPROC procedure, const char* backg
 }
 
 INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return PictureDialogMessage(dialog, message, wParam, lParam, okBackground, "OKButtonDown",
-                                "OKButtonUp", true);
+    return PictureDialogMessage(dialog, message, wParam, lParam, okBackground, okButtonDown,
+                                okButtonUp, true);
 }
 
 INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return PictureDialogMessage(dialog, message, wParam, lParam, quitBackground, "QuitButtonDown",
-                                "QuitButtonUp", false);
+    return PictureDialogMessage(dialog, message, wParam, lParam, quitBackground, quitButtonDown,
+                                quitButtonUp, false);
 }
 
 void CenterOnParent(HWND window, int offset) {

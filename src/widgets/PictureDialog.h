@@ -5,6 +5,15 @@
 
 #include <windows.h>
 
+// The BITMAP resources of the dialogs: their pictures, and the faces of their buttons.
+extern const char aboutPicture[];       // About, with an OK button
+extern const char directionsPicture[];  // the one-time directions, with an OK button
+extern const char endingPicture[];      // the ending picture, with a Quit button
+extern const char okButtonUp[];
+extern const char okButtonDown[];
+extern const char quitButtonUp[];
+extern const char quitButtonDown[];
+
 // Builds layout n's template and runs it modally over `owner` with `procedure`;
 // `background` (a bitmap resource name) reaches the procedure as its init
 // parameter. Returns the dialog's end code, 0 when no template could be made

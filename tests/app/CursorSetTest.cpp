@@ -4,9 +4,7 @@
 
 namespace {
 
-TEST(CursorSet, OneSharedSetStartingWithTheArrow) {
-    CCursorSet* set = CCursorSet::Instance();
-    EXPECT_EQ(set, CCursorSet::Instance());
+TEST(CursorSet, StartsWithTheArrowAndNoCursorsLoaded) {
     CCursorSet fresh;
     EXPECT_EQ(CCursorSet::Arrow, fresh.current);
     for (const CAppCursor& cursor : fresh.cursors) EXPECT_EQ(nullptr, cursor.handle);

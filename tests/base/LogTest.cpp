@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "support/LogFile.h"
 
 namespace {
-
-std::vector<std::string> ReadLines(const char* path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 struct LogFixture : ::testing::Test {
     void SetUp() override { std::remove("log.txt"); }
@@ -35,7 +29,7 @@ TEST_F(LogFixture, OnAppendsStampedLinesInOrder) {
     logEnabled = 1;
     EXPECT_EQ(1, LogMessage("WM_Activateapp: wParam = %i", 1));
     EXPECT_EQ(1, LogMessage("%s and %u", "text", 7u));
-    const auto lines = ReadLines("log.txt");
+    const auto lines = LogFileLines();
     ASSERT_EQ(2u, lines.size());
     long first = 0, second = 0;
     char rest[128];
@@ -50,7 +44,7 @@ TEST_F(LogFixture, OnAppendsStampedLinesInOrder) {
 TEST_F(LogFixture, TrailingLineBreakLeavesAnEmptyLine) {
     logEnabled = 1;
     LogMessage("line\n");
-    const auto lines = ReadLines("log.txt");
+    const auto lines = LogFileLines();
     ASSERT_EQ(2u, lines.size());
     EXPECT_EQ("", lines[1]);
 }
@@ -64,7 +58,7 @@ TEST_F(LogFixture, UnopenableFileReportsFailureAndLeavesTheCallerAlone) {
     RemoveDirectoryA("log.txt");
     // Once it can be opened again, writing resumes.
     EXPECT_EQ(1, LogMessage("VK_Q"));
-    ASSERT_EQ(1u, ReadLines("log.txt").size());
+    ASSERT_EQ(1u, LogFileLines().size());
 }
 
 }  // namespace

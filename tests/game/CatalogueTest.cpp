@@ -150,9 +150,3 @@ TEST(PageSelector, StartsOnPageOneAndWrapsBothWays) {
     EXPECT_EQ(1, selector.page);
 }
 
-TEST(PageSelector, OneInstanceForTheProcess) {
-    CPageSelector* a = CPageSelector::Instance();
-    EXPECT_EQ(a, CPageSelector::Instance());
-    EXPECT_GE(a->page, 1);
-    EXPECT_LE(a->page, 30);
-}

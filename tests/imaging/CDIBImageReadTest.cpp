@@ -10,7 +10,6 @@
 namespace {
 
 using fixtures::BitmapSpec;
-using fixtures::LogLines;
 using Lines = std::vector<std::string>;
 
 void ExpectPattern(const CDIBImage& image, int32_t width, int32_t height, int seed) {

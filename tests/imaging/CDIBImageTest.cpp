@@ -8,7 +8,6 @@
 
 namespace {
 
-using fixtures::LogLines;
 using fixtures::LoggedFixture;
 
 TEST(CDIBImageLayout, RowsArePaddedToFourBytes) {

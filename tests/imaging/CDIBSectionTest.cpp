@@ -14,7 +14,6 @@
 namespace {
 
 using fixtures::BitmapSpec;
-using fixtures::LogLines;
 using Lines = std::vector<std::string>;
 
 const int32_t kTargetWidth = 160;

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "music/CMidiSequencer.h"
 #include "music/RecordingMidiOutPort.h"
+#include "support/LogFile.h"
 
 using namespace midi;
 
@@ -286,16 +287,6 @@ TEST_F(SequencerTest, WithoutADeviceTheSongIsTimedAndStoppedAllTheSame) {
     EXPECT_EQ((std::vector<int>{0, 0}), port.opened);
 }
 
-// Lines of log.txt without their time stamps.
-std::vector<std::string> LogLines() {
-    std::ifstream in("log.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        const size_t mark = line.find(":  ");
-        lines.push_back(mark == std::string::npos ? line : line.substr(mark + 3));
-    }
-    return lines;
-}
 
 TEST(MidiSequencerDevice, ChoiceSkipsNamesWith401AndLogsIt) {
     struct Case {

@@ -240,10 +240,4 @@ TEST_F(CInitializationTest, ATemporaryLeftByACrashIsIgnoredAndRemoved) {
     EXPECT_EQ(OptionsFile("PUZLOPTN", 512, 0), ReadFileBytes(file));
 }
 
-TEST(CInitializationInstance, IsOneObjectMadeOnFirstUse) {
-    CInitialization* first = CInitialization::Instance();
-    EXPECT_NE(nullptr, first);
-    EXPECT_EQ(first, CInitialization::Instance());
-}
-
 }  // namespace

@@ -5,16 +5,26 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "anim/CCelebration.h"
+#include "app/CCursorSet.h"
+#include "game/CSoundEffects.h"
 #include "support/ContentFiles.h"
+#include "widgets/PictureDialog.h"
 
 namespace {
 
-const char* const soundNames[] = {
-    "ChangePageWAVE", "ClearWAVE",   "PickupWAVE",  "Place01WAVE", "Place02WAVE", "Place03WAVE",
-    "Place04WAVE",    "Place05WAVE", "Place06WAVE", "Place07WAVE", "Place08WAVE", "Place09WAVE",
-    "Place10WAVE",    "Place11WAVE", "Place12WAVE", "Place13WAVE", "Place14WAVE", "Place15WAVE",
-    "Place16WAVE",    "Place17WAVE", "Place18WAVE", "Place19WAVE", "Place20WAVE", "FanfareWAVE"};
+// The names the game asks for: its sound table, its dialogs' pictures and faces and its
+// cursors.
+std::vector<const char*> SoundNames() {
+    std::vector<const char*> names;
+    for (int kind = 0; kind < SoundKindCount; ++kind) names.push_back(CSoundEffects::ResourceName(kind));
+    names.push_back(CSoundEffects::fanfareName);
+    return names;
+}
+const char* const dialogBitmaps[] = {aboutPicture, directionsPicture, endingPicture, okButtonUp,
+                                     okButtonDown, quitButtonUp,      quitButtonDown};
 
 struct Wave {
     int rate = 0;
@@ -52,7 +62,7 @@ double Pitch(const Wave& w) {
 }  // namespace
 
 TEST(ResourceFiles, SoundsAreShortAudible16BitPcm) {
-    for (const char* name : soundNames) {
+    for (const char* name : SoundNames()) {
         SCOPED_TRACE(name);
         const Wave w = ReadWave(name);
         ASSERT_EQ("", w.problem);
@@ -72,7 +82,7 @@ TEST(ResourceFiles, SoundsAreShortAudible16BitPcm) {
 TEST(ResourceFiles, PlaceSoundsAreTwentyRisingNotes) {
     double previous = 0;
     for (int k = 1; k <= 20; ++k) {
-        const Wave w = ReadWave(soundNames[2 + k]);
+        const Wave w = ReadWave(CSoundEffects::ResourceName(SoundPlaceFirst + k - 1));
         ASSERT_EQ("", w.problem);
         const double pitch = Pitch(w);
         EXPECT_GT(pitch, previous * 1.04) << "Place" << k;  // at least a semitone apart
@@ -85,9 +95,9 @@ TEST(ResourceFiles, DialogPicturesHaveTheirSizes) {
     const struct {
         const char* name;
         int width, height;
-    } pictures[] = {{"AboutDialogBkg", 360, 360}, {"OneTimeDirectionsDialogBkg", 360, 360},
-                    {"EndingScrnDialogBkg", 1024, 768}, {"OKButtonUp", 128, 50},
-                    {"OKButtonDown", 128, 50}, {"QuitButtonUp", 124, 52}, {"QuitButtonDown", 124, 52}};
+    } pictures[] = {{aboutPicture, 360, 360}, {directionsPicture, 360, 360},
+                    {endingPicture, 1024, 768}, {okButtonUp, 128, 50},
+                    {okButtonDown, 128, 50}, {quitButtonUp, 124, 52}, {quitButtonDown, 124, 52}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.name);
         const Bytes b = ReadFileBytes(ContentPath(std::string("res/") + p.name + ".bmp"));
@@ -124,9 +134,9 @@ TEST(ResourceFiles, DialogButtonsBlendWithTheirDialogs) {
         const char* dialog;
         const char* button;
         int x, y, w, h;
-    } cases[] = {{"AboutDialogBkg", "OKButtonUp", 114, 296, 128, 50},
-                 {"OneTimeDirectionsDialogBkg", "OKButtonDown", 114, 296, 128, 50},
-                 {"EndingScrnDialogBkg", "QuitButtonUp", 450, 696, 124, 52}};
+    } cases[] = {{aboutPicture, okButtonUp, 114, 296, 128, 50},
+                 {directionsPicture, okButtonDown, 114, 296, 128, 50},
+                 {endingPicture, quitButtonUp, 450, 696, 124, 52}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         const Bytes dialog = ReadFileBytes(ContentPath(std::string("res/") + c.dialog + ".bmp"));
@@ -140,13 +150,15 @@ TEST(ResourceFiles, DialogButtonsBlendWithTheirDialogs) {
 
 TEST(ResourceFiles, CursorsAndIconHaveTheirShapes) {
     const struct {
-        const char* file;
+        std::string file;
         int type, count, firstSize;
-    } files[] = {{"ArrowCursor.cur", 2, 1, 32}, {"HandCursor.cur", 2, 1, 32},
-                 {"HandCursor2.cur", 2, 1, 32}, {"Brixola2.ico", 1, 2, 16}};
+    } files[] = {{std::string(CCursorSet::resourceNames[CCursorSet::Arrow]) + ".cur", 2, 1, 32},
+                 {std::string(CCursorSet::resourceNames[CCursorSet::Hand]) + ".cur", 2, 1, 32},
+                 {std::string(CCursorSet::resourceNames[CCursorSet::SecondHand]) + ".cur", 2, 1, 32},
+                 {"Brixola2.ico", 1, 2, 16}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.file);
-        const Bytes b = ReadFileBytes(ContentPath(std::string("res/") + f.file));
+        const Bytes b = ReadFileBytes(ContentPath("res/" + f.file));
         ASSERT_GE(b.size(), 22u);
         EXPECT_EQ(0u, Le16(b, 0));
         EXPECT_EQ(uint32_t(f.type), Le16(b, 2));
@@ -159,7 +171,7 @@ TEST(ResourceFiles, CursorsAndIconHaveTheirShapes) {
             const unsigned hotX = Le16(b, 10), hotY = Le16(b, 12);
             EXPECT_LT(hotX, 32u);
             EXPECT_LT(hotY, 32u);
-            if (std::string(f.file) == "ArrowCursor.cur") {
+            if (f.file.rfind(CCursorSet::resourceNames[CCursorSet::Arrow], 0) == 0) {
                 EXPECT_LE(hotX, 2u);  // at the tip
                 EXPECT_LE(hotY, 2u);
             } else {
@@ -173,7 +185,7 @@ TEST(ResourceFiles, CursorsAndIconHaveTheirShapes) {
 // The sparkles of a finished page: three kinds in rows, four frames of a twinkle in
 // columns, each a shape alone in its cell, growing from the first frame to the second.
 TEST(ResourceFiles, SparkleSheetHasAShapeInEveryCellAndKeyAroundIt) {
-    const B2Image sheet = ReadB2(ContentPath("res/SparkleSheet.dat"));
+    const B2Image sheet = ReadB2(ContentPath(std::string("res/") + CCelebration::sheetResource + ".dat"));
     ASSERT_EQ("", sheet.problem);
     ASSERT_EQ(4 * 32, sheet.width);
     ASSERT_EQ(3 * 32, sheet.height);
@@ -202,13 +214,12 @@ TEST(ResourceFiles, SparkleSheetHasAShapeInEveryCellAndKeyAroundIt) {
 TEST(ResourceFiles, ExeHoldsEveryNamedResource) {
     HMODULE exe = LoadLibraryExA("..\\..\\Brixola2.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(nullptr, exe);
-    for (const char* name : soundNames) EXPECT_NE(nullptr, FindResourceA(exe, name, "WAVE")) << name;
-    for (const char* name : {"AboutDialogBkg", "OneTimeDirectionsDialogBkg", "EndingScrnDialogBkg", "OKButtonUp",
-                             "OKButtonDown", "QuitButtonUp", "QuitButtonDown"})
+    for (const char* name : SoundNames()) EXPECT_NE(nullptr, FindResourceA(exe, name, "WAVE")) << name;
+    for (const char* name : dialogBitmaps)
         EXPECT_NE(nullptr, FindResourceA(exe, name, MAKEINTRESOURCEA(2))) << name;  // RT_BITMAP
-    for (const char* name : {"ArrowCursor", "HandCursor", "HandCursor2"})
+    for (const char* name : CCursorSet::resourceNames)
         EXPECT_NE(nullptr, FindResourceA(exe, name, MAKEINTRESOURCEA(12))) << name;  // RT_GROUP_CURSOR
     EXPECT_NE(nullptr, FindResourceA(exe, MAKEINTRESOURCEA(100), MAKEINTRESOURCEA(14)));  // RT_GROUP_ICON
-    EXPECT_NE(nullptr, FindResourceA(exe, "SparkleSheet", MAKEINTRESOURCEA(10)));  // RT_RCDATA
+    EXPECT_NE(nullptr, FindResourceA(exe, CCelebration::sheetResource, MAKEINTRESOURCEA(10)));  // RT_RCDATA
     FreeLibrary(exe);
 }

@@ -10,6 +10,7 @@
 #include "imaging/CDIBImage.h"
 #include "sprites/CDirtyRectSink.h"
 #include "sprites/CSpriteObserver.h"
+#include "support/BitmapFiles.h"
 
 // Small pictures and recorders shared by the sprite tests.
 
@@ -67,20 +68,11 @@ inline std::string Show(const RECT& r) {
 // Writes image as one of the game's bitmap files ("B2", 24 bits, pixels at offset 54);
 // with append it goes after what the file already holds.
 inline void WriteBitmapFile(const std::string& path, const CDIBImage& image, bool append = false) {
-    unsigned char head[54] = {'B', '2'};
-    auto put = [&head](int at, int32_t value) {
-        for (int i = 0; i < 4; ++i) head[at + i] = static_cast<unsigned char>(value >> (8 * i));
-    };
-    put(2, 54 + image.GetPixelBytes());
-    put(10, 54);
-    put(14, 40);
-    put(18, image.GetWidth());
-    put(22, image.GetHeight());
-    head[26] = 1;
-    head[28] = 24;
+    const unsigned char* pixels = image.GetPixels();
+    const Bytes file = fixtures::Bitmap24(image.GetWidth(), image.GetHeight(),
+                                          Bytes(pixels, pixels + image.GetPixelBytes()));
     std::ofstream out(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-    out.write(reinterpret_cast<const char*>(head), sizeof head);
-    out.write(reinterpret_cast<const char*>(image.GetPixels()), image.GetPixelBytes());
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 }
 
 struct Notification {

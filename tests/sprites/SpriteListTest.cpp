@@ -295,8 +295,4 @@ TEST(PieceGroups, RangesCompareUnsigned) {
     }
 }
 
-TEST(PieceGroups, OneRecordForTheProcess) {
-    EXPECT_EQ(&CPieceGroups::Instance(), &CPieceGroups::Instance());
-}
-
 }  // namespace

@@ -6,18 +6,12 @@
 
 #include "game/Catalogue.h"
 #include "persistence/Paths.h"
+#include "support/BitmapFiles.h"
+#include "support/TestWindow.h"
 
 namespace boardfixture {
 
 namespace {
-
-void Put32(std::vector<unsigned char>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-void Put16(std::vector<unsigned char>& out, uint16_t v) {
-    out.push_back(static_cast<unsigned char>(v));
-    out.push_back(static_cast<unsigned char>(v >> 8));
-}
 
 std::string WorkingDirectory() {
     char buffer[MAX_PATH];
@@ -25,37 +19,11 @@ std::string WorkingDirectory() {
     return std::string(buffer, n);
 }
 
-LRESULT CALLBACK FixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 }  // namespace
 
 void WriteImage(const std::string& path, int width, int height, const PixelFunction& pixel) {
-    const int stride = (3 * width + 3) & ~3;
-    std::vector<unsigned char> out;
-    out.push_back('B');
-    out.push_back('2');
-    Put32(out, 54 + stride * height);
-    Put32(out, 0);
-    Put32(out, 54);
-    Put32(out, 40);
-    Put32(out, width);
-    Put32(out, height);
-    Put16(out, 1);
-    Put16(out, 24);
-    for (int i = 0; i < 6; ++i) Put32(out, 0);
-    for (int row = height - 1; row >= 0; --row) {
-        for (int x = 0; x < width; ++x) {
-            int c = pixel(x, row);
-            out.push_back(static_cast<unsigned char>(c >> 16));  // blue
-            out.push_back(static_cast<unsigned char>(c >> 8));   // green
-            out.push_back(static_cast<unsigned char>(c));        // red
-        }
-        for (int p = 3 * width; p < stride; ++p) out.push_back(0);
-    }
-    std::ofstream file(path.c_str(), std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(out.data()), out.size());
+    WriteFileBytes(path, fixtures::Bitmap24(width, height, fixtures::PixelsOf(width, height, pixel)));
 }
 
 int IdColour(int id) { return 0x102030 + id * 0x010305; }
@@ -93,18 +61,6 @@ std::string MakeGameDirectory(const std::string& name, std::initializer_list<int
     return root;
 }
 
-HWND MakeWindow() {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = FixtureWindowProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "BoardFixtureWindow";
-        RegisterClassA(&wc);
-        registered = true;
-    }
-    return CreateWindowA("BoardFixtureWindow", "board fixture", WS_POPUP, 0, 0, 1024, 768,
-                         nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-}
+HWND MakeWindow() { return MakeHiddenWindow(1024, 768); }
 
 }  // namespace boardfixture

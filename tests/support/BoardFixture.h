@@ -28,7 +28,7 @@ std::string MakeGameDirectory(const std::string& name, std::initializer_list<int
 // The colour the fixture background has at (x, y).
 int BackgroundColour(int x, int y);
 
-// A hidden top-level window for device contexts and mouse capture.
+// A hidden screen-sized window (MakeHiddenWindow) for device contexts and mouse capture.
 HWND MakeWindow();
 
 }  // namespace boardfixture

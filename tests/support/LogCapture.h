@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "base/Log.h"
+#include "support/LogFile.h"
 
 // Turns the diagnostic log on for one test and lets it read what was written. The log
 // goes to "log.txt" in the test's working directory.
@@ -23,18 +22,10 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     // Everything logged so far, time stamps included, one "\n" per line.
-    std::string Text() const {
-        std::ifstream in("log.txt");  // text mode: line ends read as \n
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string Text() const { return ReadLogFile(); }
     bool Contains(const std::string& message) const {
         return Text().find(message) != std::string::npos;
     }
     // Number of lines logged so far.
-    int Lines() const {
-        const std::string text = Text();
-        int lines = 0;
-        for (char c : text) lines += c == '\n';
-        return lines;
-    }
+    int Lines() const { return static_cast<int>(LogFileLines().size()); }
 };

@@ -4,15 +4,17 @@ namespace {
 const char* const kClassName = "BrixTestWindow";
 }
 
-TestWindow::TestWindow() {
+HWND MakeHiddenWindow(int width, int height) {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = kClassName;
     RegisterClassA(&windowClass);  // fails harmlessly once registered
-    hwnd = CreateWindowExA(0, kClassName, "test", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(0, kClassName, "test", WS_POPUP, 0, 0, width, height, nullptr,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
 }
+
+TestWindow::TestWindow(int width, int height) : hwnd(MakeHiddenWindow(width, height)) {}
 
 TestWindow::~TestWindow() {
     if (IsWindow(hwnd)) DestroyWindow(hwnd);

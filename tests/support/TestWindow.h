@@ -4,11 +4,15 @@
 
 #include <vector>
 
-// A hidden top-level window that handles nothing itself, for tests that watch what
-// code under test posts to a window or does to it.
+// The one hidden test window: a top-level popup of width x height that handles nothing
+// itself, for device contexts, mouse capture and what code under test posts to a
+// window. The caller destroys it.
+HWND MakeHiddenWindow(int width, int height);
+
+// A hidden window owned by the test, destroyed with the object.
 class TestWindow {
 public:
-    TestWindow();
+    explicit TestWindow(int width = 64, int height = 64);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;

@@ -113,7 +113,7 @@ TEST_F(ButtonImageTest, MissingPictureDrawsNothingButFollowsTheLooks) {
     EXPECT_EQ(2, image.state);
     EXPECT_EQ(1, image.frame);
     EXPECT_TRUE(surface.Blank());
-    const auto lines = fixtures::LogLines();
+    const auto lines = LogLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ("CDIBSection::Draw: No image to draw.", lines.back());
 }
