@@ -160,6 +160,31 @@ class Screenshot:
         return [[self.pixel(x + dx, y + dy) for dx in range(w)] for dy in range(h)]
 
 
+def read_game_image(path):
+    """(width, height, rows of (r, g, b) top row first) of a game bitmap ("B2") file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:2] == b"B2", path
+    width, height = struct.unpack_from("<ii", data, 18)
+    bits = struct.unpack_from("<H", data, 28)[0]
+    assert bits == 24, path
+    stride = (3 * width + 3) & ~3
+    rows = []
+    for y in range(height):
+        base = 54 + (height - 1 - y) * stride
+        row = data[base:base + 3 * width]
+        rows.append([(row[3 * x + 2], row[3 * x + 1], row[3 * x]) for x in range(width)])
+    return width, height, rows
+
+
+def page_table_places():
+    """(loose x, y, hole x, y) of every piece in catalogue order, from the game's own
+    compiled-in page table (src/game/PageTable.cpp)."""
+    with open(os.path.join(ROOT, "src", "game", "PageTable.cpp")) as f:
+        rows = re.findall(r"\{(-?\d+), (-?\d+), (-?\d+), (-?\d+), \d+, \d+\}", f.read())
+    return [tuple(int(v) for v in row) for row in rows]
+
+
 def read_ppm(data):
     """Parses binary PPM (P6) bytes into (width, height, rgb bytes)."""
     fields, pos = [], 0

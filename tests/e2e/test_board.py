@@ -1,8 +1,6 @@
 """The board as a player meets it: page 1 after the title, dragging pieces into their
 holes, drops that miss, page turns with wrap-around and clearing the page."""
 import os
-import re
-import struct
 import sys
 import time
 import unittest
@@ -15,30 +13,9 @@ LABEL_AT = (459, 704)
 PAGE_ONE_PIECES = 8
 
 
-def read_game_image(path):
-    """(width, height, rows of (r, g, b) top row first) of a game bitmap ("B2") file."""
-    with open(path, "rb") as f:
-        data = f.read()
-    assert data[:2] == b"B2", path
-    width, height = struct.unpack_from("<ii", data, 18)
-    bits = struct.unpack_from("<H", data, 28)[0]
-    assert bits == 24, path
-    stride = (3 * width + 3) & ~3
-    rows = []
-    for y in range(height):
-        base = 54 + (height - 1 - y) * stride
-        row = data[base:base + 3 * width]
-        rows.append([(row[3 * x + 2], row[3 * x + 1], row[3 * x]) for x in range(width)])
-    return width, height, rows
-
-
 def page_one_places():
     """(loose x, y, hole x, y) of page 1's pieces, from the compiled-in table."""
-    source = os.path.join(brix.ROOT, "src", "game", "PageTable.cpp")
-    with open(source) as f:
-        text = f.read()
-    rows = re.findall(r"\{(-?\d+), (-?\d+), (-?\d+), (-?\d+), \d+, \d+\}", text)
-    return [tuple(int(v) for v in row) for row in rows[:PAGE_ONE_PIECES]]
+    return brix.page_table_places()[:PAGE_ONE_PIECES]
 
 
 class Board(unittest.TestCase):
@@ -50,8 +27,8 @@ class Board(unittest.TestCase):
         for letter in "bhio":
             for k in range(PAGE_ONE_PIECES):
                 name = "%s%03d.dat" % (letter, k + 1)
-                cls.images[letter, k] = read_game_image(os.path.join(data, name))
-        cls.label = read_game_image(os.path.join(data, "m0010.dat"))
+                cls.images[letter, k] = brix.read_game_image(os.path.join(data, name))
+        cls.label = brix.read_game_image(os.path.join(data, "m0010.dat"))
 
     # -- helpers ---------------------------------------------------------------
     def mismatches(self, shot, image, x0, y0):
@@ -110,7 +87,7 @@ class Board(unittest.TestCase):
                 self.assertEqual(0, self.mismatches(shot, self.images["h", k], hx, hy),
                                  "hole %d" % k)
             # The background shows where nothing lies: the bottom-left corner strip.
-            background = read_game_image(os.path.join(brix.DIST, "Data2", "m0011.dat"))
+            background = brix.read_game_image(os.path.join(brix.DIST, "Data2", "m0011.dat"))
             self.assertEqual(background[2][760][2], shot.pixel(2, 760))
             self.assertEqual(background[2][690][1010], shot.pixel(1010, 690))
             game.key("Escape")

@@ -2,7 +2,6 @@
 leaves them and finds them again, also when the game is killed while turning pages."""
 import os
 import random
-import re
 import shutil
 import struct
 import sys
@@ -18,13 +17,6 @@ QUIT_BUTTON = (450, 696, 124, 52)  # on the ending picture
 PLACED_BASE = 464                  # file index of the first placed-piece image
 PAGE_TWO_FIRST = 8                 # page 2's first piece follows page 1's eight
 PAGE_THIRTEEN_FIRST = 74           # after the 74 pieces of pages 1 to 12
-
-
-def all_places():
-    """(loose x, y, hole x, y) of every piece, in catalogue order."""
-    with open(os.path.join(brix.ROOT, "src", "game", "PageTable.cpp")) as f:
-        rows = re.findall(r"\{(-?\d+), (-?\d+), (-?\d+), (-?\d+), \d+, \d+\}", f.read())
-    return [tuple(int(v) for v in row) for row in rows]
 
 
 def read_save(path):
@@ -45,12 +37,12 @@ def options_bytes(flag):
 class Saves(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.places = all_places()
+        cls.places = brix.page_table_places()
         data = os.path.join(brix.DIST, "Data2")
         pieces = list(range(PAGE_TWO_FIRST + 1)) + [PAGE_THIRTEEN_FIRST, PAGE_THIRTEEN_FIRST + 1]
-        cls.images = {(letter, k): test_board.read_game_image(os.path.join(data, "%s%03d.dat" % (letter, k + 1)))
+        cls.images = {(letter, k): brix.read_game_image(os.path.join(data, "%s%03d.dat" % (letter, k + 1)))
                       for letter in "bhio" for k in pieces}
-        cls.label = test_board.read_game_image(os.path.join(data, "m0010.dat"))
+        cls.label = brix.read_game_image(os.path.join(data, "m0010.dat"))
 
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="brix-saves-")

@@ -2,7 +2,6 @@
 pointer over the buttons, and the three picture dialogs compared with the bitmaps the
 content generator made."""
 import os
-import subprocess
 import sys
 import threading
 import time
@@ -43,14 +42,10 @@ def directions_seen(folder):
 
 
 def data_image(folder, name):
-    """A content data file: the game's bitmap format is a BMP with the signature "B2"."""
+    """A content data file, read as the game reads it."""
     data2 = next(d for d in os.listdir(folder) if d.lower() == "data2")
-    with open(os.path.join(folder, data2, name), "rb") as f:
-        data = bytearray(f.read())
-    data[0:2] = b"BM"
-    ppm = subprocess.run(["convert", "bmp:-", "-depth", "8", "ppm:-"], input=bytes(data),
-                         capture_output=True, check=True).stdout
-    width, height, rgb = brix.read_ppm(ppm)
+    width, height, rows = brix.read_game_image(os.path.join(folder, data2, name))
+    rgb = bytes(c for row in rows for pixel in row for c in pixel)
     return brix.Screenshot(name, width, height, rgb)
 
 
