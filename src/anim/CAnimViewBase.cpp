@@ -64,8 +64,8 @@ void CAnimViewBase::GetFrameRect(RECT& r) const {
 int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
     delete offscreen;
     offscreen = new CDIBImage(32, 32);
-    ScopedGetDC windowDC(window);
-    HDC dc = windowDC.Get();
+    ScopedGetDC reference(window);  // only to make the section compatible with the window
+    HDC dc = reference.Get();
     int made = 0;
     if (useDibSection && sectionDepth == 32) {
         DeleteSection();
