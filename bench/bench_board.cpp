@@ -181,8 +181,15 @@ void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
         GdiFlush();
         Pump();  // the build invalidates the window; keep the queue short
     };
-    jobs[3].work = [&] { view.CreateOffscreen(window, doc.background); };
-    TimeJobs(jobs, 0.02, 9);
+    jobs[3].work = [&] {
+        for (const std::string& name : names) {
+            CDIBImage picture(0, 0);
+            picture.ReadPath(name);
+        }
+    };
+    // More rounds than the drag step: each call takes milliseconds, so a busy moment
+    // spoils a larger share of them.
+    TimeJobs(jobs, 0.02, 25);
     const double floor = std::min(jobs[0].best, jobs[1].best);
     std::printf("page turn (page 2, %zu files, %zu bytes): floor (fastest read of the files)"
                 " %8.1f us\n",
@@ -191,7 +198,7 @@ void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
                 jobs[0].best * 1e6, jobs[0].best / floor, jobs[1].best * 1e6,
                 jobs[1].best / floor);
     std::printf("           ChangePage(2) + Redraw %8.1f us %6.2fx the floor (aim 2x); of which"
-                " the off-screen picture %8.1f us %6.2fx\n",
+                " reading them as pictures %8.1f us %6.2fx\n",
                 jobs[2].best * 1e6, jobs[2].best / floor, jobs[3].best * 1e6,
                 jobs[3].best / floor);
 }

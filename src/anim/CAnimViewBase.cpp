@@ -62,6 +62,13 @@ void CAnimViewBase::GetFrameRect(RECT& r) const {
 }
 
 int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
+    // Every page has a board of the same size: the 32-bit section and the picture it is
+    // widened from stay, as touching three fresh megabytes again on every page turn
+    // cost more than a tenth of the turn.
+    if (useDibSection && sectionDepth == 32 && sectionPixels && offscreen &&
+        offscreen->GetWidth() == background->GetWidth() &&
+        offscreen->GetHeight() == background->GetHeight())
+        return 1;
     delete offscreen;
     offscreen = new CDIBImage(32, 32);
     ScopedGetDC reference(window);  // only to make the section compatible with the window

@@ -23,8 +23,9 @@ public:
     // The off-screen rectangle with 4 added to right and bottom.
     virtual void GetFrameRect(RECT& r) const;
 
-    // (Re)creates the off-screen picture in the background's size and format; its
-    // contents are left for the next compose.
+    // (Re)creates the off-screen picture in the background's size and format (with a
+    // 32-bit section, one of that size already there is kept); its contents are left
+    // for the next compose.
     int CreateOffscreen(HWND window, const CDIBImage* background);
     // Bits per pixel of the DIB section, from the next CreateOffscreen on. 32 (the
     // default): the picture is composed in 24-bit memory and each area widened into a

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/BlitRows.h"
+#include "imaging/PixelArrays.h"
 #include "persistence/CFile.h"
 
 namespace {
@@ -37,7 +38,7 @@ void CDIBImage::Release() {
     DropKeySpans();
     delete header;
     header = nullptr;
-    if (ownsPixels) delete[] pixels;
+    if (ownsPixels) PixelArrays::Delete(pixels);
     pixels = nullptr;
 }
 
@@ -69,10 +70,10 @@ int CDIBImage::Create(int32_t newWidth, int32_t newHeight) {
     const int64_t bytes = PixelArrayBytes(newWidth, newHeight);
     if (bytes < 0) return 0;
     BITMAPINFO* block = NewHeader();
-    unsigned char* array = new (std::nothrow) unsigned char[bytes];
+    unsigned char* array = PixelArrays::New(bytes);
     if (!block || !array) {
         delete block;
-        delete[] array;
+        PixelArrays::Delete(array);
         return 0;
     }
     BITMAPINFOHEADER& info = block->bmiHeader;
@@ -133,7 +134,7 @@ int CDIBImage::Read(CFileBase& file) {
         return 0;
     }
     BITMAPINFO* block = NewHeader();
-    unsigned char* array = new (std::nothrow) unsigned char[bytes];
+    unsigned char* array = PixelArrays::New(bytes);
     if (block && array) {
         block->bmiHeader = info;
         // The header goes to GDI with the picture (the view's off-screen section): a
@@ -152,7 +153,7 @@ int CDIBImage::Read(CFileBase& file) {
         LogMessage("CDIBImage::Read: Out of memory.");
     }
     delete block;
-    delete[] array;
+    PixelArrays::Delete(array);
     return 0;
 }
 

@@ -158,6 +158,95 @@ __attribute__((target("ssse3"))) inline void ReverseRun(unsigned char* dst,
 
 }  // namespace
 
+namespace {
+
+// The runs of one row, built from keyed-pixel masks of n pixels starting at x, left to
+// right.
+struct RowRuns {
+    std::vector<uint16_t>& bounds;
+    bool inRun;
+    int32_t first;
+
+    void Take(uint32_t keyed, int n, int32_t x) {
+        const uint32_t all = (1u << n) - 1;
+        uint32_t changes = (inRun ? keyed : ~keyed) & all;
+        while (changes) {
+            const int at = __builtin_ctz(changes);
+            if (inRun) {
+                bounds.push_back(static_cast<uint16_t>(first));
+                bounds.push_back(static_cast<uint16_t>(x + at));
+            } else {
+                first = x + at;
+            }
+            inRun = !inRun;
+            const uint32_t beyond = all & ~((2u << at) - 1);
+            changes = (inRun ? keyed : ~keyed) & beyond;
+        }
+    }
+    void End(int32_t width) {
+        if (!inRun) return;
+        bounds.push_back(static_cast<uint16_t>(first));
+        bounds.push_back(static_cast<uint16_t>(width));
+    }
+};
+
+inline bool KeyedAt(const unsigned char* row, int32_t x, uint32_t key) {
+    return Load24(row + 3 * x) == key;
+}
+
+// Bits 0, 3, 6, 9 and 12 of each of three masks tell which of the 15 pixels at p are
+// the key (five a mask); p must have one more byte after them. Three 16-byte loads,
+// each five whole pixels, are compared bytewise: a pixel is keyed when all three of its
+// bytes match.
+struct Keyed15 {
+    uint32_t m[3];
+    static const uint32_t kStarts = 0x1249;
+    bool None() const { return (m[0] | m[1] | m[2]) == 0; }
+    bool All() const { return (m[0] & m[1] & m[2]) == kStarts; }
+    // One bit a pixel.
+    uint32_t Mask() const {
+        uint32_t mask = 0;
+        for (int v = 0; v < 3; ++v) {
+            const uint32_t x = m[v];
+            mask |= ((x & 1) | (x >> 2 & 2) | (x >> 4 & 4) | (x >> 6 & 8) | (x >> 8 & 16)) << (5 * v);
+        }
+        return mask;
+    }
+};
+
+__attribute__((target("sse2"))) inline Keyed15 KeyedPixels15(const unsigned char* p, __m128i key) {
+    const __m128i starts = _mm_set_epi8(0, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+    Keyed15 k;
+    for (int v = 0; v < 3; ++v) {
+        const __m128i e = _mm_cmpeq_epi8(Load16(p + 15 * v), key);
+        const __m128i whole = _mm_and_si128(_mm_and_si128(e, _mm_srli_si128(e, 1)),
+                                            _mm_and_si128(_mm_srli_si128(e, 2), starts));
+        k.m[v] = static_cast<uint32_t>(_mm_movemask_epi8(whole));
+    }
+    return k;
+}
+
+__attribute__((target("sse2"))) void RecordRowSse2(const unsigned char* row, int32_t width,
+                                                   uint32_t key, RowRuns& runs) {
+    unsigned char pattern[16];
+    for (int i = 0; i < 16; ++i) pattern[i] = static_cast<unsigned char>(key >> (8 * (i % 3)));
+    const __m128i keyBytes = Load16(pattern);
+    int32_t x = 0;
+    for (; x + 16 <= width; x += 15) {
+        const Keyed15 keyed = KeyedPixels15(row + 3 * x, keyBytes);
+        // Groups that go on the run they are in are the common case.
+        if (runs.inRun ? keyed.None() : keyed.All()) continue;
+        runs.Take(keyed.Mask(), 15, x);
+    }
+    for (; x < width; ++x) runs.Take(KeyedAt(row, x, key) ? 1 : 0, 1, x);
+}
+
+void RecordRow(const unsigned char* row, int32_t width, uint32_t key, RowRuns& runs) {
+    for (int32_t x = 0; x < width; ++x) runs.Take(KeyedAt(row, x, key) ? 1 : 0, 1, x);
+}
+
+}  // namespace
+
 bool CKeySpans::Record(const unsigned char* pixels, int32_t width, int32_t height,
                        int32_t stride, uint32_t key) {
     Clear();
@@ -168,21 +257,12 @@ bool CKeySpans::Record(const unsigned char* pixels, int32_t width, int32_t heigh
         rowStart.push_back(0);
         for (int32_t y = 0; y < height; ++y) {
             const unsigned char* row = pixels + size_t(y) * stride;
-            // Four-byte loads, except for the row's last pixel, whose fourth byte may lie
-            // beyond the picture.
-            auto keyed = [&](int32_t x) {
-                const uint32_t value =
-                    x + 1 < width ? Load32(row + 3 * x) & 0xFFFFFFu : Load24(row + 3 * x);
-                return value == key;
-            };
-            for (int32_t x = 0; x < width;) {
-                while (x < width && keyed(x)) ++x;
-                if (x == width) break;
-                const int32_t first = x;
-                while (x < width && !keyed(x)) ++x;
-                bounds.push_back(static_cast<uint16_t>(first));
-                bounds.push_back(static_cast<uint16_t>(x));
-            }
+            RowRuns runs = {bounds, false, 0};
+            if (hasSse2)
+                RecordRowSse2(row, width, key, runs);
+            else
+                RecordRow(row, width, key, runs);
+            runs.End(width);
             rowStart.push_back(static_cast<uint32_t>(bounds.size()));
         }
         bounds.shrink_to_fit();

@@ -67,6 +67,23 @@ TEST_F(AnimViewTest, NewBackgroundMarksTheWholeBoardAndResetsThePlacedCount) {
     EXPECT_EQ(104, frame.bottom);
 }
 
+// Pages keep the board's size, so the view keeps its pictures from one to the next: the
+// next background must still be what is composed, and another size gets its own.
+TEST_F(AnimViewTest, NextBackgroundOfTheSameSizeIsComposedInTheKeptPicture) {
+    SetBackground(120, 80, 0x0000AA);
+    AddSprite(7, 10, 10, 20, 20, 0x330000);
+    view.Redraw(window);
+    SetBackground(120, 80, 0x00BB00);
+    view.Redraw(window);
+    for (POINT p : {POINT{0, 0}, POINT{15, 15}, POINT{119, 79}})
+        EXPECT_EQ(0x00BB00, Colour(view.GetOffscreen(), p.x, p.y)) << p.x << ", " << p.y;
+    SetBackground(60, 40, 0x0000AA);
+    view.Redraw(window);
+    EXPECT_EQ(60, view.GetOffscreen()->GetWidth());
+    EXPECT_EQ(40, view.GetOffscreen()->GetHeight());
+    EXPECT_EQ(0x0000AA, Colour(view.GetOffscreen(), 59, 39));
+}
+
 TEST_F(AnimViewTest, ComposeDrawsBackgroundThenVisibleSpritesBackToFront) {
     SetBackground(100, 100, 0x0000AA);
     CSprite* back = AddSprite(1, 10, 10, 30, 30, 0x00BB00);

@@ -46,6 +46,7 @@ protected:
         view.CancelDrag(window);
         doc.DeleteContents();
         CPageSelector::Instance()->page = 1;
+        view.ReleaseWindowDC();
         DestroyWindow(window);
     }
 
