@@ -13,9 +13,7 @@ CAnimViewBase::CAnimViewBase(int dib)
       sectionDC(0),
       sectionDCBitmap(0),
       sectionDepth(32),
-      sectionPixels(0),
-      dcWindow(0),
-      windowDC(0) {}
+      sectionPixels(0) {}
 
 CAnimViewBase::~CAnimViewBase() {
     ReleaseWindowDC();
@@ -23,20 +21,9 @@ CAnimViewBase::~CAnimViewBase() {
     DeleteSection();
 }
 
-void CAnimViewBase::ReleaseWindowDC() {
-    if (windowDC && IsWindow(dcWindow)) ReleaseDC(dcWindow, windowDC);
-    windowDC = 0;
-    dcWindow = 0;
-}
+void CAnimViewBase::ReleaseWindowDC() { windowDC.Release(); }
 
-HDC CAnimViewBase::WindowDC(HWND window) {
-    if (window != dcWindow || !windowDC) {
-        ReleaseWindowDC();
-        windowDC = GetDC(window);
-        dcWindow = windowDC ? window : 0;
-    }
-    return windowDC;
-}
+HDC CAnimViewBase::WindowDC(HWND window) { return windowDC.For(window); }
 
 void CAnimViewBase::DeleteSection() {
     if (sectionDC) {

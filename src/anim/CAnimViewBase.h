@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "anim/CDirtyRects.h"
+#include "base/ScopedHandles.h"
 #include "sprites/CDirtyRectSink.h"
 
 class CDIBImage;
@@ -57,10 +58,9 @@ protected:
     HGDIOBJ sectionDCBitmap;
     int sectionDepth;
     unsigned char* sectionPixels;
-    // The window copies go to, and its device context, kept from one copy to the next:
+    // The device context of the window copies go to, kept from one copy to the next:
     // asking for it for every area cost as much as the copy.
-    HWND dcWindow;
-    HDC windowDC;
+    KeptWindowDC windowDC;
 
 private:
     void DeleteSection();

@@ -9,10 +9,12 @@
 
 #include <cstdio>
 
-// The calls behind ScopedGetDC; a test puts recording ones in their place.
+// The calls behind ScopedGetDC and KeptWindowDC; a test puts recording ones in their
+// place.
 struct WindowDCCalls {
     static HDC Get(HWND window) { return GetDC(window); }
     static int Release(HWND window, HDC dc) { return ReleaseDC(window, dc); }
+    static bool Exists(HWND window) { return IsWindow(window) != 0; }
 };
 
 // A window's device context (GetDC), released to the window it came from. A null
@@ -34,6 +36,39 @@ private:
     HDC dc;
 };
 using ScopedGetDC = BasicScopedGetDC<>;
+
+// A window's device context kept from one use to the next, where taking it for every
+// use would cost as much as the drawing: taken on first use for a window, and given back
+// to the window it came from when another window is asked for, on Release and at the
+// end. A window already destroyed took its context with it and gets nothing back.
+template <class Calls = WindowDCCalls>
+class BasicKeptWindowDC {
+public:
+    BasicKeptWindowDC() = default;
+    ~BasicKeptWindowDC() { Release(); }
+    BasicKeptWindowDC(const BasicKeptWindowDC&) = delete;
+    BasicKeptWindowDC& operator=(const BasicKeptWindowDC&) = delete;
+
+    // The context of window, taken now unless it is the one kept; null when none can be had.
+    HDC For(HWND window) {
+        if (window != owner || !dc) {
+            Release();
+            dc = Calls::Get(window);
+            owner = dc ? window : nullptr;
+        }
+        return dc;
+    }
+    void Release() {
+        if (dc && Calls::Exists(owner)) Calls::Release(owner, dc);
+        dc = nullptr;
+        owner = nullptr;
+    }
+
+private:
+    HWND owner = nullptr;
+    HDC dc = nullptr;
+};
+using KeptWindowDC = BasicKeptWindowDC<>;
 
 // A memory device context like `like` (CreateCompatibleDC), deleted at the end.
 class ScopedMemoryDC {

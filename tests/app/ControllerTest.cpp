@@ -21,6 +21,7 @@
 #include "support/LogFile.h"
 #include "support/TestFiles.h"
 #include "support/TestWindow.h"
+#include "widgets/ButtonSubclass.h"
 #include "widgets/DialogTemplate.h"
 
 namespace {
@@ -395,6 +396,18 @@ TEST_F(ControllerFixture, CreateLoadsTheThreeCursorsFromTheGivenModule) {
     EXPECT_NE(controller.cursors->cursors[0].handle, controller.cursors->cursors[1].handle);
     EXPECT_NE(controller.cursors->cursors[1].handle, controller.cursors->cursors[2].handle);
     EXPECT_EQ(CCursorSet::Arrow, controller.cursors->current);
+
+    // The button windows are given the same arrow to show.
+    HWND button = CreateWindowExA(0, "button", "", WS_CHILD | BS_OWNERDRAW, 0, 0, 10, 10,
+                                  window.hwnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, button);
+    CPlainButtonSubclass record;
+    record.Hook(button);
+    SetCursor(nullptr);
+    SendMessageA(button, WM_SETCURSOR, reinterpret_cast<WPARAM>(button),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(controller.cursors->cursors[CCursorSet::Arrow].handle, GetCursor());
+    DestroyWindow(button);
     FreeLibrary(game);
 }
 

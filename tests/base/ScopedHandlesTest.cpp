@@ -23,11 +23,14 @@ struct RecordingDCCalls {
         releases.push_back({window, dc});
         return 1;
     }
+    static bool Exists(HWND window) { return window != destroyed; }
     static HWND noContext;
+    static HWND destroyed;
     static std::vector<HWND> gets;
     static std::vector<struct Release> releases;
 };
 HWND RecordingDCCalls::noContext = reinterpret_cast<HWND>(0xBAD);
+HWND RecordingDCCalls::destroyed = reinterpret_cast<HWND>(0xDEAD);
 std::vector<HWND> RecordingDCCalls::gets;
 std::vector<struct RecordingDCCalls::Release> RecordingDCCalls::releases;
 
@@ -64,6 +67,36 @@ TEST(ScopedGetDC, ReleasesToTheWindowTheContextCameFrom) {
         EXPECT_EQ(c.window, RecordingDCCalls::releases[0].window) << c.what;
         EXPECT_EQ(taken, RecordingDCCalls::releases[0].dc) << c.what;
     }
+}
+
+TEST(KeptWindowDC, TakesOncePerWindowAndGivesBackToThatWindow) {
+    const HWND a = reinterpret_cast<HWND>(0x100);
+    const HWND b = reinterpret_cast<HWND>(0x200);
+    const HWND gone = RecordingDCCalls::destroyed;
+    RecordingDCCalls::gets.clear();
+    RecordingDCCalls::releases.clear();
+    HDC firstOfA = nullptr, ofA = nullptr, ofB = nullptr, ofGone = nullptr;
+    {
+        BasicKeptWindowDC<RecordingDCCalls> kept;
+        firstOfA = kept.For(a);
+        EXPECT_EQ(firstOfA, kept.For(a));  // kept: not taken again
+        ofB = kept.For(b);            // another window: a's goes back to a first
+        ofGone = kept.For(gone);      // b's goes back to b
+        kept.Release();               // a destroyed window gets nothing back
+        EXPECT_EQ(nullptr, kept.For(RecordingDCCalls::noContext));
+        ofA = kept.For(a);
+    }  // the end gives a's back
+    EXPECT_EQ((std::vector<HWND>{a, b, gone, RecordingDCCalls::noContext, a}), RecordingDCCalls::gets);
+    const struct {
+        HWND window;
+        HDC dc;
+    } expected[] = {{a, firstOfA}, {b, ofB}, {a, ofA}};
+    ASSERT_EQ(3u, RecordingDCCalls::releases.size());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(expected[i].window, RecordingDCCalls::releases[i].window) << i;
+        EXPECT_EQ(expected[i].dc, RecordingDCCalls::releases[i].dc) << i;
+    }
+    EXPECT_NE(nullptr, ofGone);
 }
 
 TEST(ScopedGetDC, RealWindowContextIsUsableInsideTheScope) {
