@@ -23,7 +23,7 @@ const int liftedShadow = 6;
 const int holeOutlineX = 10, holeOutlineY = 9;
 const int holePadRight = 10, holePadBottom = 9;
 
-// The board's picture tray (loose pieces stay clear of it and of the button bar,
+// The board's picture area (loose pieces stay clear of it and of the button bar,
 // buttonBarTop in game/ScreenLayout.h).
 const int pictureLeft = 284, pictureTop = 34, pictureRight = 752, pictureBottom = 690;
 // Every page picture (card) ends here; it starts at its first hole's position.

@@ -4,20 +4,11 @@
 
 #include <vector>
 
-#include "support/ContentFiles.h"
-#include "game/Catalogue.h"
+#include "support/PieceImages.h"
 #include "game/PageTable.h"
 #include "game/PieceGeometry.h"
 
 namespace {
-
-B2Image ReadPieceImage(int fileIndex) {
-    // The catalogue's names are relative with backslashes; the files sit in dist/Data2.
-    std::string name = DataFileName(fileIndex);
-    for (char& c : name)
-        if (c == '\\') c = '/';
-    return ReadB2(ContentPath("dist" + name));
-}
 
 struct Bounds {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
@@ -39,13 +30,6 @@ Bounds OpaqueBounds(const B2Image& img) {
 struct PieceImages {
     B2Image loose, hole, placed, lifted;
 };
-
-// The lifted piece's shadow is drawn in two dark colours; everything else is the piece.
-bool IsLiftedShadow(uint32_t c) { return c == 0x282018 || c == 0x483828; }
-
-bool InLiftedShape(const B2Image& lifted, int x, int y) {
-    return lifted.Opaque(x, y) && !IsLiftedShadow(lifted.At(x, y));
-}
 
 PieceImages ReadPiece(int n) {
     return {ReadPieceImage(n), ReadPieceImage(n + 232), ReadPieceImage(n + 464), ReadPieceImage(n + 696)};

@@ -2,6 +2,8 @@
 #include <cairo.h>
 
 // One drawing per kind of object, each in the box (0, 0)-(bw, 100).
+
+// Sky (ArtSky.cpp)
 void DrawSun(cairo_t* cr, int variant, double bw);
 void DrawCloud(cairo_t* cr, int variant, double bw);
 void DrawMoon(cairo_t* cr, int variant, double bw);
@@ -12,6 +14,17 @@ void DrawPlane(cairo_t* cr, int variant, double bw);
 void DrawKite(cairo_t* cr, int variant, double bw);
 void DrawRocket(cairo_t* cr, int variant, double bw);
 void DrawHeart(cairo_t* cr, int variant, double bw);
+
+// Up high and far away (ArtSpace.cpp)
+void DrawHotAirBalloon(cairo_t* cr, int variant, double bw);
+void DrawHelicopter(cairo_t* cr, int variant, double bw);
+void DrawRainbow(cairo_t* cr, int variant, double bw);
+void DrawPlanet(cairo_t* cr, int variant, double bw);
+void DrawEarth(cairo_t* cr, int variant, double bw);
+void DrawUfo(cairo_t* cr, int variant, double bw);
+void DrawComet(cairo_t* cr, int variant, double bw);
+
+// Living things (ArtLife.cpp)
 void DrawButterfly(cairo_t* cr, int variant, double bw);
 void DrawBee(cairo_t* cr, int variant, double bw);
 void DrawLadybug(cairo_t* cr, int variant, double bw);
@@ -24,9 +37,33 @@ void DrawTurtle(cairo_t* cr, int variant, double bw);
 void DrawCrab(cairo_t* cr, int variant, double bw);
 void DrawCat(cairo_t* cr, int variant, double bw);
 void DrawDog(cairo_t* cr, int variant, double bw);
-void DrawPig(cairo_t* cr, int variant, double bw);
 void DrawSnowman(cairo_t* cr, int variant, double bw);
 void DrawTeddy(cairo_t* cr, int variant, double bw);
+
+// Garden and woods (ArtWoods.cpp)
+void DrawOwl(cairo_t* cr, int variant, double bw);
+void DrawFir(cairo_t* cr, int variant, double bw);
+void DrawSnail(cairo_t* cr, int variant, double bw);
+void DrawFrog(cairo_t* cr, int variant, double bw);
+
+// The farm (ArtFarm.cpp)
+void DrawCow(cairo_t* cr, int variant, double bw);
+void DrawSheep(cairo_t* cr, int variant, double bw);
+void DrawHorse(cairo_t* cr, int variant, double bw);
+void DrawHen(cairo_t* cr, int variant, double bw);
+void DrawPig(cairo_t* cr, int variant, double bw);
+void DrawRabbit(cairo_t* cr, int variant, double bw);
+void DrawBarn(cairo_t* cr, int variant, double bw);
+void DrawTractor(cairo_t* cr, int variant, double bw);
+
+// The sea (ArtSea.cpp)
+void DrawWhale(cairo_t* cr, int variant, double bw);
+void DrawOctopus(cairo_t* cr, int variant, double bw);
+void DrawStarfish(cairo_t* cr, int variant, double bw);
+void DrawShell(cairo_t* cr, int variant, double bw);
+void DrawPenguin(cairo_t* cr, int variant, double bw);
+
+// Made things (ArtThings.cpp)
 void DrawHouse(cairo_t* cr, int variant, double bw);
 void DrawCar(cairo_t* cr, int variant, double bw);
 void DrawBus(cairo_t* cr, int variant, double bw);
@@ -36,9 +73,27 @@ void DrawBoat(cairo_t* cr, int variant, double bw);
 void DrawBall(cairo_t* cr, int variant, double bw);
 void DrawUmbrella(cairo_t* cr, int variant, double bw);
 void DrawCup(cairo_t* cr, int variant, double bw);
+void DrawTrafficLight(cairo_t* cr, int variant, double bw);
+void DrawSandcastle(cairo_t* cr, int variant, double bw);
+void DrawBucket(cairo_t* cr, int variant, double bw);
+
+// Indoors (ArtHome.cpp)
+void DrawClock(cairo_t* cr, int variant, double bw);
+void DrawBlocks(cairo_t* cr, int variant, double bw);
+void DrawDrum(cairo_t* cr, int variant, double bw);
+void DrawLamp(cairo_t* cr, int variant, double bw);
+void DrawBed(cairo_t* cr, int variant, double bw);
+void DrawPresent(cairo_t* cr, int variant, double bw);
+
+// Food (ArtFood.cpp)
 void DrawApple(cairo_t* cr, int variant, double bw);
 void DrawPear(cairo_t* cr, int variant, double bw);
 void DrawCherry(cairo_t* cr, int variant, double bw);
 void DrawStrawberry(cairo_t* cr, int variant, double bw);
 void DrawBanana(cairo_t* cr, int variant, double bw);
 void DrawLemon(cairo_t* cr, int variant, double bw);
+void DrawGrapes(cairo_t* cr, int variant, double bw);
+void DrawWatermelon(cairo_t* cr, int variant, double bw);
+void DrawCarrot(cairo_t* cr, int variant, double bw);
+void DrawCake(cairo_t* cr, int variant, double bw);
+void DrawIceCream(cairo_t* cr, int variant, double bw);

@@ -91,4 +91,38 @@ inline void Polygon(cairo_t* cr, double sx, std::initializer_list<std::pair<doub
 
 inline void Circle(cairo_t* cr, double x, double y, double r) { Ellipse(cr, x, y, r, r); }
 
+// A five-pointed star's outline centred on (cx, cy); inner is the notch radius as a
+// fraction of the points' radius.
+void StarPath(cairo_t* cr, double cx, double cy, double rx, double ry, double inner);
+
+// A car's wheel: tyre with a light hub.
+inline void Wheel(cairo_t* cr, double x, double y, double r) {
+    Circle(cr, x, y, r);
+    InkPass(cr);
+    Circle(cr, x, y, r);
+    Fill(cr, 0x3A3A44);
+    Circle(cr, x, y, r * 0.45);
+    Fill(cr, 0xD8D8E0);
+}
+
+// A glass pane with a glint.
+inline void Window(cairo_t* cr, double x, double y, double w, double h, double r) {
+    RoundedRect(cr, x, y, w, h, r);
+    Detail(cr, 0xA8DEFF);
+    RoundedRect(cr, x + w * 0.15, y + h * 0.15, w * 0.25, h * 0.3, r * 0.4);
+    SetColour(cr, 0xFFFFFF, 0.6);
+    cairo_fill(cr);
+}
+
+// Builds a path in a box scaled by (sx, 1) about (ox, oy) so that circles come out as
+// the drawing's ellipses, then returns to the caller's space with the path kept.
+template <typename F>
+void ScaledPath(cairo_t* cr, double ox, double oy, double sx, F build) {
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
+    cairo_scale(cr, sx, 1);
+    build();
+    cairo_restore(cr);
+}
+
 inline uint32_t Pick(const uint32_t* colours, int n, int variant) { return colours[((variant % n) + n) % n]; }

@@ -1,39 +1,66 @@
 // Living things: butterfly, bee, ladybug, tree, flower, mushroom, fish, duck, turtle,
-// crab, cat, dog, pig, snowman, teddy.
+// crab, cat, dog, snowman, teddy.
 #include "ArtKinds.h"
 #include "ArtKit.h"
 
+// Two big upper wings and two small lower ones on a plain body with a head and two
+// antennae ending in knobs.
 void DrawButterfly(cairo_t* cr, int variant, double bw) {
     const uint32_t colours[] = {0xEE6FD8, 0xFFA62B, 0x5E8BF2, 0x3BCEAC};
     const uint32_t c = Pick(colours, 4, variant);
-    const double cx = bw / 2;
-    auto wings = [&] {
-        Ellipse(cr, cx - bw * 0.24, 30, bw * 0.24, 28);
-        Ellipse(cr, cx + bw * 0.24, 30, bw * 0.24, 28);
-        Ellipse(cr, cx - bw * 0.2, 72, bw * 0.18, 22);
-        Ellipse(cr, cx + bw * 0.2, 72, bw * 0.18, 22);
+    const double cx = bw / 2, s = bw / 125;
+    auto wing = [&](double side, bool upper) {
+        if (upper) {
+            cairo_move_to(cr, cx + side * 4 * s, 40);
+            cairo_curve_to(cr, cx + side * 20 * s, 4, cx + side * 62 * s, 2, cx + side * 60 * s, 22);
+            cairo_curve_to(cr, cx + side * 58 * s, 44, cx + side * 30 * s, 54, cx + side * 4 * s, 54);
+        } else {
+            cairo_move_to(cr, cx + side * 4 * s, 56);
+            cairo_curve_to(cr, cx + side * 40 * s, 54, cx + side * 50 * s, 78, cx + side * 38 * s, 88);
+            cairo_curve_to(cr, cx + side * 26 * s, 98, cx + side * 8 * s, 84, cx + side * 4 * s, 66);
+        }
+        cairo_close_path(cr);
     };
-    cairo_move_to(cr, cx - 3, 26);
-    cairo_curve_to(cr, cx - 6, 12, cx - 12, 6, cx - 16, 4);
-    cairo_move_to(cr, cx + 3, 26);
-    cairo_curve_to(cr, cx + 6, 12, cx + 12, 6, cx + 16, 4);
-    Line(cr, inkColour, 1.5);
+    auto wings = [&] {
+        for (int side = -1; side <= 1; side += 2) {
+            wing(side, true);
+            wing(side, false);
+        }
+    };
+    auto body = [&] {
+        RoundedRect(cr, cx - 6 * s, 30, 12 * s, 58, 6 * s);
+        Circle(cr, cx, 28, 8);
+    };
+    cairo_move_to(cr, cx - 3, 22);
+    cairo_curve_to(cr, cx - 5, 14, cx - 10 * s, 8, cx - 18 * s, 5);
+    cairo_move_to(cr, cx + 3, 22);
+    cairo_curve_to(cr, cx + 5, 14, cx + 10 * s, 8, cx + 18 * s, 5);
+    Line(cr, 0x4A2E48, 2.5);
+    Circle(cr, cx - 18 * s, 5, 4);
+    Circle(cr, cx + 18 * s, 5, 4);
+    InkPass(cr);
     wings();
     InkPass(cr);
-    Ellipse(cr, cx, 55, 6, 30);
+    body();
     InkPass(cr);
-    wings();
-    Fill(cr, c);
     for (int side = -1; side <= 1; side += 2) {
-        Circle(cr, cx + side * bw * 0.25, 30, 9);
+        wing(side, true);
+        Fill(cr, c);
+        wing(side, false);
+        Fill(cr, Darker(c, 0.12));
+        Circle(cr, cx + side * 36 * s, 24, 8);
         Fill(cr, 0xFFE27A);
-        Circle(cr, cx + side * bw * 0.2, 72, 7);
-        Fill(cr, Lighter(c, 0.5));
+        Circle(cr, cx + side * 26 * s, 74, 6);
+        Fill(cr, Lighter(c, 0.55));
     }
-    Ellipse(cr, cx, 55, 6, 30);
-    Fill(cr, 0x5A3A2A);
-    Eye(cr, cx - 2.5, 32, 1.8);
-    Eye(cr, cx + 2.5, 32, 1.8);
+    Circle(cr, cx - 18 * s, 5, 4);
+    Fill(cr, 0x4A2E48);
+    Circle(cr, cx + 18 * s, 5, 4);
+    Fill(cr, 0x4A2E48);
+    body();
+    Fill(cr, 0x4A2E48);
+    Eye(cr, cx - 3, 27, 1.8);
+    Eye(cr, cx + 3, 27, 1.8);
 }
 
 void DrawBee(cairo_t* cr, int, double bw) {
@@ -431,20 +458,6 @@ void DrawDog(cairo_t* cr, int variant, double bw) {
     cairo_close_path(cr);
     Fill(cr, 0xF25C7A);
     Smile(cr, cx, 74, 7);
-}
-
-void DrawPig(cairo_t* cr, int, double bw) {
-    const double cx = bw / 2;
-    AnimalHead(cr, bw, 0xFFB0C4, true, false);
-    Ellipse(cr, cx, 68, bw * 0.15, 11);
-    InkPass(cr);
-    Ellipse(cr, cx, 68, bw * 0.15, 11);
-    Fill(cr, 0xFF8FAE);
-    Ellipse(cr, cx - 5, 68, 2.5, 4);
-    Fill(cr, 0x8A3A4A);
-    Ellipse(cr, cx + 5, 68, 2.5, 4);
-    Fill(cr, 0x8A3A4A);
-    Smile(cr, cx, 84, 6);
 }
 
 void DrawSnowman(cairo_t* cr, int variant, double bw) {

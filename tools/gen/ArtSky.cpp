@@ -50,29 +50,58 @@ void DrawCloud(cairo_t* cr, int variant, double bw) {
     Cheek(cr, 108 * s, 70, 5);
 }
 
+namespace {
+
+// Whether a sweep from `from` to `to` (increasing angles when positive) passes `at`.
+bool SweepPasses(double from, double to, double at, bool positive) {
+    auto turn = [](double a) { return std::fmod(std::fmod(a, 2 * M_PI) + 2 * M_PI, 2 * M_PI); };
+    return positive ? turn(at - from) <= turn(to - from) : turn(from - at) <= turn(from - to);
+}
+
+}  // namespace
+
+// A plain crescent: a disc with a second disc taken out of its upper right, so only the
+// outline of the crescent itself is inked.
 void DrawMoon(cairo_t* cr, int, double bw) {
-    const double r = 48, cx = bw / 2 - 2, cy = 50;
-    cairo_push_group(cr);
-    Ellipse(cr, cx, cy, r * bw / 100 + 4, r + 1);
-    Fill(cr, inkColour);
-    Ellipse(cr, cx, cy, r * bw / 100 + 4 - lineWidth, r + 1 - lineWidth);
+    const double sx = bw / 100;
+    const double ax = 46, ay = 52, R = 46;  // the moon's disc
+    const double bx = 70, by = 40, r = 40;  // the bite
+    const double dx = bx - ax, dy = by - ay, d = std::hypot(dx, dy);
+    const double a = (R * R - r * r + d * d) / (2 * d), h = std::sqrt(R * R - a * a);
+    const double mx = ax + a * dx / d, my = ay + a * dy / d;
+    const double p[2][2] = {{mx - h * dy / d, my + h * dx / d}, {mx + h * dy / d, my - h * dx / d}};
+    const double away = std::atan2(-dy, -dx);
+    auto crescent = [&] {
+        ScaledPath(cr, 0, 0, sx, [&] {
+            double o0 = std::atan2(p[0][1] - ay, p[0][0] - ax), o1 = std::atan2(p[1][1] - ay, p[1][0] - ax);
+            int first = 0;
+            if (!SweepPasses(o0, o1, away, true)) {
+                std::swap(o0, o1);
+                first = 1;
+            }
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, ax, ay, R, o0, o1);
+            const int last = 1 - first;
+            const double i0 = std::atan2(p[last][1] - by, p[last][0] - bx);
+            const double i1 = std::atan2(p[first][1] - by, p[first][0] - bx);
+            if (SweepPasses(i0, i1, away, false)) cairo_arc_negative(cr, bx, by, r, i0, i1);
+            else cairo_arc(cr, bx, by, r, i0, i1);
+            cairo_close_path(cr);
+        });
+    };
+    crescent();
+    InkPass(cr);
+    crescent();
     Fill(cr, 0xFFE27A);
-    Ellipse(cr, cx + 26, cy - 12, 36 + lineWidth, 38 + lineWidth);
-    Fill(cr, inkColour);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    Ellipse(cr, cx + 26, cy - 12, 36, 38);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-    // A sleepy face on the crescent.
+    Shine(cr, 16 * sx, 40, 4 * sx, 10);
+    // A sleepy face on the fat part of the crescent.
     cairo_new_path(cr);
-    cairo_arc(cr, cx - 22, cy + 2, 4, 0, M_PI);
+    cairo_arc(cr, 18 * sx, 52, 4, 0, M_PI);
     SetColour(cr, 0x1E1410);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    Cheek(cr, cx - 20, cy + 14, 5);
-    Smile(cr, cx - 14, cy + 26, 7);
+    Cheek(cr, 22 * sx, 66, 5);
+    Smile(cr, 26 * sx, 78, 6);
 }
 
 void StarPath(cairo_t* cr, double cx, double cy, double rx, double ry, double inner) {

@@ -1,30 +1,9 @@
-// Made things and food: house, car, bus, train, truck, boat, ball, umbrella, cup, apple,
-// pear, cherry, strawberry, banana, lemon.
+// Made things: house, car, bus, train, truck, boat, ball, umbrella, cup.
 #include <initializer_list>
 
 #include "ArtKinds.h"
 #include "ArtKit.h"
 
-namespace {
-
-void Wheel(cairo_t* cr, double x, double y, double r) {
-    Circle(cr, x, y, r);
-    InkPass(cr);
-    Circle(cr, x, y, r);
-    Fill(cr, 0x3A3A44);
-    Circle(cr, x, y, r * 0.45);
-    Fill(cr, 0xD8D8E0);
-}
-
-void Window(cairo_t* cr, double x, double y, double w, double h, double r) {
-    RoundedRect(cr, x, y, w, h, r);
-    Detail(cr, 0xA8DEFF);
-    RoundedRect(cr, x + w * 0.15, y + h * 0.15, w * 0.25, h * 0.3, r * 0.4);
-    SetColour(cr, 0xFFFFFF, 0.6);
-    cairo_fill(cr);
-}
-
-}  // namespace
 
 void DrawHouse(cairo_t* cr, int variant, double bw) {
     const uint32_t walls[] = {0xFFE7A8, 0xFFC8B0, 0xD8ECFF};
@@ -279,152 +258,76 @@ void DrawCup(cairo_t* cr, int variant, double bw) {
     Fill(cr, 0xFFFFFF);
 }
 
-void DrawApple(cairo_t* cr, int variant, double bw) {
-    const double cx = bw / 2;
-    auto apple = [&] {
-        cairo_move_to(cr, cx, 24);
-        cairo_curve_to(cr, cx + bw * 0.3, 10, cx + bw * 0.54, 30, cx + bw * 0.44, 64);
-        cairo_curve_to(cr, cx + bw * 0.36, 94, cx + bw * 0.12, 100, cx, 92);
-        cairo_curve_to(cr, cx - bw * 0.12, 100, cx - bw * 0.36, 94, cx - bw * 0.44, 64);
-        cairo_curve_to(cr, cx - bw * 0.54, 30, cx - bw * 0.3, 10, cx, 24);
-        cairo_close_path(cr);
+void DrawTrafficLight(cairo_t* cr, int, double bw) {
+    const double s = bw / 45;
+    auto shape = [&] {
+        cairo_rectangle(cr, 18 * s, 60, 9 * s, 32);
+        RoundedRect(cr, 8 * s, 90, 29 * s, 8, 3);
+        RoundedRect(cr, 4 * s, 2, 37 * s, 62, 8);
     };
-    auto leaf = [&] {
-        cairo_move_to(cr, cx + 2, 18);
-        cairo_curve_to(cr, cx + 8, 2, cx + 26, 2, cx + 30, 6);
-        cairo_curve_to(cr, cx + 24, 18, cx + 10, 20, cx + 2, 18);
-        cairo_close_path(cr);
-    };
-    cairo_move_to(cr, cx, 26);
-    cairo_curve_to(cr, cx, 16, cx - 2, 8, cx - 6, 3);
-    Line(cr, 0x8A5A30, 3);
-    leaf();
+    shape();
     InkPass(cr);
-    apple();
-    InkPass(cr);
-    leaf();
-    Fill(cr, 0x5CC45A);
-    apple();
-    Fill(cr, variant % 3 == 2 ? 0x8ED04A : 0xE8383A);
-    Shine(cr, cx - bw * 0.22, 42, bw * 0.08, 10);
-}
-
-void DrawPear(cairo_t* cr, int variant, double bw) {
-    const double cx = bw / 2;
-    auto pear = [&] {
-        cairo_move_to(cr, cx, 14);
-        cairo_curve_to(cr, cx + bw * 0.2, 14, cx + bw * 0.18, 40, cx + bw * 0.32, 56);
-        cairo_curve_to(cr, cx + bw * 0.56, 84, cx + bw * 0.3, 99, cx, 98);
-        cairo_curve_to(cr, cx - bw * 0.3, 99, cx - bw * 0.56, 84, cx - bw * 0.32, 56);
-        cairo_curve_to(cr, cx - bw * 0.18, 40, cx - bw * 0.2, 14, cx, 14);
-        cairo_close_path(cr);
-    };
-    cairo_move_to(cr, cx, 16);
-    cairo_curve_to(cr, cx, 8, cx + 3, 4, cx + 6, 2);
-    Line(cr, 0x8A5A30, 3);
-    pear();
-    InkPass(cr);
-    pear();
-    Fill(cr, variant % 2 ? 0xF2CF4A : 0xB8D84A);
-    Shine(cr, cx - bw * 0.18, 68, bw * 0.08, 10);
-}
-
-void DrawCherry(cairo_t* cr, int, double bw) {
-    const double s = bw / 90;
-    cairo_move_to(cr, 26 * s, 66);
-    cairo_curve_to(cr, 30 * s, 40, 44 * s, 20, 56 * s, 8);
-    cairo_move_to(cr, 66 * s, 70);
-    cairo_curve_to(cr, 64 * s, 44, 60 * s, 24, 56 * s, 8);
-    Line(cr, 0x5C9A3A, 3);
-    auto leaf = [&] {
-        cairo_move_to(cr, 56 * s, 8);
-        cairo_curve_to(cr, 66 * s, 0, 84 * s, 2, 88 * s, 10);
-        cairo_curve_to(cr, 78 * s, 18, 64 * s, 16, 56 * s, 8);
-        cairo_close_path(cr);
-    };
-    leaf();
-    InkPass(cr);
-    leaf();
-    Fill(cr, 0x5CC45A);
-    for (const double x : {24.0, 66.0}) {
-        Circle(cr, x * s, 78, 20);
-        InkPass(cr);
-    }
-    for (const double x : {24.0, 66.0}) {
-        Circle(cr, x * s, 78, 20);
-        Fill(cr, 0xD8203A);
-        Shine(cr, (x - 8) * s, 70, 5, 4);
+    cairo_rectangle(cr, 18 * s, 60, 9 * s, 32);
+    Fill(cr, 0x8A8A94);
+    RoundedRect(cr, 8 * s, 90, 29 * s, 8, 3);
+    Fill(cr, 0x5A5A64);
+    RoundedRect(cr, 4 * s, 2, 37 * s, 62, 8);
+    Fill(cr, 0x3A3A44);
+    const uint32_t lamps[] = {0xF2303F, 0xFFC23F, 0x4CD94A};
+    for (int i = 0; i < 3; ++i) {
+        Circle(cr, 22.5 * s, 14 + i * 19, 7);
+        Fill(cr, lamps[i]);
     }
 }
 
-void DrawStrawberry(cairo_t* cr, int, double bw) {
-    const double cx = bw / 2;
-    auto berry = [&] {
-        cairo_move_to(cr, cx, 98);
-        cairo_curve_to(cr, cx - bw * 0.3, 84, cx - bw * 0.52, 50, cx - bw * 0.4, 28);
-        cairo_curve_to(cr, cx - bw * 0.3, 14, cx + bw * 0.3, 14, cx + bw * 0.4, 28);
-        cairo_curve_to(cr, cx + bw * 0.52, 50, cx + bw * 0.3, 84, cx, 98);
-        cairo_close_path(cr);
-    };
-    auto top = [&] {
-        for (int i = 0; i < 5; ++i) {
-            const double a = M_PI * (0.15 + 0.175 * i);
-            cairo_move_to(cr, cx, 18);
-            cairo_line_to(cr, cx - bw * 0.34 * std::cos(a) - 4, 22 + 14 * std::sin(a));
-            cairo_line_to(cr, cx - bw * 0.34 * std::cos(a) + 4, 22 + 14 * std::sin(a));
-            cairo_close_path(cr);
+void DrawSandcastle(cairo_t* cr, int, double bw) {
+    const double s = bw / 110;
+    auto castle = [&] {
+        cairo_rectangle(cr, 8 * s, 52, 94 * s, 46);
+        for (double x : {8.0, 76.0}) {
+            cairo_rectangle(cr, x * s, 30, 26 * s, 30);
+            for (int i = 0; i < 3; ++i) cairo_rectangle(cr, (x + i * 10) * s, 24, 6 * s, 8);
         }
-        RoundedRect(cr, cx - 3, 2, 6, 16, 3);
+        cairo_rectangle(cr, 38 * s, 16, 34 * s, 40);
+        for (int i = 0; i < 3; ++i) cairo_rectangle(cr, (38 + i * 14) * s, 10, 6 * s, 8);
+        Polygon(cr, s, {{55, 12}, {55, 0}, {68, 5}});
     };
-    berry();
+    castle();
     InkPass(cr);
-    top();
-    InkPass(cr);
-    berry();
-    Fill(cr, 0xF2303F);
-    top();
-    Fill(cr, 0x4FB848);
-    Dice dice(7);
-    for (int i = 0; i < 14; ++i) {
-        const double y = dice.Range(36, 84), spread = (98 - y) / 98.0 * bw * 0.32 + 4;
-        Ellipse(cr, cx + dice.Range(-spread, spread), y, 1.8, 2.6);
-        Fill(cr, 0xFFE27A);
+    castle();
+    Fill(cr, 0xF2D38B);
+    Polygon(cr, s, {{55, 12}, {55, 0}, {68, 5}});
+    Fill(cr, 0xF25C54);
+    cairo_move_to(cr, 45 * s, 98);
+    cairo_line_to(cr, 45 * s, 78);
+    cairo_arc(cr, 55 * s, 78, 10 * s, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 65 * s, 98);
+    cairo_close_path(cr);
+    Fill(cr, 0x9A6238);
+    Dice dice(5);
+    for (int i = 0; i < 16; ++i) {
+        Circle(cr, dice.Range(12, 98) * s, dice.Range(58, 94), 1.4);
+        Fill(cr, 0xC9A85E);
     }
 }
 
-void DrawBanana(cairo_t* cr, int, double bw) {
-    const double s = bw / 150;
-    auto banana = [&] {
-        cairo_move_to(cr, 10 * s, 16);
-        cairo_curve_to(cr, 30 * s, 72, 110 * s, 82, 144 * s, 40);
-        cairo_curve_to(cr, 140 * s, 90, 40 * s, 110, 4 * s, 30);
-        cairo_close_path(cr);
-        cairo_rectangle(cr, 2 * s, 8, 12 * s, 14);
+void DrawBucket(cairo_t* cr, int variant, double bw) {
+    const uint32_t colours[] = {0xF25C54, 0x5E8BF2, 0xFFC23F};
+    const double s = bw / 90;
+    cairo_new_path(cr);
+    cairo_arc(cr, 45 * s, 32, 30 * s, M_PI, 2 * M_PI);
+    Line(cr, 0x5A5A64, 3);
+    auto pail = [&] {
+        Polygon(cr, s, {{12, 32}, {78, 32}, {68, 98}, {22, 98}});
+        RoundedRect(cr, 6 * s, 26, 78 * s, 11, 4);
     };
-    banana();
+    pail();
     InkPass(cr);
-    banana();
-    Fill(cr, 0xFFDE4A);
-    cairo_rectangle(cr, 2 * s, 8, 12 * s, 14);
-    Fill(cr, 0x7A5A30);
-    cairo_move_to(cr, 24 * s, 50);
-    cairo_curve_to(cr, 50 * s, 80, 100 * s, 80, 136 * s, 54);
-    SetColour(cr, 0xE8B830);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-}
-
-void DrawLemon(cairo_t* cr, int variant, double bw) {
-    const double cx = bw / 2;
-    auto lemon = [&] {
-        cairo_move_to(cr, 3, 50);
-        cairo_curve_to(cr, bw * 0.2, 4, bw * 0.8, 4, bw - 3, 50);
-        cairo_curve_to(cr, bw * 0.8, 96, bw * 0.2, 96, 3, 50);
-        cairo_close_path(cr);
-    };
-    lemon();
-    InkPass(cr);
-    lemon();
-    Fill(cr, variant % 2 ? 0xFFB03B : 0xFFE34A);
-    Shine(cr, cx - bw * 0.16, 34, bw * 0.12, 7);
+    const uint32_t c = Pick(colours, 3, variant);
+    Polygon(cr, s, {{12, 32}, {78, 32}, {68, 98}, {22, 98}});
+    Fill(cr, c);
+    RoundedRect(cr, 6 * s, 26, 78 * s, 11, 4);
+    Detail(cr, Lighter(c, 0.3));
+    StarPath(cr, 45 * s, 64, 14 * s, 14, 0.5);
+    Fill(cr, 0xFFFFFF);
 }

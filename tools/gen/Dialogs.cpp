@@ -34,13 +34,17 @@ void Object(cairo_t* cr, const char* kind, int variant, double x, double y, doub
 }
 
 // The frame both small dialogs share, with the same plain strip where the OK button sits.
+// The dialog window is square, so the picture is too, out to its corners: a rounded card
+// inside it would leave corners of something else showing.
 void SmallDialogFrame(cairo_t* cr) {
-    SetColour(cr, 0xD9A566);
-    cairo_paint(cr);
-    RoundedRect(cr, 8, 8, 344, 344, 18);
     SetColour(cr, 0xFFF8E8);
-    cairo_fill_preserve(cr);
+    cairo_paint(cr);
+    cairo_rectangle(cr, 1.5, 1.5, 357, 357);
     SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 8, 8, 344, 344);
+    SetColour(cr, 0xE8C890);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 }

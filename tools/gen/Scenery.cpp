@@ -8,6 +8,9 @@
 
 namespace {
 
+// Each card leaves this much of its box to its shadow, right and below.
+const double cardShadow = 6;
+
 void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, uint32_t top, uint32_t bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(g, 0, ((top >> 16) & 0xFF) / 255.0, ((top >> 8) & 0xFF) / 255.0,
@@ -126,22 +129,8 @@ void Waves(cairo_t* cr, double x, double top, double w, double bottom, uint32_t 
 
 void DrawBoard(cairo_t* cr) {
     Wood(cr, 0, 0, 1024, 768, 0xD9A566, 4242);
-    // The picture tray: a recess with a dark inner rim.
-    RoundedRect(cr, pictureLeft, pictureTop, pictureRight - pictureLeft, pictureBottom - pictureTop, 14);
-    SetColour(cr, 0xA8743E);
-    cairo_fill(cr);
-    RoundedRect(cr, pictureLeft + 1.5, pictureTop + 1.5, pictureRight - pictureLeft - 3,
-                pictureBottom - pictureTop - 3, 13);
-    SetColour(cr, 0x6E4A28);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    // Where every page card ends, a soft shadow on the tray floor.
-    for (int i = 0; i < 5; ++i) {
-        SetColour(cr, 0x3A2412, 0.10);
-        RoundedRect(cr, pictureLeft + 14 + i, pictureTop + 14 + i, cardRight - pictureLeft - 14,
-                    cardBottom - pictureTop - 14, 12);
-        cairo_fill(cr);
-    }
+    // No tray is drawn: each page's card lies on the table with its own shadow, so cards
+    // that start at different places (pages 1 and 2 keep theirs) look alike.
     // The button bar: a darker plank along the bottom edge.
     Wood(cr, 0, buttonBarTop - 3, 1024, 768 - buttonBarTop + 3, 0xB07A42, 77);
     SetColour(cr, 0x6E4A28);
@@ -154,9 +143,20 @@ void DrawBoard(cairo_t* cr) {
 
 void DrawBackdrop(cairo_t* cr, const char* b, double x, double y, double w, double h, int page) {
     cairo_save(cr);
+    // The card ends cardShadow pixels short of the box; its shadow fills the rest.
+    w -= cardShadow, h -= cardShadow;
+    for (int i = 0; i < 3; ++i) {
+        RoundedRect(cr, x + 2 + i, y + 2 + i, w, h, 12);
+        SetColour(cr, 0x3A2412, 0.16);
+        cairo_fill(cr);
+    }
     RoundedRect(cr, x, y, w, h, 12);
     SetColour(cr, 0xFFF8E8);
     cairo_fill(cr);
+    RoundedRect(cr, x + 0.75, y + 0.75, w - 1.5, h - 1.5, 11.5);
+    SetColour(cr, 0xD8C8A8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
     const double ix = x + 6, iy = y + 6, iw = w - 12, ih = h - 12;
     RoundedRect(cr, ix, iy, iw, ih, 8);
     cairo_clip(cr);
@@ -190,23 +190,19 @@ void DrawBackdrop(cairo_t* cr, const char* b, double x, double y, double w, doub
         Hill(cr, ix, iy, iw, ih, iy + ih * 0.6, 0xF5DC9C, page);
         Dots(cr, ix, iy + ih * 0.65, iw, ih * 0.35, 60, 1.8, 0xC9A85E, 0.7, page * 7);
     } else if (!std::strcmp(b, "table")) {
-        Wallpaper(cr, ix, iy, iw, ih, 0xFFF1C9, 0xFFE3A3);
-        const double t = iy + ih * 0.5;
+        // The table seen from above: a checked cloth over all of it.
         SetColour(cr, 0xFFFFFF);
-        cairo_rectangle(cr, ix, t, iw, bottom - t);
+        cairo_rectangle(cr, ix, iy, iw, ih);
         cairo_fill(cr);
-        SetColour(cr, 0xE8504A, 0.55);
+        SetColour(cr, 0xE8504A, 0.45);
         for (double cx = ix; cx < ix + iw; cx += 40) {
-            cairo_rectangle(cr, cx, t, 20, bottom - t);
+            cairo_rectangle(cr, cx, iy, 20, ih);
             cairo_fill(cr);
         }
-        for (double cy = t; cy < bottom; cy += 40) {
+        for (double cy = iy; cy < bottom; cy += 40) {
             cairo_rectangle(cr, ix, cy, iw, 20);
             cairo_fill(cr);
         }
-        SetColour(cr, 0xB5402E);
-        cairo_rectangle(cr, ix, t, iw, 4);
-        cairo_fill(cr);
     } else if (!std::strcmp(b, "night") || !std::strcmp(b, "space")) {
         const bool space = !std::strcmp(b, "space");
         Sky(cr, ix, iy, iw, ih, space ? 0x150F3A : 0x1D2B6B, space ? 0x3B2170 : 0x4E5FA8);
@@ -231,26 +227,47 @@ void DrawBackdrop(cairo_t* cr, const char* b, double x, double y, double w, doub
         SoftCloud(cr, ix + iw * 0.6, iy + ih * 0.75, 1.0);
         Hill(cr, ix, iy, iw, ih, iy + ih * 0.9, 0x8ACB5C, page);
     } else if (!std::strcmp(b, "road")) {
+        // Grass with a wide two-lane road across the lower part.
         Sky(cr, ix, iy, iw, ih, 0x86CDF5, 0xE0F4FF);
         SoftCloud(cr, ix + iw * 0.6, iy + 50, 1.0);
-        Hill(cr, ix, iy, iw, ih, iy + ih * 0.42, 0x9ED36A, page);
-        const double ry = iy + ih * 0.72;
+        Hill(cr, ix, iy, iw, ih, iy + ih * 0.40, 0x9ED36A, page);
+        const double ry = iy + ih * 0.62, rh = ih * 0.36;
         SetColour(cr, 0x6B6B73);
-        cairo_rectangle(cr, ix, ry, iw, 90);
+        cairo_rectangle(cr, ix, ry, iw, rh);
+        cairo_fill(cr);
+        SetColour(cr, 0xE8E8EC);
+        cairo_rectangle(cr, ix, ry, iw, 4);
+        cairo_rectangle(cr, ix, ry + rh - 4, iw, 4);
         cairo_fill(cr);
         SetColour(cr, 0xFFFFFF);
         for (double dx = ix + 10; dx < ix + iw; dx += 60) {
-            cairo_rectangle(cr, dx, ry + 42, 30, 6);
+            cairo_rectangle(cr, dx, ry + rh / 2 - 3, 30, 6);
             cairo_fill(cr);
         }
-    } else if (!std::strcmp(b, "room") || !std::strcmp(b, "party")) {
-        const bool party = !std::strcmp(b, "party");
-        Wallpaper(cr, ix, iy, iw, ih, party ? 0xFFD9E8 : 0xD9ECFF, party ? 0xFFC2D9 : 0xC4E0FA);
+        SetColour(cr, 0x7CC152);
+        cairo_rectangle(cr, ix, ry + rh, iw, bottom - ry - rh);
+        cairo_fill(cr);
+    } else if (!std::strcmp(b, "room") || !std::strcmp(b, "party") || !std::strcmp(b, "bedroom")) {
+        const bool party = !std::strcmp(b, "party"), bedroom = !std::strcmp(b, "bedroom");
+        if (bedroom) {
+            // Bedtime: a dark blue wall with a window on the starry night.
+            Wallpaper(cr, ix, iy, iw, ih, 0x3A4A8A, 0x46579A);
+            RoundedRect(cr, ix + iw * 0.58, iy + ih * 0.12, iw * 0.3, ih * 0.22, 6);
+            SetColour(cr, 0xF2E6C8);
+            cairo_fill(cr);
+            RoundedRect(cr, ix + iw * 0.58 + 6, iy + ih * 0.12 + 6, iw * 0.3 - 12, ih * 0.22 - 12, 3);
+            SetColour(cr, 0x1D2B6B);
+            cairo_fill(cr);
+            Dots(cr, ix + iw * 0.58 + 8, iy + ih * 0.12 + 8, iw * 0.3 - 16, ih * 0.22 - 16, 12, 1.8, 0xFFF2A8, 1,
+                 page);
+        } else {
+            Wallpaper(cr, ix, iy, iw, ih, party ? 0xFFD9E8 : 0xD9ECFF, party ? 0xFFC2D9 : 0xC4E0FA);
+        }
         if (party) {
             Bunting(cr, ix, iy + 12, iw);
             Dots(cr, ix, iy + 60, iw, ih * 0.5, 40, 3, 0xFFFFFF, 0.8, page * 3);
         }
-        Floor(cr, ix, iy + ih * 0.66, iw, bottom, party ? 0xE0A86A : 0xD09458, page);
+        Floor(cr, ix, iy + ih * 0.66, iw, bottom, party ? 0xE0A86A : bedroom ? 0xC08850 : 0xD09458, page);
     } else if (!std::strcmp(b, "snow")) {
         Sky(cr, ix, iy, iw, ih, 0x9CC9EE, 0xE8F3FF);
         Hill(cr, ix, iy, iw, ih, iy + ih * 0.5, 0xFFFFFF, page);

@@ -1,39 +1,53 @@
 #include "Themes.h"
 
+#include <cstdio>
+
 // tools/layout/solve_layout.py reads this table too (for the shapes' proportions),
 // so keep one page per line in this form.
 const std::vector<PageTheme>& PageThemes() {
     static const std::vector<PageTheme> themes = {
-        {"meadow", {"sun", "cloud", "bird", "tree", "house", "butterfly", "flower", "car"}},
-        {"sea", {"boat", "bird", "fish", "fish", "crab", "turtle"}},
+        {"meadow", {"sun", "cloud", "bird", "tree", "house", "flower", "butterfly", "rabbit"}},
+        {"sea", {"sun", "bird", "fish", "octopus", "crab", "turtle"}},
         {"table", {"apple", "pear", "cherry", "strawberry"}},
-        {"night", {"moon", "star", "rocket", "star", "house", "tree"}},
-        {"sky", {"balloon", "balloon", "kite", "balloon"}},
-        {"road", {"cloud", "car", "bus", "truck"}},
-        {"room", {"ball", "cat", "dog", "teddy"}},
-        {"garden", {"sun", "butterfly", "bee", "flower", "ladybug", "flower", "mushroom", "flower"}},
-        {"farm", {"sun", "cloud", "bird", "house", "tree", "pig", "dog", "cat", "duck", "flower", "flower", "truck"}},
-        {"snow", {"cloud", "star", "snowman", "tree", "house", "snowman"}},
-        {"sky", {"cloud", "plane", "bird", "kite"}},
-        {"room", {"star", "ball", "teddy", "kite", "balloon", "car", "train", "boat"}},
-        {"table", {"apple", "pear", "cherry", "strawberry", "banana", "lemon", "apple", "pear", "cherry", "strawberry"}},
-        {"space", {"moon", "star", "rocket", "star", "sun", "star", "rocket", "moon"}},
-        {"road", {"sun", "cloud", "house", "house", "tree", "car", "bus", "tree", "flower", "truck"}},
-        {"sea", {"cloud", "sun", "bird", "boat", "fish", "fish", "fish", "crab", "turtle", "fish"}},
-        {"garden", {"sun", "cloud", "butterfly", "butterfly", "bee", "flower", "flower", "flower", "flower", "ladybug"}},
-        {"rain", {"cloud", "cloud", "umbrella", "duck", "flower", "house"}},
-        {"road", {"sun", "cloud", "bird", "house", "tree", "tree", "car", "car", "bus", "truck", "train", "car"}},
-        {"meadow", {"sun", "bird", "butterfly", "tree", "apple", "cherry", "strawberry", "cup", "ball", "pear"}},
-        {"farm", {"cloud", "bird", "cat", "dog", "pig", "duck", "turtle", "ball"}},
-        {"party", {"heart", "star", "heart", "star", "balloon", "balloon", "heart", "star", "sun", "moon"}},
-        {"garden", {"sun", "bird", "tree", "tree", "mushroom", "mushroom", "ladybug", "mushroom"}},
-        {"sky", {"sun", "cloud", "plane", "cloud", "plane", "bird"}},
-        {"beach", {"sun", "bird", "umbrella", "boat", "ball", "crab", "turtle"}},
-        {"night", {"moon", "star", "star", "bird", "star", "house", "tree"}},
-        {"sea", {"sun", "bird", "boat", "boat", "boat"}},
-        {"table", {"cup", "apple", "pear", "lemon", "banana", "cherry", "strawberry"}},
-        {"party", {"balloon", "balloon", "heart", "balloon", "star", "balloon", "kite", "ball", "teddy", "cup", "heart"}},
-        {"night", {"moon", "star", "cloud", "star", "teddy", "house"}},
+        {"night", {"moon", "star", "ufo", "house", "tree", "cat"}},
+        {"sky", {"balloon", "kite", "airballoon", "bird"}},
+        {"road", {"sun", "car", "bus", "tractor"}},
+        {"room", {"balloon", "cat", "train", "teddy"}},
+        {"garden", {"sun", "butterfly", "bee", "flower", "tree", "mushroom", "snail", "frog"}},
+        {"farm", {"sun", "cloud", "bird", "barn", "tree", "horse", "cow", "sheep", "hen", "rabbit", "duck", "tractor"}},
+        {"snow", {"cloud", "sun", "snowman", "fir", "house", "penguin"}},
+        {"sky", {"cloud", "plane", "helicopter", "rainbow"}},
+        {"room", {"balloon", "clock", "teddy", "ball", "train", "blocks", "drum", "car"}},
+        {"table", {"apple", "pear", "cherry", "strawberry", "banana", "lemon", "grapes", "watermelon", "carrot", "cup"}},
+        {"space", {"moon", "sun", "star", "rocket", "planet", "ufo", "comet", "earth"}},
+        {"road", {"sun", "airballoon", "bird", "house", "tree", "trafficlight", "car", "bus", "truck", "tractor"}},
+        {"sea", {"sun", "bird", "boat", "fish", "whale", "octopus", "crab", "starfish", "shell", "turtle"}},
+        {"garden", {"sun", "cloud", "butterfly", "bee", "flower", "ladybug", "snail", "frog", "mushroom", "rabbit"}},
+        {"rain", {"cloud", "rainbow", "umbrella", "duck", "frog", "house"}},
+        {"road", {"sun", "helicopter", "bird", "plane", "house", "tree", "fir", "trafficlight", "car", "bus", "tractor", "butterfly"}},
+        {"meadow", {"sun", "kite", "bird", "butterfly", "tree", "rabbit", "apple", "carrot", "cup", "cake"}},
+        {"farm", {"cloud", "bird", "barn", "tree", "cow", "sheep", "dog", "cat"}},
+        {"party", {"balloon", "heart", "star", "present", "cake", "icecream", "teddy", "train", "car", "drum"}},
+        {"garden", {"sun", "cloud", "tree", "fir", "mushroom", "snail", "ladybug", "owl"}},
+        {"sky", {"sun", "cloud", "plane", "helicopter", "airballoon", "kite"}},
+        {"beach", {"sun", "boat", "umbrella", "sandcastle", "bucket", "ball", "crab"}},
+        {"night", {"moon", "star", "cloud", "owl", "house", "fir", "rabbit"}},
+        {"sea", {"sun", "bird", "boat", "whale", "starfish"}},
+        {"table", {"cup", "cake", "lemon", "banana", "grapes", "cherry", "pear"}},
+        {"party", {"balloon", "star", "heart", "present", "icecream", "cake", "teddy", "train", "drum", "cup", "clock"}},
+        {"bedroom", {"clock", "lamp", "bed", "teddy", "blocks", "ball"}},
     };
     return themes;
+}
+
+bool WriteCastList(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    int page = 1;
+    for (const PageTheme& theme : PageThemes()) {
+        std::fprintf(f, "page %d %s:", page++, theme.backdrop);
+        for (const char* kind : theme.kinds) std::fprintf(f, " %s", kind);
+        std::fprintf(f, "\n");
+    }
+    return std::fclose(f) == 0;
 }

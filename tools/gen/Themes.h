@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 // What each page shows: the scenery behind the pieces and one kind of object per piece,
@@ -9,3 +10,7 @@ struct PageTheme {
 };
 
 const std::vector<PageTheme>& PageThemes();  // 30 pages, page 1 first
+
+// Writes every page's scenery and kinds, one page a line ("page 1 meadow: sun cloud ..."),
+// for review and for the tests that check each page's cast.
+bool WriteCastList(const std::string& path);

@@ -2,6 +2,7 @@
 //   <out>/dist   files laid out beside the exe (Data2\*.dat, the tune)
 //   <out>/res    inputs of the exe's resource script (icon, cursors, sounds, bitmaps)
 //   <out>/contact-sheet.png   every page as first seen and completed, for review
+//   <out>/casts.txt   the kinds of object on every page
 // Everything is drawn from code and seeded tables: the same bytes on every run.
 #include <atomic>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "Pieces.h"
 #include "Resources.h"
 #include "Screens.h"
+#include "Themes.h"
 #include "game/PageTable.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
         if (!done) ok = false;
     });
     if (ok) ok = WriteContactSheet(out / "contact-sheet.png", views);
+    if (ok) ok = WriteCastList((out / "casts.txt").string());
     if (!ok) {
         std::fprintf(stderr, "brixgen: could not write the content into %s\n", out.c_str());
         return 1;
