@@ -4,7 +4,9 @@
 #include "game/BoardSprites.h"
 #include "game/Catalogue.h"
 #include "game/CPageSelector.h"
+#include "game/PageRestore.h"
 #include "sprites/CPieceGroups.h"
+#include "sprites/CSprite.h"
 
 CAnimDoc::CAnimDoc() : pages(CPageSelector::Instance()), saveOps(0) {}
 
@@ -56,4 +58,26 @@ void CAnimDoc::ChangePage(HWND window, int direction) {
         pages->PreviousPage();
     }
     BuildScene(window);
+}
+
+int CAnimDoc::StoredSpriteLimit() {
+    const PageLayout* layout = GetPageLayout(pages->page);
+    return layout ? PageSpriteCount(*layout) : 0;
+}
+
+std::vector<SaveRecord> CAnimDoc::RestoreSprites(const std::vector<SaveRecord>& records) {
+    std::vector<SaveRecord> unmade;
+    const PageLayout* layout = GetPageLayout(pages->page);
+    if (!layout) return unmade;
+    const RestoredPage page = RestorePage(records, *layout);
+    for (const SaveRecord& record : page.sprites) {
+        CSprite* sprite = CreateSprite(DataFileName(record.id), record.id, POINT{record.x, record.y});
+        // z and mirrored stay as made: the order of creation restores the stacking.
+        if (sprite)
+            sprite->SetVisible(record.visible);
+        else
+            unmade.push_back(record);
+    }
+    SetPlacedCount(page.placedCount);
+    return unmade;
 }

@@ -22,6 +22,11 @@ public:
     // it composes this document. Until then nothing is reported to anybody.
     void LinkView(CAnimView* animView);
 
+    // CPageScene, for the current page: its sprites recreated whole (RestorePage) from
+    // the records of its save, each at the front as it is made.
+    int StoredSpriteLimit() override;
+    std::vector<SaveRecord> RestoreSprites(const std::vector<SaveRecord>& records) override;
+
     CPageSelector* pages;
     CPageStore* saveOps;
 };

@@ -38,7 +38,16 @@ int CAnimDocBase::SetBackground(HWND window, CDIBImage* image) {
 
 void CAnimDocBase::SetBackgroundFromFile(HWND window, const char* path) {
     CDIBImage* image = new CDIBImage(32, 32);
-    if (!image->ReadPath(path) || !SetBackground(window, image)) delete image;
+    if (image->ReadPath(path) && SetBackground(window, image)) return;
+    delete image;
+    // The next scene starts empty all the same, or it would be built on top of the last
+    // one. Every page has the same picture behind it, so the one read before serves on.
+    CDIBImage* previous = background;
+    background = 0;
+    if (previous && SetBackground(window, previous)) return;
+    delete previous;
+    sprites.DeleteAll();
+    if (view) view->placedCount = 0;
 }
 
 void CAnimDocBase::Enlist(CSprite* sprite) {
@@ -96,18 +105,6 @@ void CAnimDocBase::ForEachSprite(
     const std::function<void(int id, CSerializable& record)>& visit) {
     for (CSprite* sprite = sprites.First(); sprite; sprite = sprites.Next())
         visit(sprite->GetId(), *sprite);
-}
-
-bool CAnimDocBase::ReadSprite(const std::function<bool(CSerializable& record)>& read) {
-    CSprite record;  // only the target of the record's DeSerialize
-    if (!read(record)) return false;
-    const int id = record.GetId();
-    const char* file = DataFileName(id);
-    if (!file) return true;
-    CSprite* sprite = CreateSprite(file, id, POINT{record.GetX(), record.GetY()});
-    // z and mirrored stay as made: the order of creation restores the stacking.
-    if (sprite) sprite->SetVisible(record.IsVisible());
-    return true;
 }
 
 CSprite* CAnimDocBase::FindSprite(int id) {

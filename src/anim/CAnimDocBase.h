@@ -27,6 +27,8 @@ public:
     // off-screen picture. On success the document owns the image; on failure the
     // caller still does.
     int SetBackground(HWND window, CDIBImage* image);
+    // Starts a new scene on the picture in the file. When it cannot be read the scene
+    // is emptied all the same, on the picture read before if there is one.
     void SetBackgroundFromFile(HWND window, const char* path);
 
     // A plain sprite at a position, its image loaded from path; null when the image
@@ -45,7 +47,6 @@ public:
     void SetPlacedCount(int count) override;
     bool HasSprites() override { return sprites.First() != nullptr; }
     void ForEachSprite(const std::function<void(int id, CSerializable& record)>& visit) override;
-    bool ReadSprite(const std::function<bool(CSerializable& record)>& read) override;
 
     CPieceGroups* groups;
     CDIBImage* background;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "persistence/SaveRecord.h"
 
 class CSerializable;
 
@@ -16,10 +19,12 @@ public:
     virtual bool HasSprites() = 0;
     // Each sprite's id and save record, from the back of the scene to the front.
     virtual void ForEachSprite(const std::function<void(int id, CSerializable& record)>& visit) = 0;
-    // Hands read a scratch sprite to fill from a save record; when read says it did,
-    // recreates that sprite at the front, shown or hidden as recorded, and returns true.
-    // A record whose id names no data file, or whose sprite cannot be made, is skipped.
-    virtual bool ReadSprite(const std::function<bool(CSerializable& record)>& read) = 0;
+    // The most save records the current page has; reading its save stops there.
+    virtual int StoredSpriteLimit() = 0;
+    // Recreates the current page from the records its save file gave, in their order,
+    // made whole, with its placed count. Returns the records whose sprite could not be
+    // made (an image that did not load).
+    virtual std::vector<SaveRecord> RestoreSprites(const std::vector<SaveRecord>& records) = 0;
 
 protected:
     // Never deleted through this interface.

@@ -23,9 +23,10 @@ int DeSerializer::GetInt() {
     return static_cast<int>(bits);
 }
 
-std::string DeSerializer::GetString() {
+std::string DeSerializer::GetString(std::size_t longest) {
     const int length = GetInt();
-    if (length < 0) throw std::length_error("DeSerializer::GetString: length out of range");
+    if (length < 0 || static_cast<std::size_t>(length) > longest)
+        throw std::length_error("DeSerializer::GetString: length out of range");
     // The length comes from the file and may be damaged: take the characters in pieces,
     // so memory grows only with what the file really holds and a length past its end
     // runs into the end of the file instead of into a huge allocation.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -18,6 +19,7 @@ public:
 
     // Raises what GetInt raises for the length, then "EOF file found" or "file read
     // failed" for the characters. A negative length (above 2 GB taken as unsigned) is
-    // refused with std::length_error, which is not a text error.
-    std::string GetString();
+    // refused with std::length_error, which is not a text error; so is one above
+    // `longest`, before any character is read.
+    std::string GetString(std::size_t longest = SIZE_MAX);
 };

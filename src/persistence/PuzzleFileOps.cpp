@@ -35,11 +35,14 @@ void PuzzleFileOps::WriteSprites(const std::string& path) {
     // An empty scene is a page that was never built (the window closed from the title
     // screen): saving it would wipe the player's stored page.
     if (!document->HasSprites()) return;
+    const bool withUnmade = path == unmadePath;
     ReplaceFileSafely(path, [&](const std::string& temp) {
         Serializer out(temp);
         out.PutString(headerText);
         out.PutInt(fileVersion);
         out.PutInt(document->PlacedCount());
+        if (withUnmade)
+            for (const SaveRecord& record : unmade) record.Write(out);
         // Only the pieces: the ids of the board's buttons (its commands, ID_QUIT on) and
         // of its page label are larger, and so are negative ids taken as unsigned.
         document->ForEachSprite([&](int id, CSerializable& record) {
@@ -48,29 +51,41 @@ void PuzzleFileOps::WriteSprites(const std::string& path) {
     });
 }
 
-bool PuzzleFileOps::ReadSprites(const std::string& path) {
-    if (!document) return false;
+bool PuzzleFileOps::ReadRecords(const std::string& path, int longest,
+                                std::vector<SaveRecord>& records) {
+    records.clear();
     try {
         DeSerializer in(path);
-        if (in.GetString() != headerText) return false;
+        if (in.GetString(sizeof headerText - 1) != headerText) return false;
         if (in.GetInt() != fileVersion) return false;
-        document->SetPlacedCount(in.GetInt());
-        auto readRecord = [&](CSerializable& record) {
+        in.GetInt();  // the placed count: the scene counts its placed pieces itself
+        while (static_cast<int>(records.size()) < longest) {
+            SaveRecord record;
             try {
-                record.DeSerialize(in);
-                return true;
+                record.Read(in);
             } catch (TextError) {
-                return false;  // the end of the file, or a record cut short
+                break;  // the end of the file, or a record cut short
             } catch (...) {
                 LogMessage("DeSerialize: catch exception");
-                return false;
+                break;
             }
-        };
-        while (document->ReadSprite(readRecord)) {
+            records.push_back(record);
         }
     } catch (...) {
+        records.clear();
         return false;
     }
+    return true;
+}
+
+bool PuzzleFileOps::ReadSprites(const std::string& path) {
+    unmade.clear();
+    unmadePath.clear();
+    if (!document) return false;
+    std::vector<SaveRecord> records;
+    if (!ReadRecords(path, document->StoredSpriteLimit(), records)) return false;
+    unmade = document->RestoreSprites(records);
+    if (!unmade.empty()) unmadePath = path;
     return true;
 }
 

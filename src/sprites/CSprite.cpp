@@ -108,10 +108,26 @@ void CSprite::LoadSaved(const std::string& path) {
     DeSerialize(in);
 }
 
-void CSprite::Serialize(Serializer& out) {
-    for (int value : {id, x, y, z, visible, mirrored}) out.PutInt(value);
+SaveRecord CSprite::Record() const {
+    SaveRecord record;
+    record.id = id;
+    record.x = x;
+    record.y = y;
+    record.z = z;
+    record.visible = visible;
+    record.mirrored = mirrored;
+    return record;
 }
 
+void CSprite::Serialize(Serializer& out) { Record().Write(out); }
+
 void CSprite::DeSerialize(DeSerializer& in) {
-    for (int32_t* field : {&id, &x, &y, &z, &visible, &mirrored}) *field = in.GetInt();
+    SaveRecord record;
+    record.Read(in);
+    id = record.id;
+    x = record.x;
+    y = record.y;
+    z = record.z;
+    visible = record.visible;
+    mirrored = record.mirrored;
 }

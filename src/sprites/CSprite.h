@@ -7,6 +7,7 @@
 
 #include "imaging/CDIBImage.h"
 #include "persistence/CSerializable.h"
+#include "persistence/SaveRecord.h"
 #include "sprites/CSpriteObserver.h"
 
 class CFileBase;
@@ -60,8 +61,10 @@ public:
     virtual void SaveToFile(const std::string& path);
     virtual void LoadSaved(const std::string& path);
 
+    // The save record of the sprite as it is now.
+    SaveRecord Record() const;
     void Serialize(Serializer& out) override;
-    // Assigns the fields directly: nothing is notified.
+    // Assigns the fields directly: nothing is notified. A record cut short changes nothing.
     void DeSerialize(DeSerializer& in) override;
 
     // The bounding-box part of HitTest alone, on the whole image.

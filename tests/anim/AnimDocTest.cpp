@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "SceneTest.h"
+#include "support/TestFiles.h"
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "game/BoardSprites.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
+#include "game/ScreenLayout.h"
 #include "imaging/CDIBImage.h"
 #include "persistence/Paths.h"
 #include "sprites/CGridSprite.h"
@@ -182,10 +184,69 @@ TEST_F(AnimDocTest, SetBackgroundWithoutViewKeepsNothing) {
     delete image;  // still the caller's after a failure
 }
 
-TEST_F(AnimDocTest, MissingBackgroundKeepsThePreviousScene) {
-    doc.BuildScene(window);
-    CDIBImage* before = doc.background;
-    doc.SetBackgroundFromFile(window, "\\Data2\\nothing.dat");
-    EXPECT_EQ(before, doc.background);
-    EXPECT_NE(nullptr, doc.FindSprite(10006));
+// The board background missing or damaged while pages are turned: each page still
+// starts from an empty scene, so no page takes in the pieces of the one before it, and
+// the picture read before stays behind the new page.
+TEST_F(AnimDocTest, AnUnreadableBackgroundStillStartsAnEmptyScene) {
+    const std::string background = currentDirectory + boardBackground.fileName;
+    const Bytes good = ReadFileBytes(background);
+    Bytes oneBit = good;
+    oneBit[28] = 1;
+    Bytes random(5000);
+    for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<unsigned char>(i * 7919 >> 3);
+    random[0] = 'B';
+    random[1] = '2';
+    const struct {
+        const char* what;
+        Bytes bytes;  // empty with missing: no file at all
+        bool missing;
+    } cases[] = {
+        {"missing", {}, true},
+        {"empty", {}, false},
+        {"cut", Bytes(good.begin(), good.begin() + good.size() / 2), false},
+        {"random", random, false},
+        {"1 bit per pixel", oneBit, false},
+    };
+    auto ownIds = [](int page) {
+        std::multiset<int> ids;
+        const PageLayout* layout = GetPageLayout(page);
+        for (int set = 0; set < pieceSetCount; ++set)
+            for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e) ids.insert(e->index);
+        for (int id = 10001; id <= 10006; ++id) ids.insert(id);
+        return ids;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPageSelector::Instance()->page = 1;
+        doc.BuildScene(window);
+        const CDIBImage* before = doc.background;
+        ASSERT_NE(nullptr, before);
+        if (c.missing)
+            DeleteFileA(background.c_str());
+        else
+            WriteFileBytes(background, c.bytes);
+        for (int turn : {1, 0, 0}) {  // pages 2, 1 and 30
+            doc.ChangePage(window, turn);
+            const std::vector<int> ids = IdsBackToFront();
+            EXPECT_EQ(ownIds(CPageSelector::Instance()->page), std::multiset<int>(ids.begin(), ids.end()));
+            EXPECT_EQ(before, doc.background);
+            EXPECT_EQ(0, view.placedCount);
+        }
+        WriteFileBytes(background, good);
+    }
+    // Without any picture read yet the scene starts empty too.
+    WriteFileBytes(background, Bytes());
+    CPageSelector::Instance()->page = 1;
+    CAnimDoc first;
+    CAnimView firstView{cursors};
+    first.LinkView(&firstView);
+    for (int build = 0; build < 2; ++build) {
+        first.BuildScene(window);
+        int count = 0;
+        for (CSprite* s = first.sprites.First(); s; s = first.sprites.Next()) ++count;
+        EXPECT_EQ(38, count);
+    }
+    EXPECT_EQ(nullptr, first.background);
+    first.DeleteContents();
+    WriteFileBytes(background, good);
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,6 +39,44 @@ void AppendRecord(Bytes& bytes, int id, int x, int y, int z = 10, int visible = 
 
 // id, x, y, visible of a sprite.
 using Saved = std::tuple<int, int, int, int>;
+
+// The page as a fresh build has it, in the order it makes the sprites.
+std::vector<Saved> FreshPage(int page) {
+    std::vector<Saved> fresh;
+    const PageLayout* layout = GetPageLayout(page);
+    for (int set = 0; set < pieceSetCount; ++set)
+        for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e)
+            fresh.emplace_back(e->index, e->x, e->y, e->visible);
+    return fresh;
+}
+
+// Every sprite of the page exactly once and each piece in one of its two states, loose
+// (loose sprite and hole shown) or placed (placed sprite alone); the placed pieces.
+std::vector<int> ExpectWholePage(int page, const std::vector<Saved>& pieces) {
+    const PageLayout* layout = GetPageLayout(page);
+    std::vector<int> placed;
+    std::vector<int> ids;
+    for (const Saved& piece : pieces) ids.push_back(std::get<0>(piece));
+    std::vector<int> own;
+    for (const Saved& piece : FreshPage(page)) own.push_back(std::get<0>(piece));
+    std::sort(ids.begin(), ids.end());
+    std::sort(own.begin(), own.end());
+    EXPECT_EQ(own, ids);
+    auto shown = [&](int set, int k) {
+        for (const Saved& piece : pieces)
+            if (std::get<0>(piece) == layout->lists[set][k].index) return std::get<3>(piece) != 0;
+        return false;
+    };
+    const int count = static_cast<int>(own.size()) / pieceSetCount;
+    for (int k = 0; k < count; ++k) {
+        const bool loose = shown(PieceSetLoose, k), hole = shown(PieceSetHole, k);
+        const bool inPlace = shown(PieceSetPlaced, k), lifted = shown(PieceSetLifted, k);
+        EXPECT_FALSE(lifted) << "piece " << k;
+        EXPECT_TRUE((loose && hole && !inPlace) || (!loose && !hole && inPlace)) << "piece " << k;
+        if (inPlace) placed.push_back(k);
+    }
+    return placed;
+}
 
 class SaveFilesTest : public ::testing::Test {
 protected:
@@ -81,27 +120,31 @@ protected:
 
 std::string SaveFilesTest::root;
 
-TEST_F(SaveFilesTest, TheTwentyByteFileGivesNoSpritesAndItsPlacedCount) {
+TEST_F(SaveFilesTest, AHeaderAloneGivesTheFreshPageWithNothingPlaced) {
     const Bytes bytes = Header(512, 3);
     ASSERT_EQ(20u, bytes.size());
     WriteFileBytes(SavePath(1), bytes);
-    view.placedCount = 0;
+    view.placedCount = 5;
     EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
-    EXPECT_TRUE(Pieces().empty());
-    EXPECT_EQ(3, view.placedCount);
+    EXPECT_EQ(FreshPage(1), Pieces());
+    // The count follows the pieces, not the file's number.
+    EXPECT_EQ(0, view.placedCount);
 }
 
-TEST_F(SaveFilesTest, OneRecordMakesOneSpriteAndAFragmentAfterItIsIgnored) {
+TEST_F(SaveFilesTest, OneRecordComesFirstAtItsPlaceAndAFragmentAfterItIsIgnored) {
     const Bytes record = {0x08, 0, 0, 0, 'B', 'R', 'I', 'X', 'O', 'L', 'A', '2', 0x00, 0x02, 0, 0,
                           0, 0, 0, 0, 0x05, 0, 0, 0, 0x64, 0, 0, 0, 0xC8, 0, 0, 0, 0x0A, 0, 0, 0,
                           0x01, 0, 0, 0, 0, 0, 0, 0};
     Bytes withFragment = record;
     for (unsigned char b : {1, 2, 3, 4, 5, 6}) withFragment.push_back(b);
+    std::vector<Saved> expected = FreshPage(1);
+    expected.erase(expected.begin() + 5);
+    expected.insert(expected.begin(), Saved(5, 100, 200, 1));
     for (const Bytes& bytes : {record, withFragment}) {
         doc.DeleteContents();
         WriteFileBytes(SavePath(1), bytes);
         EXPECT_TRUE(ops.ReadSprites(SavePath(1))) << bytes.size();
-        EXPECT_EQ((std::vector<Saved>{Saved(5, 100, 200, 1)}), Pieces()) << bytes.size();
+        EXPECT_EQ(expected, Pieces()) << bytes.size();
         CSprite* sprite = doc.FindSprite(5);
         ASSERT_NE(nullptr, sprite);
         // Its image came from data file 5 (the fixture's pieces are 40 wide).
@@ -109,12 +152,18 @@ TEST_F(SaveFilesTest, OneRecordMakesOneSpriteAndAFragmentAfterItIsIgnored) {
     }
 }
 
-TEST_F(SaveFilesTest, AHiddenRecordComesBackHidden) {
-    Bytes bytes = Header();
-    AppendRecord(bytes, 464, 30, 40, 10, 0);
+TEST_F(SaveFilesTest, APlacedPieceComesBackPlaced) {
+    Bytes bytes = Header(512, 0);
+    AppendRecord(bytes, 0, 30, 40, 10, 0);    // loose, hidden
+    AppendRecord(bytes, 232, 50, 60, 10, 0);  // hole, hidden
+    AppendRecord(bytes, 464, 50, 60, 10, 1);  // placed, shown
     WriteFileBytes(SavePath(1), bytes);
     EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
-    EXPECT_EQ((std::vector<Saved>{Saved(464, 30, 40, 0)}), Pieces());
+    const std::vector<Saved> pieces = Pieces();
+    EXPECT_EQ((std::vector<Saved>{Saved(0, 30, 40, 0), Saved(232, 50, 60, 0), Saved(464, 50, 60, 1)}),
+              std::vector<Saved>(pieces.begin(), pieces.begin() + 3));
+    EXPECT_EQ(std::vector<int>{0}, ExpectWholePage(1, pieces));
+    EXPECT_EQ(1, view.placedCount);
 }
 
 TEST_F(SaveFilesTest, FilesThatAreNotSavesAreRejectedAndTouchNothing) {
@@ -148,17 +197,149 @@ TEST_F(SaveFilesTest, FilesThatAreNotSavesAreRejectedAndTouchNothing) {
     EXPECT_FALSE(ops.ReadSprites(root + "\\save2\\page29.sav"));
 }
 
-TEST_F(SaveFilesTest, RecordsOutsideTheDataFilesOrWithoutAnImageAreSkipped) {
-    Bytes bytes = Header();
+// A page save of page 2 damaged as a player's disk or editor might leave it: its records
+// name a piece of page 1, ids of no data file, a sprite twice, places off the board,
+// and the last record is torn. Page 2 still shows every one of its pieces once.
+TEST_F(SaveFilesTest, ADamagedSaveKeepsWhatIsConsistentAndFillsTheRest) {
+    CPageSelector::Instance()->page = 2;
+    Bytes bytes = Header(512, 6);
+    AppendRecord(bytes, 0, 10, 10);          // page 1's first loose piece
     AppendRecord(bytes, -1, 1, 1);
-    AppendRecord(bytes, 3, 10, 20);
     AppendRecord(bytes, 928, 1, 1);
     AppendRecord(bytes, 10000, 1, 1);
-    AppendRecord(bytes, 927, 1, 1);  // a data file the fixture has no image for
-    AppendRecord(bytes, 7, 30, 40);
+    AppendRecord(bytes, 927, 1, 1);          // a data file of no page
+    AppendRecord(bytes, 9, 300, 20);         // page 2's second loose piece, moved
+    AppendRecord(bytes, 9, 400, 20);         // the same sprite again
+    AppendRecord(bytes, 10, 0x7FFFFFF0, 5);  // off the board
+    AppendRecord(bytes, 11, -40, 5);
+    AppendRecord(bytes, 12, 5, 768);
+    AppendRecord(bytes, 13, 1, 2);
+    bytes.resize(bytes.size() - 10);         // the last record torn
+    WriteFileBytes(SavePath(2), bytes);
+    EXPECT_TRUE(ops.ReadSprites(SavePath(2)));
+    const std::vector<Saved> pieces = Pieces();
+    EXPECT_EQ(Saved(9, 300, 20, 1), pieces.front());
+    std::vector<Saved> rest = FreshPage(2);
+    rest.erase(rest.begin() + 1);
+    EXPECT_EQ(rest, std::vector<Saved>(pieces.begin() + 1, pieces.end()));
+    EXPECT_TRUE(ExpectWholePage(2, pieces).empty());
+    EXPECT_EQ(0, view.placedCount);
+}
+
+// The records of a piece that show it in no state of its own: it goes back loose, and
+// only the pieces really placed are counted.
+TEST_F(SaveFilesTest, APieceWhoseRecordsContradictEachOtherGoesBackLoose) {
+    const struct {
+        const char* what;
+        int loose, hole, placed, lifted;
+        bool inPlace;
+    } cases[] = {
+        {"loose", 1, 1, 0, 0, false},
+        {"placed", 0, 0, 1, 0, true},
+        {"loose and placed", 1, 1, 1, 0, false},
+        {"placed over its hole", 0, 1, 1, 0, false},
+        {"nothing shown", 0, 0, 0, 0, false},
+        {"lifted and loose", 1, 1, 0, 1, false},
+        {"lifted alone", 0, 0, 0, 1, false},
+        {"placed and lifted", 0, 0, 1, 1, false},
+        {"loose without its hole", 1, 0, 0, 0, false},
+    };
+    const PageLayout* layout = GetPageLayout(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.DeleteContents();
+        Bytes bytes = Header(512, 8);
+        // Piece 3 as the case says, piece 6 placed.
+        const int shown[pieceSetCount] = {c.loose, c.hole, c.placed, c.lifted};
+        for (int set = 0; set < pieceSetCount; ++set) {
+            const SpriteSpec& e = layout->lists[set][3];
+            AppendRecord(bytes, e.index, e.x, e.y, 10, shown[set]);
+        }
+        for (int set = 0; set < pieceSetCount; ++set) {
+            const SpriteSpec& e = layout->lists[set][6];
+            AppendRecord(bytes, e.index, e.x, e.y, 10, set == PieceSetPlaced);
+        }
+        WriteFileBytes(SavePath(1), bytes);
+        EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
+        const std::vector<int> placed = ExpectWholePage(1, Pieces());
+        EXPECT_EQ(c.inPlace ? (std::vector<int>{3, 6}) : (std::vector<int>{6}), placed);
+        EXPECT_EQ(static_cast<int>(placed.size()), view.placedCount);
+    }
+}
+
+// 8 MB of zeros after a valid header reads as some 350,000 records of data file 0, a
+// sprite of page 1 alone. Only the page's own 4 x n records are looked at.
+TEST_F(SaveFilesTest, ALongSaveCostsNoMoreThanAValidOne) {
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        doc.DeleteContents();
+        CPageSelector::Instance()->page = page;
+        Bytes bytes = Header(512, 0);
+        bytes.resize(bytes.size() + 8 * 1024 * 1024, 0);
+        WriteFileBytes(SavePath(page), bytes);
+        EXPECT_TRUE(ops.ReadSprites(SavePath(page)));
+        const std::vector<Saved> pieces = Pieces();
+        EXPECT_EQ(FreshPage(page).size(), pieces.size());
+        ExpectWholePage(page, pieces);
+    }
+    // A record after the page's own 32 is not read, even one of its own sprites.
+    doc.DeleteContents();
+    CPageSelector::Instance()->page = 1;
+    Bytes bytes = Header(512, 0);
+    for (int r = 0; r < 32; ++r) AppendRecord(bytes, 5000, 1, 1);
+    AppendRecord(bytes, 4, 222, 111);
     WriteFileBytes(SavePath(1), bytes);
     EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
-    EXPECT_EQ((std::vector<Saved>{Saved(3, 10, 20, 1), Saved(7, 30, 40, 1)}), Pieces());
+    EXPECT_EQ(FreshPage(1), Pieces());
+}
+
+TEST_F(SaveFilesTest, ASaveCutShortKeepsItsFirstHalfAndFillsTheRest) {
+    doc.BuildScene(window);
+    for (CSprite* s = doc.sprites.First(); s; s = doc.sprites.Next())
+        if (s->GetId() < 8) s->SetPosition(s->GetX() + 3, s->GetY() + 2);  // the loose pieces moved
+    ops.WriteSaveFile();
+    Bytes bytes = ReadFileBytes(SavePath(1));
+    ASSERT_EQ(20u + 32 * 24u, bytes.size());
+    bytes.resize(20 + 16 * 24 + 7);  // the loose pieces and the holes, and a torn record
+    WriteFileBytes(SavePath(1), bytes);
+    doc.DeleteContents();
+    EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
+    const std::vector<Saved> pieces = Pieces();
+    ExpectWholePage(1, pieces);
+    std::vector<Saved> expected = FreshPage(1);
+    for (int k = 0; k < 8; ++k) std::get<1>(expected[k]) += 3, std::get<2>(expected[k]) += 2;
+    EXPECT_EQ(expected, pieces);
+}
+
+// A sprite whose image cannot be loaded this run is not made, but the save written on
+// leaving the page keeps it as it was read, so the piece returns with its image.
+TEST_F(SaveFilesTest, APieceWhoseImageFailsIsWrittenBackAsItWas) {
+    const PageLayout* layout = GetPageLayout(1);
+    Bytes bytes = Header(512, 1);
+    for (int set = 0; set < pieceSetCount; ++set)
+        for (int k = 0; k < 8; ++k) {
+            const SpriteSpec& e = layout->lists[set][k];
+            const bool placed = k == 2;
+            const int shown = set == PieceSetPlaced ? placed : set == PieceSetLifted ? 0 : !placed;
+            AppendRecord(bytes, e.index, e.x, e.y, 10, shown);
+        }
+    WriteFileBytes(SavePath(1), bytes);
+    const std::string image = root + DataFileName(466);  // piece 2 placed
+    const std::string aside = image + ".aside";
+    ASSERT_TRUE(MoveFileA(image.c_str(), aside.c_str()));
+    EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
+    EXPECT_EQ(nullptr, doc.FindSprite(466));
+    EXPECT_EQ(31u, Pieces().size());
+    EXPECT_EQ(1, view.placedCount);
+    ops.WriteSaveFile();
+    ASSERT_TRUE(MoveFileA(aside.c_str(), image.c_str()));
+
+    doc.DeleteContents();
+    EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
+    const std::vector<Saved> pieces = Pieces();
+    EXPECT_EQ(std::vector<int>{2}, ExpectWholePage(1, pieces));
+    EXPECT_EQ(Saved(466, layout->lists[PieceSetPlaced][2].x, layout->lists[PieceSetPlaced][2].y, 1),
+              pieces.front());
 }
 
 TEST_F(SaveFilesTest, IdsUpTo10000AreWrittenAndLargerOnesAreNot) {
@@ -180,6 +361,7 @@ TEST_F(SaveFilesTest, AWrittenPageReadsBackInTheSameOrderAndPlaces) {
     // Move and hide some pieces, as play would.
     doc.FindSprite(2)->SetPosition(500, 300);
     doc.FindSprite(2)->SetVisible(0);
+    doc.FindSprite(234)->SetVisible(0);
     doc.FindSprite(466)->SetVisible(1);
     view.placedCount = 1;
     const std::vector<Saved> before = Pieces();
@@ -194,12 +376,35 @@ TEST_F(SaveFilesTest, AWrittenPageReadsBackInTheSameOrderAndPlaces) {
     EXPECT_EQ(1, view.placedCount);
 }
 
+TEST_F(SaveFilesTest, ASaveTheGameWroteIsWrittenAgainByteForByte) {
+    doc.BuildScene(window);
+    // Two pieces placed, as the view places them.
+    for (int k : {1, 6}) {
+        doc.FindSprite(k)->SetVisible(0);
+        doc.FindSprite(232 + k)->SetVisible(0);
+        doc.FindSprite(464 + k)->SetVisible(1);
+    }
+    view.placedCount = 2;
+    ops.WriteSaveFile();
+    const Bytes first = ReadFileBytes(SavePath(1));
+    doc.ChangePage(window, 1);
+    doc.ChangePage(window, 0);
+    EXPECT_EQ(2, view.placedCount);
+    doc.ChangePage(window, 2);
+    EXPECT_EQ(first, ReadFileBytes(SavePath(1)));
+}
+
 TEST_F(SaveFilesTest, PageTurnsKeepEachPageAsItWasLeft) {
     LogCapture log;
     doc.BuildScene(window);
     EXPECT_TRUE(log.Contains("PuzzleFileOps::OpenSaveFileRead: \\save2\\page01.sav"));
     doc.FindSprite(1)->SetPosition(600, 100);
-    view.placedCount = 3;
+    for (int k : {0, 4}) {
+        doc.FindSprite(k)->SetVisible(0);
+        doc.FindSprite(232 + k)->SetVisible(0);
+        doc.FindSprite(464 + k)->SetVisible(1);
+    }
+    view.placedCount = 2;
     const std::vector<Saved> pageOne = Pieces();
 
     doc.ChangePage(window, 1);
@@ -211,7 +416,7 @@ TEST_F(SaveFilesTest, PageTurnsKeepEachPageAsItWasLeft) {
 
     doc.ChangePage(window, 0);
     EXPECT_EQ(pageOne, Pieces());
-    EXPECT_EQ(3, view.placedCount);
+    EXPECT_EQ(2, view.placedCount);
     doc.ChangePage(window, 1);
     EXPECT_EQ(pageTwo, Pieces());
     EXPECT_EQ(0, view.placedCount);
@@ -264,7 +469,7 @@ TEST_F(SaveFilesTest, ATemporaryLeftByACrashIsIgnoredAndRemoved) {
     WriteFileBytes(SavePath(1), stored);
     WriteFileBytes(TempPathFor(SavePath(1)), Header(512, 7));
     EXPECT_TRUE(ops.OpenSaveFileRead());
-    EXPECT_EQ((std::vector<Saved>{Saved(5, 100, 200, 1)}), Pieces());
+    EXPECT_EQ(Saved(5, 100, 200, 1), Pieces().front());
     ops.RemoveInterruptedSaves();
     EXPECT_FALSE(FileExists(TempPathFor(SavePath(1))));
     EXPECT_EQ(stored, ReadFileBytes(SavePath(1)));

@@ -200,6 +200,21 @@ TEST_F(StreamTest, AllOnesLengthIsALengthErrorNotATextError) {
     EXPECT_TRUE(lengthError);
 }
 
+TEST_F(StreamTest, ALengthAboveTheLongestAskedForIsRefusedUnread) {
+    { Serializer(kPath).PutString("BRIXOLA2X"); }
+    DeSerializer in(kPath);
+    bool lengthError = false;
+    try {
+        in.GetString(8);
+    } catch (const std::length_error&) {
+        lengthError = true;
+    }
+    EXPECT_TRUE(lengthError);
+    EXPECT_EQ(4, static_cast<int>(in.tellg()));  // no character was read
+    DeSerializer again(kPath);
+    EXPECT_EQ("BRIXOLA2X", again.GetString(9));
+}
+
 TEST_F(StreamTest, EmptyStringReadsNothingMore) {
     WriteFileBytes(kPath, {0, 0, 0, 0, 9, 0, 0, 0});
     DeSerializer in(kPath);

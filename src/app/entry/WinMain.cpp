@@ -7,7 +7,9 @@
 #include "app/MainWindowProc.h"
 #include "app/MessageLoop.h"
 #include "app/CFullScreenWindow.h"
+#include "game/GameFolderCheck.h"
 #include "music/CMusicPlayer.h"
+#include "persistence/Paths.h"
 #include "persistence/PuzzleFileOps.h"
 #include "widgets/DialogTemplate.h"
 
@@ -15,6 +17,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // A second copy brings the first one forward and ends.
     if (!singleInstance.IsFirstInstance("Brixola2", "S-{5e0b7a21-c39d-4f62-8a17-d24e6b90f3c5}"))
         return 0;
+
+    // Without its pictures the game could show nothing but a black screen with no way
+    // out: say so while the desktop is still as it was, and stop.
+    CaptureCurrentDirectory();
+    if (!GameFolderIsWhole()) {
+        LogMessage("The game's pictures cannot be read.");
+        MessageBoxA(nullptr, gameFolderNotWholeText, "Brixola2", MB_OK | MB_ICONERROR);
+        return 1;
+    }
 
     // WM_CREATE runs inside this constructor and builds the title screen; the display
     // mode is switched once the window exists.
