@@ -4,17 +4,19 @@
 #   make dist   build the game into dist/ only
 #   make bench  build and run the benchmarks
 #   make release  build the zip and the installer into release/
+#   make fuzz   build the fuzz targets and run a campaign against the file readers
 
 BUILD   := build
 HOST    := $(BUILD)/host
 WIN     := $(BUILD)/win
 CONTENT := $(BUILD)/content
+FUZZ    := $(BUILD)/fuzz
 GEN     := $(HOST)/gen/brixgen
 NATIVE  := $(BUILD)/native-bench
 JOBS    ?= $(shell nproc)
 XVFB    := xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
 
-.PHONY: all deps host content win dist release test play bench clean
+.PHONY: all deps host content win dist release test play bench fuzz fuzz-targets clean
 
 all: dist
 
@@ -47,8 +49,19 @@ dist: win
 release: dist
 	@scripts/make-release.sh $(WIN) $(CONTENT) release
 
-# The release test installs and unpacks what release/ holds, so test builds it first.
-test: dist release
+# Native libFuzzer targets of the file readers (fuzz/), built with clang.
+fuzz-targets: content
+	@[ -f $(FUZZ)/build.ninja ] || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release
+	@cmake --build $(FUZZ) -j $(JOBS)
+
+# FUZZ_RUNS inputs per reader (1,000,000 unless told), on FUZZ_CORES cores (5).
+fuzz: fuzz-targets
+	@scripts/fuzz.sh campaign $(FUZZ) $(CONTENT)
+
+# The release test installs and unpacks what release/ holds, so test builds it first;
+# the fuzz smoke run needs the fuzz targets.
+test: dist release fuzz-targets
 	@scripts/wine-prefix.sh
 	@$(XVFB) scripts/run-tests.sh
 

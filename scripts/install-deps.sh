@@ -9,6 +9,7 @@ packages=(
   nsis icoutils zip unzip
   libsdl2-dev
   x11-utils
+  clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,98 @@
+// The MIDI file reader (LoadMidiFile), and the sequencer playing whatever it accepts:
+// the sequencer reads track data without bounds checks, trusting the reader's checks.
+// Its timer is fired by hand and its clock moved on by hand, each period by more song
+// time than any file can hold (2^56 microseconds x division, beyond the 2^31 ticks
+// times the slowest tempo), so every event of every track is played in one period.
+#include "FuzzSupport.h"
+#include "music/CMidiSequencer.h"
+#include "music/MidiFile.h"
+
+namespace {
+
+// One device that takes every message and keeps only a count, so what the run
+// allocates is the reader's and the sequencer's alone.
+class CountingPort : public CMidiOutPort {
+public:
+    unsigned DeviceCount() override { return 1; }
+    bool DeviceName(int, char* name, unsigned size) override {
+        lstrcpynA(name, "Counting synth", static_cast<int>(size));
+        return true;
+    }
+    HMIDIOUT Open(int) override {
+        ++openDevices;
+        return reinterpret_cast<HMIDIOUT>(1);
+    }
+    void Reset(HMIDIOUT) override {}
+    void Send(HMIDIOUT, DWORD) override { ++sent; }
+    void Close(HMIDIOUT) override { --openDevices; }
+
+    int openDevices = 0;
+    long sent = 0;
+};
+
+class HandTimer : public CMidiTimer {
+public:
+    UINT MinPeriod() override { return 1; }
+    void BeginPeriod(UINT) override {}
+    void EndPeriod(UINT) override {}
+    UINT Start(UINT, LPTIMECALLBACK proc, DWORD_PTR owner) override {
+        callback = proc;
+        user = owner;
+        running = ++lastId;
+        return running;
+    }
+    void Kill(UINT id) override {
+        if (id == running) running = 0;
+    }
+    void Wait(DWORD) override {}
+    int64_t NowMicroseconds() override { return now; }
+
+    // One period; false once no timer runs.
+    bool Fire() {
+        if (!running) return false;
+        callback(running, 0, user, 0, 0);
+        return true;
+    }
+
+    LPTIMECALLBACK callback = nullptr;
+    DWORD_PTR user = 0;
+    UINT running = 0;
+    UINT lastId = 0;
+    int64_t now = 0;
+};
+
+const int64_t kLongerThanAnySong = int64_t(1) << 56;  // microseconds x division
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TargetScope scope;
+    const std::string& path = InputAsFile(data, size);
+
+    MidiSong song = {};
+    const char* refused = LoadMidiFile(path.c_str(), song);
+    if (refused) {
+        FUZZ_CHECK(song.tracks == nullptr);
+        return 0;
+    }
+    FUZZ_CHECK(song.format == 0 || song.format == 1);
+    FUZZ_CHECK(song.division >= 0 && song.trackCount >= 0);
+    FreeTracks(song);
+
+    CountingPort port;
+    HandTimer timer;
+    {
+        CMidiSequencer sequencer(port, timer);
+        sequencer.Open(nullptr);
+        sequencer.PlayFile(path.c_str());
+        // The song to its end and into its restart, which reads the file again.
+        const int64_t division = sequencer.song.division > 0 ? sequencer.song.division : 1;
+        for (int period = 0; period < 8; ++period) {
+            if (!timer.Fire()) break;
+            timer.now += kLongerThanAnySong / division;
+        }
+        sequencer.Close();
+    }
+    FUZZ_CHECK(port.openDevices == 0);
+    return 0;
+}
