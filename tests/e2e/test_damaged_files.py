@@ -111,22 +111,18 @@ class DamagedFiles(unittest.TestCase):
         self.assertEqual(sorted(n + STRIDE * s for s in range(4) for n in two), sorted(ids))
 
     def test_a_game_without_data2_says_so_and_ends(self):
-        shutil.rmtree(os.path.join(self.dir, "Data2"))
-        game = brix.Game(workdir=self.dir).start()
-        try:
-            boxes = brix.wait_until(
-                lambda: [w for w in brix.platform_windows("Brixola2") if w.class_name == "#32770"], 20)
+        with brix.Game(log=True, prepare=lambda folder: shutil.rmtree(os.path.join(folder, "Data2"))) as game:
+            boxes = brix.wait_until(brix.find_windows, 20)
             self.assertTrue(boxes, "no message box")
-            # The box came before the game's own window and the display mode change.
-            self.assertEqual([], [w for w in brix.platform_windows("Brixola2") if w.class_name == "Brixola 2"])
-            xwindows = brix.find_windows()
-            self.assertTrue(xwindows)
-            brix.xdotool("windowfocus", "--sync", xwindows[0], check=False)
+            # A box, not the game's full-screen window: the display mode was not changed.
+            for box in boxes:
+                _, _, width, height = brix.window_geometry(box)
+                self.assertLess(width * height, 1024 * 768 // 2, "a full-screen window came up")
+            self.assertIn("The game's pictures cannot be read.", [text for _, text in game.log_lines()])
+            brix.xdotool("windowfocus", "--sync", boxes[0], check=False)
             code = game.key_until_exit("Return", timeout=15)
             self.assertIsNotNone(code, "the game did not end after the message box")
             self.assertNotEqual(0, code)
-        finally:
-            game.close()
 
 
 if __name__ == "__main__":
