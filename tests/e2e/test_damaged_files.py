@@ -12,26 +12,21 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import brix  # noqa: E402
-import test_board  # noqa: E402  (the game's bitmap reading and the screen comparison)
+import test_board  # noqa: E402  (the screen comparison)
 
 STRIDE = 232  # between the file indexes of a piece's loose, hole, placed and lifted images
 
 
 def pages_of_places():
-    """{page: [(piece number, loose x, loose y)]} from the compiled-in table."""
-    with open(os.path.join(brix.ROOT, "src", "game", "PageTable.cpp")) as f:
-        text = f.read()
-    pages, page, number = {}, None, 0
-    for line in text.splitlines():
-        heading = re.match(r"\s*// page (\d+)$", line)
-        if heading:
-            page = int(heading.group(1))
-            pages[page] = []
-            continue
-        row = re.match(r"\s*\{(-?\d+), (-?\d+), -?\d+, -?\d+, \d+, \d+\}", line)
-        if row and page:
-            pages[page].append((number, int(row.group(1)), int(row.group(2))))
-            number += 1
+    """{page: [(piece number, loose x, loose y)]}: the page table's places split by the
+    game's pieces per page (src/game/PageCounts.cpp)."""
+    with open(os.path.join(brix.ROOT, "src", "game", "PageCounts.cpp")) as f:
+        counts = [int(n) for n in re.search(r"pieceCounts\[pageCount\] = \{([^}]*)\}", f.read()).group(1).split(",")]
+    places = brix.page_table_places()
+    pages, number = {}, 0
+    for page, count in enumerate(counts, start=1):
+        pages[page] = [(n, places[n][0], places[n][1]) for n in range(number, number + count)]
+        number += count
     return pages
 
 
@@ -59,7 +54,7 @@ class DamagedFiles(unittest.TestCase):
         """The pieces of `page` whose loose image the screen does not show at its place."""
         missing = []
         for number, x, y in self.pages[page]:
-            image = test_board.read_game_image(os.path.join(self.data, "b%03d.dat" % (number + 1)))
+            image = brix.read_game_image(os.path.join(self.data, "b%03d.dat" % (number + 1)))
             if test_board.Board.mismatches(self, shot, image, x, y):
                 missing.append(number)
         return missing
