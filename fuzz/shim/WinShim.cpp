@@ -238,6 +238,8 @@ struct ShimBitmap {
     void* bits;
 };
 
+BOOL IsWindow(HWND) { return FALSE; }
+
 HDC GetDC(HWND) { return reinterpret_cast<HDC>(1); }
 int ReleaseDC(HWND, HDC) { return 1; }
 

@@ -126,6 +126,9 @@ int wsprintfA(LPSTR buffer, LPCSTR format, ...);
 LPSTR lstrcpynA(LPSTR to, LPCSTR from, int size);
 int _stricmp(const char* a, const char* b);
 
+// Windows: there are none here (the readers take a null reference window).
+BOOL IsWindow(HWND window);
+
 // GDI: device contexts are tokens; a DIB section is a block of the size GDI gives it.
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
