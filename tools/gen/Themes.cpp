@@ -26,7 +26,7 @@ const std::vector<PageTheme>& PageThemes() {
         {"rain", {"cloud", "rainbow", "umbrella", "duck", "frog", "house"}},
         {"road", {"sun", "helicopter", "bird", "plane", "house", "tree", "fir", "trafficlight", "car", "bus", "tractor", "butterfly"}},
         {"meadow", {"sun", "kite", "bird", "butterfly", "tree", "rabbit", "apple", "carrot", "cup", "cake"}},
-        {"farm", {"cloud", "bird", "barn", "tree", "cow", "sheep", "dog", "cat"}},
+        {"farm", {"cloud", "bird", "barn", "tree", "cow", "sheep", "dog", "pig"}},
         {"party", {"balloon", "heart", "star", "present", "cake", "icecream", "teddy", "train", "car", "drum"}},
         {"garden", {"sun", "cloud", "tree", "fir", "mushroom", "snail", "ladybug", "owl"}},
         {"sky", {"sun", "cloud", "plane", "helicopter", "airballoon", "kite"}},
