@@ -23,7 +23,7 @@ if [ $# -ge 2 ]; then
   for exe in "$2"/bench_*; do
     [ -x "$exe" ] && [ -f "$exe" ] || continue
     echo "== $(basename "$exe") (native)"
-    "$exe" || status=1
+    (cd "$BRIX_ROOT/dist" && "$exe") || status=1
   done
 fi
 exit $status
