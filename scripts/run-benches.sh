@@ -20,7 +20,8 @@ for script in "$BRIX_ROOT"/bench/bench_*.py; do
 done
 wineserver -k 2>/dev/null || true
 if [ $# -ge 2 ]; then
-  for exe in "$2"/bench_*; do
+  native=$(cd "$2" && pwd)
+  for exe in "$native"/bench_*; do
     [ -x "$exe" ] && [ -f "$exe" ] || continue
     echo "== $(basename "$exe") (native)"
     (cd "$BRIX_ROOT/dist" && "$exe") || status=1
