@@ -39,8 +39,7 @@ CCelebration::CCelebration()
     : sheetFile(&ProgramResources()),
       sheetName(sheetResource),
       area{0, 0, 0, 0},
-      startTime(0),
-      running(false) {}
+      startTime(0) {}
 
 CCelebration::~CCelebration() {}
 
@@ -107,12 +106,10 @@ void CCelebration::Start(const RECT& card, const RECT& within, DWORD now) {
         sprites.push_back(sprite);
         flights.push_back(flight);
     }
-    running = !sprites.empty();
-    if (!running) End();
 }
 
 void CCelebration::Step(DWORD now) {
-    if (!running) return;
+    if (!IsRunning()) return;
     const DWORD elapsed = now - startTime;
     if (elapsed >= kDuration) {
         End();
@@ -148,7 +145,6 @@ void CCelebration::End() {
     sparkles.DeleteAll();
     sprites.clear();
     flights.clear();
-    running = false;
 }
 
 int CCelebration::ShownCount() const {

@@ -46,7 +46,8 @@ public:
     // Takes every sparkle away at once; the areas they covered become dirty.
     void End();
 
-    bool IsRunning() const { return running; }
+    // Running while it has sparkles: Start makes them, End takes them all away.
+    bool IsRunning() const { return !sprites.empty(); }
     DWORD StartTime() const { return startTime; }
     // Sparkles on show.
     int ShownCount() const;
@@ -71,7 +72,6 @@ private:
     std::vector<Flight> flights;
     RECT area;
     DWORD startTime;
-    bool running;
 
     CCelebration(const CCelebration&) = delete;
     CCelebration& operator=(const CCelebration&) = delete;
