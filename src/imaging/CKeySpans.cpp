@@ -270,14 +270,12 @@ bool CKeySpans::Record(const unsigned char* pixels, int32_t width, int32_t heigh
         Clear();
         return false;
     }
-    recorded = true;
     recordedKey = key;
     this->width = width;
     return true;
 }
 
 void CKeySpans::Clear() {
-    recorded = false;
     recordedKey = BlitRows::kNoKey;
     width = 0;
     std::vector<uint32_t>().swap(rowStart);

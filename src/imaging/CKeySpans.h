@@ -12,16 +12,13 @@
 // the same. Rows are numbered in memory order (row 0 is the first row in memory).
 class CKeySpans {
 public:
-    CKeySpans() {}
-    virtual ~CKeySpans() {}
-
     // Records the runs of every row; key is in memory order (BlitRows::MemoryKey). False,
     // leaving no runs, for kNoKey, a picture too wide for the run bounds or no memory.
     bool Record(const unsigned char* pixels, int32_t width, int32_t height, int32_t stride,
                 uint32_t key);
     void Clear();
-    bool Recorded() const { return recorded; }
-    bool IsFor(uint32_t key) const { return recorded && key == recordedKey; }
+    bool Recorded() const { return recordedKey != BlitRows::kNoKey; }
+    bool IsFor(uint32_t key) const { return Recorded() && key == recordedKey; }
     // Heap bytes the runs take.
     size_t Bytes() const;
     size_t RunCount() const { return bounds.size() / 2; }
@@ -36,7 +33,7 @@ public:
     bool CopyMirrored(const BlitRows::Rect& r, int32_t firstRow, int32_t lastColumn) const;
 
 private:
-    bool recorded = false;
+    // The key of the runs kept; kNoKey, which is never recorded, while there are none.
     uint32_t recordedKey = BlitRows::kNoKey;
     int32_t width = 0;
     // Row y's runs are bounds[rowStart[y]] ... bounds[rowStart[y + 1]] - 1, as pairs of
