@@ -18,11 +18,8 @@ void CAnimDoc::BuildScene(HWND window) {
     const int page = pages->page;
     const PageLayout* layout = GetPageLayout(page);
     if (layout) {
-        const SpriteSpec* loose = layout->lists[PieceSetLoose];
-        int count = 0;
-        while (loose[count].index != -1) ++count;
-        groups->looseBase = loose[0].index;
-        groups->count = count;
+        groups->looseBase = layout->lists[PieceSetLoose][0].index;
+        groups->count = LayoutPieceCount(*layout);
         groups->holeBase = layout->lists[PieceSetHole][0].index;
         groups->placedBase = layout->lists[PieceSetPlaced][0].index;
         groups->liftedBase = layout->lists[PieceSetLifted][0].index;

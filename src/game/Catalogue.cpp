@@ -49,6 +49,12 @@ const PageLayout* GetPageLayout(int page) {
     return &catalogueTables.layouts[page - 1];
 }
 
+int LayoutPieceCount(const PageLayout& layout) {
+    int count = 0;
+    while (layout.lists[PieceSetLoose][count].index != -1) ++count;
+    return count;
+}
+
 const char* DataFileName(int fileIndex) {
     if (fileIndex < 0 || fileIndex >= dataFileCount) return nullptr;
     return catalogueTables.fileNames[fileIndex].c_str();

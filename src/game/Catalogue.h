@@ -23,6 +23,8 @@ struct PageLayout {
 
 // The layout of page 1 to 30, or null for another number.
 const PageLayout* GetPageLayout(int page);
+// The pieces of a layout: the entries of each of its lists before the end entry.
+int LayoutPieceCount(const PageLayout& layout);
 
 // "\Data2\b001.dat" for file index 0 ... "\Data2\o232.dat" for 927; null outside.
 const char* DataFileName(int fileIndex);

@@ -5,12 +5,6 @@
 
 namespace {
 
-int PieceCount(const PageLayout& layout) {
-    int count = 0;
-    while (layout.lists[PieceSetLoose][count].index != -1) ++count;
-    return count;
-}
-
 // The sprite's top-left corner lies on the board picture.
 bool OnBoard(const SaveRecord& record) {
     return record.x >= 0 && record.x < boardBackground.width && record.y >= 0 &&
@@ -29,11 +23,11 @@ int SlotOf(const PageLayout& layout, int count, int id) {
 
 }  // namespace
 
-int PageSpriteCount(const PageLayout& layout) { return pieceSetCount * PieceCount(layout); }
+int PageSpriteCount(const PageLayout& layout) { return pieceSetCount * LayoutPieceCount(layout); }
 
 RestoredPage RestorePage(const std::vector<SaveRecord>& records, const PageLayout& layout) {
     RestoredPage page;
-    const int count = PieceCount(layout);
+    const int count = LayoutPieceCount(layout);
     const int slots = pieceSetCount * count;
     // Where each sprite of the page is in page.sprites; -1 while no record supplied it.
     std::vector<int> where(slots, -1);
