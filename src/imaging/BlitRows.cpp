@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "imaging/PixelGroups.h"
+
 // The keyed loops take 15 pixels at a time as three 16-byte loads at bytes 0, 15 and 30:
 // each load starts on a pixel and holds five whole ones, so a byte compare with the key
 // pattern and two in-register shifts tell exactly which pixels are keyed. A group that
@@ -19,14 +21,13 @@ namespace BlitRows {
 
 namespace {
 
-const int kGroup = 15;
-const bool hasSse2 = (__builtin_cpu_init(), __builtin_cpu_supports("sse2") != 0);
-const bool hasSsse3 = __builtin_cpu_supports("ssse3") != 0;
-const bool hasAvx = __builtin_cpu_supports("avx") != 0;
+using PixelGroups::hasAvx;
+using PixelGroups::hasSse2;
+using PixelGroups::hasSsse3;
+using PixelGroups::KeyPattern;
+using PixelGroups::Load24;
 
-inline uint32_t Load24(const unsigned char* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
-}
+const int kGroup = 15;
 
 inline void Copy24(unsigned char* dst, const unsigned char* src) { std::memcpy(dst, src, 3); }
 
@@ -89,9 +90,7 @@ __attribute__((target("sse2"))) inline bool NoneKeyed(const Group& g) {
 // 0xFF on all three bytes of each keyed pixel among the five of a load, from its byte
 // compares e: a pixel is keyed when the compares of its three bytes all hold.
 __attribute__((target("sse2"))) inline __m128i KeyedBytes(__m128i e) {
-    const __m128i starts = _mm_set_epi8(0, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
-    const __m128i first = _mm_and_si128(_mm_and_si128(e, _mm_srli_si128(e, 1)),
-                                        _mm_and_si128(_mm_srli_si128(e, 2), starts));
+    const __m128i first = PixelGroups::KeyedStarts(e);
     return _mm_or_si128(first, _mm_or_si128(_mm_slli_si128(first, 1), _mm_slli_si128(first, 2)));
 }
 
@@ -176,11 +175,6 @@ __attribute__((target("ssse3"))) inline void MirroredGroup(unsigned char* dst,
     }
     for (int o = 0; o < 3; ++o)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + kMirrorAt[o]), out[o]);
-}
-
-// The key's bytes repeated from a pixel's first byte on, as 16 bytes of pixels are.
-inline void KeyPattern(uint32_t key, unsigned char pattern[16]) {
-    for (int i = 0; i < 16; ++i) pattern[i] = static_cast<unsigned char>(key >> (8 * (i % 3)));
 }
 
 // Rows of more than one group.

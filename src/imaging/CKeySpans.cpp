@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 
+#include "imaging/PixelGroups.h"
+
 // A run is copied with 16-byte loads and stores that overlap where the run's length is
 // not a multiple of 16 bytes, so every byte of the run is written and no byte outside
 // it; runs shorter than 16 bytes take two 8- or 4-byte moves the same way. A mirrored
@@ -15,13 +17,10 @@
 
 namespace {
 
-const bool hasSse2 = (__builtin_cpu_init(), __builtin_cpu_supports("sse2") != 0);
-const bool hasSsse3 = __builtin_cpu_supports("ssse3") != 0;
-const bool hasAvx = __builtin_cpu_supports("avx") != 0;
-
-inline uint32_t Load24(const unsigned char* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
-}
+using PixelGroups::hasAvx;
+using PixelGroups::hasSse2;
+using PixelGroups::hasSsse3;
+using PixelGroups::Load24;
 
 inline uint32_t Load32(const unsigned char* p) {
     uint32_t value;
@@ -215,13 +214,10 @@ struct Keyed15 {
 };
 
 __attribute__((target("sse2"))) inline Keyed15 KeyedPixels15(const unsigned char* p, __m128i key) {
-    const __m128i starts = _mm_set_epi8(0, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
     Keyed15 k;
     for (int v = 0; v < 3; ++v) {
         const __m128i e = _mm_cmpeq_epi8(Load16(p + 15 * v), key);
-        const __m128i whole = _mm_and_si128(_mm_and_si128(e, _mm_srli_si128(e, 1)),
-                                            _mm_and_si128(_mm_srli_si128(e, 2), starts));
-        k.m[v] = static_cast<uint32_t>(_mm_movemask_epi8(whole));
+        k.m[v] = static_cast<uint32_t>(_mm_movemask_epi8(PixelGroups::KeyedStarts(e)));
     }
     return k;
 }
@@ -229,7 +225,7 @@ __attribute__((target("sse2"))) inline Keyed15 KeyedPixels15(const unsigned char
 __attribute__((target("sse2"))) void RecordRowSse2(const unsigned char* row, int32_t width,
                                                    uint32_t key, RowRuns& runs) {
     unsigned char pattern[16];
-    for (int i = 0; i < 16; ++i) pattern[i] = static_cast<unsigned char>(key >> (8 * (i % 3)));
+    PixelGroups::KeyPattern(key, pattern);
     const __m128i keyBytes = Load16(pattern);
     int32_t x = 0;
     for (; x + 16 <= width; x += 15) {
