@@ -2,8 +2,8 @@
 // same run: opaque Blit, keyed Blit of a piece-like picture (about half its pixels are
 // the key colour) and keyed BlitMirrored, on a small and a screen-sized rectangle; the
 // keyed ones from recorded key runs, as sprites draw, and testing every pixel, as an
-// image without runs does. Then the memory the runs of every piece picture take (run in
-// dist/).
+// image without runs does. Then the memory the runs and their copy of the pixels take,
+// for every piece picture and for the page that holds the most (run in dist/).
 
 #include <windows.h>
 
@@ -67,24 +67,46 @@ void Measure(int32_t w, int32_t h) {
     std::printf("\n");
 }
 
-// Every piece picture loaded as the board loads it, its runs recorded.
+// Every piece picture loaded as the board loads it, its runs recorded; and the most any
+// one page holds at once, as only the page shown has its pictures loaded.
 void MeasureSpanMemory() {
-    size_t spanBytes = 0, pixelBytes = 0;
+    std::vector<size_t> spanBytes(dataFileCount, 0), pixelBytes(dataFileCount, 0);
     int loaded = 0;
     for (int i = 0; i < dataFileCount; ++i) {
         CDIBImage image(0, 0);
         if (!image.ReadPath(DataFileName(i)) || !image.RecordKeySpans(kKey)) continue;
         ++loaded;
-        spanBytes += image.KeySpanBytes();
-        pixelBytes += size_t(image.GetPixelBytes());
+        spanBytes[i] = image.KeySpanBytes();
+        pixelBytes[i] = size_t(image.GetPixelBytes());
     }
     if (!loaded) {
         std::printf("key runs: no piece pictures found (run from dist/)\n");
         return;
     }
-    std::printf("key runs of %d piece pictures: %.1f KB, %.2f%% of their %.1f MB of pixels\n",
-                loaded, spanBytes / 1024.0, 100.0 * spanBytes / pixelBytes,
-                pixelBytes / 1048576.0);
+    size_t allSpans = 0, allPixels = 0;
+    for (int i = 0; i < dataFileCount; ++i) {
+        allSpans += spanBytes[i];
+        allPixels += pixelBytes[i];
+    }
+    size_t pageSpans = 0, pagePixels = 0;
+    for (int page = 1; page <= pageCount; ++page) {
+        const PageLayout& layout = *GetPageLayout(page);
+        size_t spans = 0, pixels = 0;
+        for (const SpriteSpec* list : layout.lists)
+            for (int piece = 0; piece < LayoutPieceCount(layout); ++piece) {
+                spans += spanBytes[list[piece].index];
+                pixels += pixelBytes[list[piece].index];
+            }
+        if (spans > pageSpans) {
+            pageSpans = spans;
+            pagePixels = pixels;
+        }
+    }
+    std::printf("key runs with their pixels, of %d piece pictures: %.1f KB, %.2f%% of their"
+                " %.1f MB of pixels\n",
+                loaded, allSpans / 1024.0, 100.0 * allSpans / allPixels, allPixels / 1048576.0);
+    std::printf("the page holding the most: %.1f KB, beside its %.1f MB of pixels\n",
+                pageSpans / 1024.0, pagePixels / 1048576.0);
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ void BySdl(const std::vector<Blit>& blits, SDL_Surface* screen, bool rle) {
 }
 
 void ByRuns(const std::vector<Blit>& blits, SDL_Surface* screen) {
-    for (const Blit& b : blits) b.picture->spans.Copy(RowsOf(b, screen), b.from.y, b.from.x);
+    for (const Blit& b : blits) {
+        const BlitRows::Rect r = RowsOf(b, screen);
+        b.picture->spans.Copy({r.dst, r.dstStride, b.from.y, b.from.h, b.from.x, b.from.w});
+    }
 }
 
 void ByPixels(const std::vector<Blit>& blits, SDL_Surface* screen) {

@@ -238,7 +238,7 @@ void CDIBImage::Blit(CDIBImage* destination, int32_t dx, int32_t dy, int32_t w, 
     const uint32_t memoryKey = BlitRows::MemoryKey(key);
     // A blit onto itself reads what it writes, so it keeps to the pixel order.
     const bool byRuns = destination != this && spans.IsFor(memoryKey) &&
-                        spans.Copy(rows, GetHeight() - sy - h, sx);
+                        spans.Copy({rows.dst, rows.dstStride, GetHeight() - sy - h, h, sx, w});
     if (!byRuns) BlitRows::Copy(rows, memoryKey);
     destination->DropKeySpans();
 }
@@ -254,7 +254,8 @@ void CDIBImage::BlitMirrored(CDIBImage* destination, int32_t dx, int32_t dy, int
                                  Stride(GetWidth()), w, h};
     const uint32_t memoryKey = BlitRows::MemoryKey(key);
     const bool byRuns = destination != this && spans.IsFor(memoryKey) &&
-                        spans.CopyMirrored(rows, GetHeight() - sy - h, GetWidth() - 1 - sx);
+                        spans.CopyMirrored({rows.dst, rows.dstStride, GetHeight() - sy - h, h,
+                                            GetWidth() - 1 - sx, w});
     if (!byRuns) BlitRows::CopyMirrored(rows, memoryKey);
     destination->DropKeySpans();
 }

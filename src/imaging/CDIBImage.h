@@ -13,11 +13,11 @@ class CFileBase;
 // to 4 bytes. It loads the game's bitmap files, answers pixel queries and copies
 // rectangles into another image, optionally leaving out a key colour or mirrored
 // left-right. Coordinates have (0, 0) at the top left whatever the row order.
-// An image may keep the runs of its pixels that are not one key colour, so that blits
-// with that key copy runs instead of testing pixels. The runs describe the pixels as
-// they were recorded: every way to change the pixels (a pointer to them from a
-// non-const image, being a blit's destination, a new picture) drops them, and blits
-// fall back to testing every pixel.
+// An image may keep the runs of its pixels that are not one key colour, with a packed
+// copy of those pixels, so that blits with that key copy runs instead of testing pixels.
+// The runs describe the pixels as they were recorded: every way to change the pixels (a
+// pointer to them from a non-const image, being a blit's destination, a new picture)
+// drops them, and blits fall back to testing every pixel.
 class CDIBImage {
 public:
     CDIBImage(int32_t width, int32_t height);
@@ -61,7 +61,7 @@ public:
     // 1, or 0 (no runs kept) for key -1, an empty or very wide image or no memory.
     int RecordKeySpans(int32_t key);
     bool HasKeySpans(int32_t key) const;
-    // Heap bytes the runs take.
+    // Heap bytes the runs and their pixels take.
     size_t KeySpanBytes() const { return spans.Bytes(); }
 
     const BITMAPINFO* GetHeader() const { return header; }

@@ -249,19 +249,37 @@ bool CKeySpans::Record(const unsigned char* pixels, int32_t width, int32_t heigh
     if (key == BlitRows::kNoKey || !pixels || width <= 0 || height <= 0 || width > 0xFFFF)
         return false;
     try {
-        rowStart.reserve(size_t(height) + 1);
-        rowStart.push_back(0);
+        rows.reserve(size_t(height) + 1);
+        size_t opaque = 0;
         for (int32_t y = 0; y < height; ++y) {
             const unsigned char* row = pixels + size_t(y) * stride;
+            rows.push_back({static_cast<uint32_t>(bounds.size()), static_cast<uint32_t>(opaque)});
             RowRuns runs = {bounds, false, 0};
             if (hasSse2)
                 RecordRowSse2(row, width, key, runs);
             else
                 RecordRow(row, width, key, runs);
             runs.End(width);
-            rowStart.push_back(static_cast<uint32_t>(bounds.size()));
+            for (size_t b = rows.back().run; b < bounds.size(); b += 2)
+                opaque += bounds[b + 1] - bounds[b];
+            // Pixel offsets are kept in 32 bits.
+            if (opaque > 0xFFFFFFFFu) {
+                Clear();
+                return false;
+            }
         }
+        rows.push_back({static_cast<uint32_t>(bounds.size()), static_cast<uint32_t>(opaque)});
         bounds.shrink_to_fit();
+        packed.resize(3 * opaque);
+        unsigned char* to = packed.data();
+        for (int32_t y = 0; y < height; ++y) {
+            const unsigned char* row = pixels + size_t(y) * stride;
+            for (uint32_t b = rows[y].run; b < rows[y + 1].run; b += 2) {
+                const size_t bytes = 3 * size_t(bounds[b + 1] - bounds[b]);
+                std::memcpy(to, row + 3 * bounds[b], bytes);
+                to += bytes;
+            }
+        }
     } catch (const std::bad_alloc&) {
         Clear();
         return false;
@@ -274,31 +292,46 @@ bool CKeySpans::Record(const unsigned char* pixels, int32_t width, int32_t heigh
 void CKeySpans::Clear() {
     recordedKey = BlitRows::kNoKey;
     width = 0;
-    std::vector<uint32_t>().swap(rowStart);
+    std::vector<KeySpanRow>().swap(rows);
     std::vector<uint16_t>().swap(bounds);
+    std::vector<unsigned char>().swap(packed);
 }
 
 size_t CKeySpans::Bytes() const {
-    return rowStart.capacity() * sizeof(uint32_t) + bounds.capacity() * sizeof(uint16_t);
+    return rows.capacity() * sizeof(KeySpanRow) + bounds.capacity() * sizeof(uint16_t) +
+           packed.capacity();
 }
 
 namespace {
 
-// The runs of a row that meet columns first ... stop - 1, cut to them, as columns from
-// first on: at and pixels. The runs are in column order.
+// What the copy loops read.
+struct RowIndexes {
+    const KeySpanRow* rows;
+    const uint16_t* bounds;
+    const unsigned char* packed;
+};
+
+// The runs of a row that meet columns first ... stop - 1, cut to them: at, the part's
+// column counted from first, count, its length, and from, where its pixels begin in the
+// packed pixels. The runs are in column order.
 struct ClippedRuns {
     const uint16_t* run;
     const uint16_t* end;
+    const unsigned char* pixels;  // the pixels of *run
     int32_t first;
     int32_t stop;
-    bool Next(int32_t& at, int32_t& pixels) {
-        for (; run < end; run += 2) {
-            if (run[1] <= first) continue;
-            if (run[0] >= stop) break;
-            const int32_t lo = std::max<int32_t>(run[0], first);
-            at = lo - first;
-            pixels = std::min<int32_t>(run[1], stop) - lo;
+    bool Next(int32_t& at, int32_t& count, const unsigned char*& from) {
+        while (run < end) {
+            const int32_t lo = run[0], hi = run[1];
+            const unsigned char* its = pixels;
+            pixels += 3 * (hi - lo);
             run += 2;
+            if (hi <= first) continue;
+            if (lo >= stop) break;
+            const int32_t cutLo = std::max(lo, first);
+            at = cutLo - first;
+            count = std::min(hi, stop) - cutLo;
+            from = its + 3 * (cutLo - lo);
             return true;
         }
         return false;
@@ -306,70 +339,84 @@ struct ClippedRuns {
 };
 
 // Inlined whole into each caller, so that the run copy is inlined with the caller's
-// instructions.
+// instructions. Everything is read into locals first: the copies store through
+// unsigned char pointers, which may alias anything, so fields read in the loop would be
+// read again after every store.
 template <void (*copyRun)(unsigned char*, const unsigned char*, int32_t)>
-__attribute__((always_inline)) inline void CopyRowsWith(const BlitRows::Rect& r, const uint32_t* rowStart,
-                         const uint16_t* bounds, int32_t sx, bool wholeRows) {
-    for (int32_t row = 0; row < r.rows; ++row) {
-        unsigned char* dst = r.dst + row * r.dstStride;
-        const unsigned char* src = r.src + row * r.srcStride;
+__attribute__((always_inline)) inline void CopyRowsWith(const CKeySpans::Target& t,
+                                                        const RowIndexes& index, bool wholeRows) {
+    unsigned char* dst = t.dst;
+    const int32_t dstStride = t.dstStride, first = t.column, stop = t.column + t.count;
+    const KeySpanRow* row = index.rows + t.firstRow;
+    const KeySpanRow* const lastRow = row + t.rows;
+    const uint16_t* const bounds = index.bounds;
+    const unsigned char* const packed = index.packed;
+    for (; row < lastRow; ++row, dst += dstStride) {
+        const uint16_t* run = bounds + row[0].run;
+        const uint16_t* const end = bounds + row[1].run;
+        const unsigned char* from = packed + 3 * size_t(row[0].pixel);
         if (wholeRows) {
             // Nothing to cut: every run is copied as it is.
-            const uint16_t* end = bounds + rowStart[row + 1];
-            for (const uint16_t* run = bounds + rowStart[row]; run < end; run += 2)
-                copyRun(dst + 3 * run[0], src + 3 * run[0], 3 * (run[1] - run[0]));
+            for (; run < end; run += 2) {
+                const int32_t bytes = 3 * (run[1] - run[0]);
+                copyRun(dst + 3 * run[0], from, bytes);
+                from += bytes;
+            }
             continue;
         }
-        ClippedRuns runs = {bounds + rowStart[row], bounds + rowStart[row + 1], sx, sx + r.count};
-        int32_t at, pixels;
-        while (runs.Next(at, pixels)) copyRun(dst + 3 * at, src + 3 * at, 3 * pixels);
+        ClippedRuns runs = {run, end, from, first, stop};
+        int32_t at, count;
+        while (runs.Next(at, count, from)) copyRun(dst + 3 * at, from, 3 * count);
     }
 }
 
-__attribute__((target("sse2"))) void CopyRows(const BlitRows::Rect& r, const uint32_t* rowStart,
-                                              const uint16_t* bounds, int32_t sx, bool wholeRows) {
-    CopyRowsWith<CopyRun>(r, rowStart, bounds, sx, wholeRows);
+__attribute__((target("sse2"))) void CopyRows(const CKeySpans::Target& t, const RowIndexes& index,
+                                              bool wholeRows) {
+    CopyRowsWith<CopyRun>(t, index, wholeRows);
 }
 
-__attribute__((target("avx"))) void CopyRowsAvx(const BlitRows::Rect& r, const uint32_t* rowStart,
-                                               const uint16_t* bounds, int32_t sx, bool wholeRows) {
-    CopyRowsWith<CopyRunAvx>(r, rowStart, bounds, sx, wholeRows);
+__attribute__((target("avx"))) void CopyRowsAvx(const CKeySpans::Target& t,
+                                               const RowIndexes& index, bool wholeRows) {
+    CopyRowsWith<CopyRunAvx>(t, index, wholeRows);
 }
 
-// Source columns lastColumn - count + 1 ... lastColumn; a run's part from column
-// first + at on goes, reversed, to the destination pixels that end at
-// lastColumn - (first + at).
-__attribute__((target("ssse3"))) void CopyRowsMirrored(const BlitRows::Rect& r,
-                                                       const uint32_t* rowStart,
-                                                       const uint16_t* bounds,
-                                                       int32_t lastColumn) {
-    const int32_t first = lastColumn - r.count + 1;
-    for (int32_t row = 0; row < r.rows; ++row) {
-        unsigned char* dst = r.dst + row * r.dstStride;
-        const unsigned char* src = r.src - 3 * (r.count - 1) + row * r.srcStride;
-        ClippedRuns runs = {bounds + rowStart[row], bounds + rowStart[row + 1], first,
-                            lastColumn + 1};
+// Columns column - count + 1 ... column; a run's part from column first + at on goes,
+// reversed, to the destination pixels that end at column - (first + at).
+__attribute__((target("ssse3"))) void CopyRowsMirrored(const CKeySpans::Target& t,
+                                                       const RowIndexes& index) {
+    unsigned char* dst = t.dst;
+    const int32_t dstStride = t.dstStride, count = t.count;
+    const int32_t first = t.column - count + 1, stop = t.column + 1;
+    const KeySpanRow* row = index.rows + t.firstRow;
+    const KeySpanRow* const lastRow = row + t.rows;
+    const uint16_t* const bounds = index.bounds;
+    const unsigned char* const packed = index.packed;
+    for (; row < lastRow; ++row, dst += dstStride) {
+        ClippedRuns runs = {bounds + row[0].run, bounds + row[1].run,
+                            packed + 3 * size_t(row[0].pixel), first, stop};
         int32_t at, pixels;
-        while (runs.Next(at, pixels))
-            ReverseRun(dst + 3 * (r.count - at - pixels), src + 3 * at, pixels);
+        const unsigned char* from;
+        while (runs.Next(at, pixels, from))
+            ReverseRun(dst + 3 * (count - at - pixels), from, pixels);
     }
 }
 
 }  // namespace
 
-bool CKeySpans::Copy(const BlitRows::Rect& r, int32_t firstRow, int32_t sx) const {
-    const bool wholeRows = sx == 0 && r.count == width;
+bool CKeySpans::Copy(const Target& t) const {
+    const RowIndexes index = {rows.data(), bounds.data(), packed.data()};
+    const bool wholeRows = t.column == 0 && t.count == width;
     if (hasAvx)
-        CopyRowsAvx(r, rowStart.data() + firstRow, bounds.data(), sx, wholeRows);
+        CopyRowsAvx(t, index, wholeRows);
     else if (hasSse2)
-        CopyRows(r, rowStart.data() + firstRow, bounds.data(), sx, wholeRows);
+        CopyRows(t, index, wholeRows);
     else
         return false;
     return true;
 }
 
-bool CKeySpans::CopyMirrored(const BlitRows::Rect& r, int32_t firstRow, int32_t lastColumn) const {
+bool CKeySpans::CopyMirrored(const Target& t) const {
     if (!hasSsse3) return false;
-    CopyRowsMirrored(r, rowStart.data() + firstRow, bounds.data(), lastColumn);
+    CopyRowsMirrored(t, {rows.data(), bounds.data(), packed.data()});
     return true;
 }
