@@ -1,9 +1,11 @@
 """Idle CPU of the whole game, as the operating system counts it: the shipped exe on the
 board with its tune playing (no MIDI device here, so the tune is timed and silent),
 the same board without a tune (the baseline measured in the same run: everything but
-the music), and the game inactive behind another window. Each figure is the game's
-process plus the Wine server's share while it runs, in percent of one core, the median
-of a few samples of several seconds each."""
+the music), and the game inactive behind another window; and the floor, measured in the
+same run: a bare window the size of the screen running the game's active loop around
+nothing (idle_loop_floor.exe). Each figure is the process plus the Wine server's share
+while it runs, in percent of one core, the median of a few samples of several seconds
+each; the server's share includes what the prefix's other Wine processes ask of it."""
 import os
 import statistics
 import subprocess
@@ -32,6 +34,7 @@ def pids_named(name):
 
 
 PREFIX = brix.wine_env()["WINEPREFIX"]
+FLOOR_EXE = os.environ.get("BRIX_IDLE_FLOOR_EXE", os.path.join(brix.ROOT, "build", "win", "idle_loop_floor.exe"))
 
 
 def in_our_prefix(pid):
@@ -43,13 +46,17 @@ def in_our_prefix(pid):
         return False
 
 
-def game_pid():
-    """The Linux process running the game's exe (wine starts it under its own name)."""
+def exe_pid(name):
+    """The Linux process running the exe `name` (wine starts it under its own name)."""
     def found():
-        pids = [p for p in pids_named("Brixola2.exe") if in_our_prefix(p)]
+        pids = [p for p in pids_named(name) if in_our_prefix(p)]
         return pids[0] if pids else None
     brix.wait_until(lambda: found() is not None, timeout=10)
     return found()
+
+
+def game_pid():
+    return exe_pid("Brixola2.exe")
 
 
 def server_pid():
@@ -67,15 +74,18 @@ def server_pid():
 
 
 def percent_of_a_core(pids):
-    """Median over SAMPLES of the CPU the processes used, in percent of one core."""
-    results = []
+    """Medians over SAMPLES of the CPU the processes used, in percent of one core: all of
+    them together (with min and max), and the first alone (the exe without the server)."""
+    together, alone = [], []
     for _ in range(SAMPLES):
-        before = sum(cpu_ticks(p) for p in pids)
+        before = [cpu_ticks(p) for p in pids]
         start = time.time()
         time.sleep(SECONDS)
-        used = sum(cpu_ticks(p) for p in pids) - before
-        results.append(100.0 * used / HZ / (time.time() - start))
-    return statistics.median(results), min(results), max(results)
+        used = [cpu_ticks(p) - b for p, b in zip(pids, before)]
+        seconds = time.time() - start
+        together.append(100.0 * sum(used) / HZ / seconds)
+        alone.append(100.0 * used[0] / HZ / seconds)
+    return statistics.median(together), min(together), max(together), statistics.median(alone)
 
 
 def on_the_board(prepare):
@@ -111,6 +121,27 @@ def measure(prepare, inactive=False):
                 other.wait()
 
 
+def measure_floor():
+    """The bare loop, started as the game is and left to settle as long."""
+    loop = subprocess.Popen(["wine", FLOOR_EXE], env=brix.wine_env(),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        pid = exe_pid(os.path.basename(FLOOR_EXE))
+        time.sleep(3.0)
+        pids = [pid, server_pid()]
+        if None in pids:
+            raise AssertionError("cannot find the bare loop's process or its Wine server: %s" % pids)
+        return percent_of_a_core(pids)
+    finally:
+        subprocess.run(["xdotool", "search", "--name", "^IdleLoopFloor$", "windowclose"], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            loop.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            loop.kill()
+            loop.wait()
+
+
 def keep(folder):
     pass
 
@@ -120,12 +151,17 @@ def without_tune(folder):
 
 
 def main():
+    floor = measure_floor()
     playing = measure(keep)
     silent = measure(without_tune)
     inactive = measure(keep, inactive=True)
-    for name, (median, low, high) in (("board, tune playing", playing), ("board, no tune (baseline)", silent),
-                                      ("inactive behind another window", inactive)):
-        print("%-32s %5.2f%% of a core (samples %.2f..%.2f%%)" % (name, median, low, high))
+    for name, (median, low, high, alone) in (("floor: the bare loop", floor), ("board, tune playing", playing),
+                                             ("board, no tune (baseline)", silent),
+                                             ("inactive behind another window", inactive)):
+        print("%-32s %5.2f%% of a core (samples %.2f..%.2f%%); the exe alone %.2f%%"
+              % (name, median, low, high, alone))
+    print("board with music / the floor: x%.2f; without music / the floor: x%.2f"
+          % (playing[0] / max(floor[0], 0.01), silent[0] / max(floor[0], 0.01)))
     print("the music's share on the board: %+.2f%% of a core; board with music / without: x%.2f"
           % (playing[0] - silent[0], playing[0] / max(silent[0], 0.01)))
 
