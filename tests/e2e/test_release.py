@@ -271,6 +271,28 @@ class Release(unittest.TestCase):
         self.assertFalse(os.path.exists(self.shortcut))
         self.assertIsNone(self.uninstall_entry())
 
+    def answer(self, title, key):
+        """Waits for the dialog called `title` and presses `key` in it until it closes.
+        A dialog that has only just come up may not have the keyboard focus yet (under
+        load a key pressed then is lost), so the dialog is given the focus first. A key
+        is pressed again only after a wait long enough that the one before can no longer
+        be on its way, as a second one would answer the dialog that comes next."""
+        deadline = time.time() + 30
+        while not brix.find_windows(title):
+            self.assertLess(time.time(), deadline, "no window '%s'" % title)
+            time.sleep(0.2)
+        for _ in range(5):
+            windows = brix.find_windows(title)
+            if not windows:
+                return
+            brix.xdotool("windowfocus", "--sync", windows[0], check=False)
+            time.sleep(0.3)
+            brix.xdotool("key", key)
+            closes = time.time() + 4
+            while brix.find_windows(title) and time.time() < closes:
+                time.sleep(0.2)
+        self.assertFalse(brix.find_windows(title), "'%s' did not take the key %s" % (title, key))
+
     def test_uninstaller_asks_before_deleting_saves(self):
         code, output = self.run_wine(["wine", SETUP, "/S"])
         self.assertEqual(0, code, output)
@@ -284,12 +306,7 @@ class Release(unittest.TestCase):
         caption = "Brixola2 %s Uninstall" % VERSION
         # Confirm, then answer the question about the saves with Yes, then close.
         for title, key in ((caption + ": Confirmation", "Return"), (caption, "y"), (caption + ": Completed", "Return")):
-            deadline = time.time() + 30
-            while not brix.find_windows(title):
-                self.assertLess(time.time(), deadline, "no window '%s'" % title)
-                time.sleep(0.2)
-            time.sleep(0.3)
-            brix.xdotool("key", key)
+            self.answer(title, key)
         proc.wait(30)
         self.wait_until(lambda: not os.path.exists(self.install_dir), "the install folder is still there")
 
