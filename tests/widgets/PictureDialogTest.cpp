@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
@@ -11,6 +12,17 @@ namespace {
 // thread timer therefore gets to act on the open dialog from inside that loop.
 std::function<void(HWND)> dialogScript;
 bool scriptRan = false;
+
+// Thread timers outlive the dialog that set them; a watchdog left over from one test
+// would end the next test's dialog before its script ran. Every test kills its own.
+std::vector<UINT_PTR> timers;
+
+void StartTimer(UINT ms, TIMERPROC proc) { timers.push_back(SetTimer(nullptr, 0, ms, proc)); }
+
+void KillTimers() {
+    for (UINT_PTR id : timers) KillTimer(nullptr, id);
+    timers.clear();
+}
 
 BOOL CALLBACK FindDialogWindow(HWND w, LPARAM found) {
     char name[16] = {};
@@ -61,9 +73,10 @@ protected:
 
     INT_PTR Run(int layout, DLGPROC proc, std::function<void(HWND)> script) {
         dialogScript = std::move(script);
-        SetTimer(nullptr, 0, 30, RunScript);
-        SetTimer(nullptr, 0, 3000, Watchdog);
+        StartTimer(30, RunScript);
+        StartTimer(3000, Watchdog);
         INT_PTR result = RunPictureDialog(owner, layout, proc, "AboutDialogBkg");
+        KillTimers();
         EXPECT_TRUE(scriptRan);
         return result;
     }
@@ -139,7 +152,7 @@ TEST_F(PictureDialogTest, EndingDialogIgnoresEscapeAndCoversTheOwner) {
 TEST_F(PictureDialogTest, PostedEscapeLeavesEndingDialogOpen) {
     const INT_PTR result = Run(1, QuitDialogProc, [](HWND dialog) {
         PostMessageA(GetFocus() ? GetFocus() : dialog, WM_KEYDOWN, VK_ESCAPE, 1);
-        SetTimer(nullptr, 0, 300, Watchdog);
+        StartTimer(300, Watchdog);
     });
     EXPECT_EQ(99, result);  // still open when the watchdog ended it
 }
