@@ -304,10 +304,16 @@ class Release(unittest.TestCase):
         proc = subprocess.Popen(["wine", os.path.join(self.install_dir, "uninstall.exe")], env=self.env,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         caption = "Brixola2 %s Uninstall" % VERSION
-        # Confirm, then answer the question about the saves with Yes, then close.
-        for title, key in ((caption + ": Confirmation", "Return"), (caption, "y"), (caption + ": Completed", "Return")):
-            self.answer(title, key)
-        proc.wait(30)
+        try:
+            # Confirm, then answer the question about the saves with Yes, then close.
+            for title, key in ((caption + ": Confirmation", "Return"), (caption, "y"),
+                               (caption + ": Completed", "Return")):
+                self.answer(title, key)
+            proc.wait(30)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait(10)
         self.wait_until(lambda: not os.path.exists(self.install_dir), "the install folder is still there")
 
 
