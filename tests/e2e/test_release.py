@@ -277,10 +277,7 @@ class Release(unittest.TestCase):
         load a key pressed then is lost), so the dialog is given the focus first. A key
         is pressed again only after a wait long enough that the one before can no longer
         be on its way, as a second one would answer the dialog that comes next."""
-        deadline = time.time() + 30
-        while not brix.find_windows(title):
-            self.assertLess(time.time(), deadline, "no window '%s'" % title)
-            time.sleep(0.2)
+        self.wait_until(lambda: brix.find_windows(title), "no window '%s'" % title, timeout=30)
         for _ in range(5):
             windows = brix.find_windows(title)
             if not windows:
