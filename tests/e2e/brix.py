@@ -160,6 +160,10 @@ class Screenshot:
         return [[self.pixel(x + dx, y + dy) for dx in range(w)] for dy in range(h)]
 
 
+# The key colour of the game's images: what they do not draw.
+MAGENTA = (255, 0, 255)
+
+
 def read_game_image(path):
     """(width, height, rows of (r, g, b) top row first) of a game bitmap ("B2") file."""
     with open(path, "rb") as f:
@@ -175,6 +179,18 @@ def read_game_image(path):
         row = data[base:base + 3 * width]
         rows.append([(row[3 * x + 2], row[3 * x + 1], row[3 * x]) for x in range(width)])
     return width, height, rows
+
+
+def mismatches(shot, image, x0, y0):
+    """Opaque pixels of a game image (read_game_image) that the screen does not show at
+    (x0, y0)."""
+    width, height, rows = image
+    bad = 0
+    for y in range(height):
+        for x in range(width):
+            if rows[y][x] != MAGENTA and shot.pixel(x0 + x, y0 + y) != rows[y][x]:
+                bad += 1
+    return bad
 
 
 def page_table_places():
@@ -210,15 +226,22 @@ def load_image(path):
     return Screenshot(path, width, height, rgb)
 
 
+def fresh_game_folder(prefix):
+    """A new folder holding a copy of dist/ without anything a run of the game writes
+    there (saves, options, log), as a player's unzipped game is before its first run."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    shutil.copytree(DIST, folder, dirs_exist_ok=True,
+                    ignore=shutil.ignore_patterns("save2", "options2.dta", "log.txt"))
+    return folder
+
+
 class Game:
     """One run of the game from a fresh copy of dist/."""
 
     def __init__(self, log=False, workdir=None, prepare=None):
         self.owns_dir = workdir is None
-        self.dir = workdir or tempfile.mkdtemp(prefix="brix-e2e-")
+        self.dir = workdir or fresh_game_folder("brix-e2e-")
         if self.owns_dir:
-            shutil.copytree(DIST, self.dir, dirs_exist_ok=True,
-                            ignore=shutil.ignore_patterns("save2", "options2.dta", "log.txt"))
             if log:
                 shutil.copy(LOG_EXE, os.path.join(self.dir, "Brixola2.exe"))
         if prepare:

@@ -8,7 +8,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 import brix  # noqa: E402
 
-MAGENTA = (255, 0, 255)
+MAGENTA = brix.MAGENTA
 LABEL_AT = (459, 704)
 PAGE_ONE_PIECES = 8
 
@@ -31,16 +31,6 @@ class Board(unittest.TestCase):
         cls.label = brix.read_game_image(os.path.join(data, "m0010.dat"))
 
     # -- helpers ---------------------------------------------------------------
-    def mismatches(self, shot, image, x0, y0):
-        """Opaque pixels of image that the screen does not show at (x0, y0)."""
-        width, height, rows = image
-        bad = 0
-        for y in range(height):
-            for x in range(width):
-                if rows[y][x] != MAGENTA and shot.pixel(x0 + x, y0 + y) != rows[y][x]:
-                    bad += 1
-        return bad
-
     def assert_label(self, shot, page):
         width, _, rows = self.label
         cell = rows[40 * page:40 * page + 40]
@@ -79,12 +69,12 @@ class Board(unittest.TestCase):
             self.assert_label(shot, 1)
             for k in range(PAGE_ONE_PIECES):
                 bx, by, hx, hy = self.places[k]
-                self.assertEqual(0, self.mismatches(shot, self.images["b", k], bx, by),
+                self.assertEqual(0, brix.mismatches(shot, self.images["b", k], bx, by),
                                  "loose piece %d" % k)
             # Holes other than the first lie in front of the first (the page picture).
             for k in range(1, PAGE_ONE_PIECES):
                 _, _, hx, hy = self.places[k]
-                self.assertEqual(0, self.mismatches(shot, self.images["h", k], hx, hy),
+                self.assertEqual(0, brix.mismatches(shot, self.images["h", k], hx, hy),
                                  "hole %d" % k)
             # The background shows where nothing lies: the bottom-left corner strip.
             background = brix.read_game_image(os.path.join(brix.DIST, "Data2", "m0011.dat"))
@@ -102,10 +92,10 @@ class Board(unittest.TestCase):
                 game.drag(x0, y0, x1, y1)
                 shot = game.screenshot("placed%d.png" % k)
                 _, _, hx, hy = self.places[k]
-                self.assertEqual(0, self.mismatches(shot, self.images["i", k], hx, hy),
+                self.assertEqual(0, brix.mismatches(shot, self.images["i", k], hx, hy),
                                  "placed piece %d" % k)
                 bx, by, _, _ = self.places[k]
-                self.assertNotEqual(0, self.mismatches(shot, self.images["b", k], bx, by),
+                self.assertNotEqual(0, brix.mismatches(shot, self.images["b", k], bx, by),
                                     "loose piece %d still shown" % k)
             game.key("c", settle=1.0)
             cleared = game.screenshot("cleared.png")
@@ -212,7 +202,7 @@ class Board(unittest.TestCase):
             brix.xdotool("mousedown", 1)
             game.move(500, 400, 0.3)
             in_hand = game.screenshot("in_hand.png")
-            self.assertNotEqual(0, self.mismatches(in_hand, self.images["b", k], *self.places[k][:2]),
+            self.assertNotEqual(0, brix.mismatches(in_hand, self.images["b", k], *self.places[k][:2]),
                                 "the loose piece left its place")
             game.key("c", settle=1.0, keep_buttons=True)
             # (compared whole: a list diff of two screens takes minutes to print)
@@ -255,7 +245,7 @@ class Board(unittest.TestCase):
             game.key("Prior", settle=1.5)
             reopened = game.screenshot("reopened.png")
             self.assert_label(reopened, 1)
-            self.assertEqual(0, self.mismatches(reopened, self.images["i", last], *self.places[last][2:]))
+            self.assertEqual(0, brix.mismatches(reopened, self.images["i", last], *self.places[last][2:]))
             # (compared whole: a list diff of two screens takes minutes to print)
             completed = reopened.region(0, 0, 1024, 768)
             self.assertTrue(any(shot != completed for shot in during),

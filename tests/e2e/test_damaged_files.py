@@ -6,13 +6,11 @@ import re
 import shutil
 import struct
 import sys
-import tempfile
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import brix  # noqa: E402
-import test_board  # noqa: E402  (the screen comparison)
 
 STRIDE = 232  # between the file indexes of a piece's loose, hole, placed and lifted images
 
@@ -42,9 +40,7 @@ class DamagedFiles(unittest.TestCase):
         cls.data = os.path.join(brix.DIST, "Data2")
 
     def setUp(self):
-        self.dir = tempfile.mkdtemp(prefix="brix-damaged-")
-        shutil.copytree(brix.DIST, self.dir, dirs_exist_ok=True,
-                        ignore=shutil.ignore_patterns("save2", "options2.dta", "log.txt"))
+        self.dir = brix.fresh_game_folder("brix-damaged-")
 
     def tearDown(self):
         if not os.environ.get("BRIX_KEEP_E2E"):
@@ -55,7 +51,7 @@ class DamagedFiles(unittest.TestCase):
         missing = []
         for number, x, y in self.pages[page]:
             image = brix.read_game_image(os.path.join(self.data, "b%03d.dat" % (number + 1)))
-            if test_board.Board.mismatches(self, shot, image, x, y):
+            if brix.mismatches(shot, image, x, y):
                 missing.append(number)
         return missing
 

@@ -6,7 +6,6 @@ import os
 import shutil
 import struct
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -122,9 +121,7 @@ class MusicSwitch(unittest.TestCase):
     tells when the music is started: every start chooses and opens the device."""
 
     def setUp(self):
-        self.dir = tempfile.mkdtemp(prefix="brix-music-")
-        shutil.copytree(brix.DIST, self.dir, dirs_exist_ok=True,
-                        ignore=shutil.ignore_patterns("save2", "options2.dta", "log.txt"))
+        self.dir = brix.fresh_game_folder("brix-music-")
         shutil.copy(brix.LOG_EXE, os.path.join(self.dir, "Brixola2.exe"))
         write_tune(self.dir, tune_bytes(self.dir))
         brix.write_options(self.dir, show_directions=False)

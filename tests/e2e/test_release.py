@@ -285,9 +285,7 @@ class Release(unittest.TestCase):
             brix.xdotool("windowfocus", "--sync", windows[0], check=False)
             time.sleep(0.3)
             brix.xdotool("key", key)
-            closes = time.time() + 4
-            while brix.find_windows(title) and time.time() < closes:
-                time.sleep(0.2)
+            brix.wait_until(lambda: not brix.find_windows(title), timeout=4, step=0.2)
         self.assertFalse(brix.find_windows(title), "'%s' did not take the key %s" % (title, key))
 
     def test_uninstaller_asks_before_deleting_saves(self):

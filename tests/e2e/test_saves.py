@@ -5,7 +5,6 @@ import random
 import shutil
 import struct
 import sys
-import tempfile
 import time
 import unittest
 
@@ -45,9 +44,7 @@ class Saves(unittest.TestCase):
         cls.label = brix.read_game_image(os.path.join(data, "m0010.dat"))
 
     def setUp(self):
-        self.dir = tempfile.mkdtemp(prefix="brix-saves-")
-        shutil.copytree(brix.DIST, self.dir, dirs_exist_ok=True,
-                        ignore=shutil.ignore_patterns("save2", "options2.dta", "log.txt"))
+        self.dir = brix.fresh_game_folder("brix-saves-")
 
     def tearDown(self):
         if not os.environ.get("BRIX_KEEP_E2E"):
@@ -58,7 +55,7 @@ class Saves(unittest.TestCase):
 
     def shows_placed(self, shot, k):
         _, _, hx, hy = self.places[k]
-        return test_board.Board.mismatches(self, shot, self.images["i", k], hx, hy) == 0
+        return brix.mismatches(shot, self.images["i", k], hx, hy) == 0
 
     def enter_board(self, game):
         game.wait_window()
