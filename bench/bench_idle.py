@@ -111,7 +111,7 @@ def measure(prepare, inactive=False):
             time.sleep(1.0)
             subprocess.run(["xdotool", "search", "--sync", "--name", "^elsewhere$", "windowfocus", "--sync"],
                            check=False, timeout=10, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            subprocess.run(["xdotool", "mousemove", "50", "50", "click", "1"], check=False)
+            brix.xdotool("mousemove", 50, 50, "click", 1, check=False)
             time.sleep(2.0)
         try:
             return percent_of_a_core(pids)
@@ -133,8 +133,7 @@ def measure_floor():
             raise AssertionError("cannot find the bare loop's process or its Wine server: %s" % pids)
         return percent_of_a_core(pids)
     finally:
-        subprocess.run(["xdotool", "search", "--name", "^IdleLoopFloor$", "windowclose"], check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        brix.xdotool("search", "--name", "^IdleLoopFloor$", "windowclose", check=False)
         try:
             loop.wait(timeout=10)
         except subprocess.TimeoutExpired:
