@@ -35,9 +35,9 @@ max_len() {
 
 # Fills $work/seeds/<target> afresh.
 make_seeds() {
-  local seeds=$work/seeds data=$content/dist/Data2
+  local seeds=$work/seeds data=$content/dist/Data2 target
   rm -rf "$seeds"
-  mkdir -p "$seeds"/{bitmap_file,bitmap_section,page_save,options_file,midi}
+  for target in "${targets[@]}"; do mkdir -p "$seeds/$target"; done
   # The smallest picture of each kind: loose, hole, placed and lifted pieces, and the play button.
   for kind in b h i o; do
     local smallest
