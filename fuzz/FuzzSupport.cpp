@@ -18,7 +18,6 @@ int logEnabled = 0;
 // The game defines its global objects in app/Globals.cpp, with everything else it has;
 // these are the ones the readers use, defined as it defines them.
 std::string currentDirectory;
-const char CInitialization::fileName[] = "\\options2.dta";
 std::string CInitialization::optionsPath;
 const CatalogueTables catalogueTables;
 

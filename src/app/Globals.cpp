@@ -92,7 +92,6 @@ CBoardScreen boardScreen(document, view, boardButtonGroup);
 CTitleScreen titleScreen(titleButtonGroup);
 
 // 9
-const char CInitialization::fileName[] = "\\options2.dta";
 std::string CInitialization::optionsPath;
 
 // 10

@@ -38,7 +38,7 @@ public:
 
     static const char headerText[];
     static const int optionsVersion = 512;
-    static const char fileName[];
+    static constexpr char fileName[] = "\\options2.dta";
     static int showDirections;
     // 1: the tune plays while the game is active; 0: the player turned it off.
     static int musicOn;
