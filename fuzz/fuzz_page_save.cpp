@@ -14,8 +14,7 @@
 namespace {
 
 void CheckWhole(const RestoredPage& saved, const PageLayout& layout) {
-    int count = 0;
-    while (layout.lists[PieceSetLoose][count].index != -1) ++count;
+    const int count = LayoutPieceCount(layout);
     FUZZ_CHECK(saved.sprites.size() == size_t(pieceSetCount * count));
     std::set<int> ids;
     std::vector<int> shown(dataFileCount, -1);
