@@ -71,6 +71,7 @@ void Measure(int32_t w, int32_t h) {
 // one page holds at once, as only the page shown has its pictures loaded.
 void MeasureSpanMemory() {
     std::vector<size_t> spanBytes(dataFileCount, 0), pixelBytes(dataFileCount, 0);
+    size_t allSpans = 0, allPixels = 0;
     int loaded = 0;
     for (int i = 0; i < dataFileCount; ++i) {
         CDIBImage image(0, 0);
@@ -78,15 +79,12 @@ void MeasureSpanMemory() {
         ++loaded;
         spanBytes[i] = image.KeySpanBytes();
         pixelBytes[i] = size_t(image.GetPixelBytes());
+        allSpans += spanBytes[i];
+        allPixels += pixelBytes[i];
     }
     if (!loaded) {
         std::printf("key runs: no piece pictures found (run from dist/)\n");
         return;
-    }
-    size_t allSpans = 0, allPixels = 0;
-    for (int i = 0; i < dataFileCount; ++i) {
-        allSpans += spanBytes[i];
-        allPixels += pixelBytes[i];
     }
     size_t pageSpans = 0, pagePixels = 0;
     for (int page = 1; page <= pageCount; ++page) {
