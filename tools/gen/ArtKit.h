@@ -91,9 +91,10 @@ inline void Polygon(cairo_t* cr, double sx, std::initializer_list<std::pair<doub
 
 inline void Circle(cairo_t* cr, double x, double y, double r) { Ellipse(cr, x, y, r, r); }
 
-// A five-pointed star's outline centred on (cx, cy); inner is the notch radius as a
-// fraction of the points' radius.
-void StarPath(cairo_t* cr, double cx, double cy, double rx, double ry, double inner);
+// A star's outline of `points` points centred on (cx, cy), the first point straight up
+// when turn is 0; inner is the notch radius as a fraction of the points' radius.
+void StarPath(cairo_t* cr, double cx, double cy, double rx, double ry, double inner, int points = 5,
+              double turn = 0);
 
 // A car's wheel: tyre with a light hub.
 inline void Wheel(cairo_t* cr, double x, double y, double r) {

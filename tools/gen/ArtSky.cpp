@@ -104,9 +104,9 @@ void DrawMoon(cairo_t* cr, int, double bw) {
     Smile(cr, 26 * sx, 78, 6);
 }
 
-void StarPath(cairo_t* cr, double cx, double cy, double rx, double ry, double inner) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5, k = i % 2 ? inner : 1.0;
+void StarPath(cairo_t* cr, double cx, double cy, double rx, double ry, double inner, int points, double turn) {
+    for (int i = 0; i < 2 * points; ++i) {
+        const double a = turn - M_PI / 2 + i * M_PI / points, k = i % 2 ? inner : 1.0;
         const double x = cx + rx * k * std::cos(a), y = cy + ry * k * std::sin(a);
         if (i == 0) cairo_move_to(cr, x, y);
         else cairo_line_to(cr, x, y);

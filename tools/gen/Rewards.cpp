@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ArtKit.h"
 #include "Image.h"
 #include "Paint.h"
 #include "Sounds.h"
@@ -49,30 +50,18 @@ const int cell = 32;
 const int kinds = 3;
 const int frames = 4;
 
-// A star of `points` points centred on (cx, cy), inner radius a share of the outer one.
-void StarPath(cairo_t* cr, double cx, double cy, int points, double outer, double inner, double turn) {
-    for (int i = 0; i < 2 * points; ++i) {
-        const double r = i % 2 ? inner : outer;
-        const double a = turn - M_PI / 2 + M_PI * i / points;
-        const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
-}
-
 void DrawSparkle(cairo_t* cr, int kind, double cx, double cy, double scale, double turn) {
     const double outer = 14.0 * scale;
     switch (kind) {
     case 0:  // gold five-pointed star with a shine
-        StarPath(cr, cx, cy, 5, outer, outer * 0.48, turn);
+        StarPath(cr, cx, cy, outer, outer, 0.48, 5, turn);
         FillOutlined(cr, 0xFFD23F, 2.0);
         Ellipse(cr, cx - outer * 0.2, cy - outer * 0.25, outer * 0.16, outer * 0.1);
         SetColour(cr, 0xFFF6C8);
         cairo_fill(cr);
         break;
     case 1:  // white four-pointed twinkle, slim
-        StarPath(cr, cx, cy, 4, outer, outer * 0.28, turn);
+        StarPath(cr, cx, cy, outer, outer, 0.28, 4, turn);
         SetColour(cr, 0xFFFFFF);
         cairo_fill_preserve(cr);
         SetColour(cr, 0x4A90C8);
@@ -80,7 +69,7 @@ void DrawSparkle(cairo_t* cr, int kind, double cx, double cy, double scale, doub
         cairo_stroke(cr);
         break;
     default:  // red star, fatter
-        StarPath(cr, cx, cy, 5, outer, outer * 0.56, turn);
+        StarPath(cr, cx, cy, outer, outer, 0.56, 5, turn);
         FillOutlined(cr, 0xF25C54, 2.0);
         break;
     }
