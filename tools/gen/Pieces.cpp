@@ -198,6 +198,29 @@ void PaintRecess(cairo_t* cr, cairo_surface_t* card, const Piece& p) {
     const Tone* tones = onLight ? dark : light;
     const int toneCount = onLight ? 4 : 3;
     const int w = p.place.width, h = p.place.height;
+    // Rim shadow: the shape minus itself moved down-right. The same for every tone.
+    cairo_surface_t* rim = NewSurface(w, h);
+    cairo_t* mc = cairo_create(rim);
+    cairo_set_source_surface(mc, p.cut, 0, 0);
+    cairo_paint(mc);
+    cairo_set_operator(mc, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_surface(mc, p.cut, 4, 4);
+    cairo_paint(mc);
+    cairo_destroy(mc);
+    // The shape's pixels with the card's share of each, which no tone changes: a soft
+    // edge pixel shows the card through it.
+    struct Texel {
+        int x, y, a;
+        double card;
+    };
+    std::vector<Texel> texels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = AlphaAt(p.cut, x, y);
+            if (!a) continue;
+            const uint32_t b = SurfacePixel(card, p.outlineX + x, p.outlineY + y);
+            texels.push_back({x, y, a, (255 - a) * Luminance(b & 0xFFFFFF)});
+        }
     cairo_surface_t* recess = nullptr;
     for (int t = 0; t < toneCount; ++t) {
         if (recess) cairo_surface_destroy(recess);
@@ -207,32 +230,19 @@ void PaintRecess(cairo_t* cr, cairo_surface_t* card, const Piece& p) {
         cairo_paint(rc);
         cairo_set_source_surface(rc, p.cut, 0, 0);
         cairo_paint_with_alpha(rc, tones[t].print);
-        // Rim shadow: the shape minus itself moved down-right.
-        cairo_surface_t* rim = NewSurface(w, h);
-        cairo_t* mc = cairo_create(rim);
-        cairo_set_source_surface(mc, p.cut, 0, 0);
-        cairo_paint(mc);
-        cairo_set_operator(mc, CAIRO_OPERATOR_DEST_OUT);
-        cairo_set_source_surface(mc, p.cut, 4, 4);
-        cairo_paint(mc);
-        cairo_destroy(mc);
         SetColour(rc, 0x2A1A10, 0.55);
         cairo_mask_surface(rc, rim, 0, 0);
         cairo_destroy(rc);
-        cairo_surface_destroy(rim);
         cairo_surface_flush(recess);
         double sum = 0, weight = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int a = AlphaAt(p.cut, x, y);
-                if (!a) continue;
-                const uint32_t q = SurfacePixel(recess, x, y), b = SurfacePixel(card, p.outlineX + x, p.outlineY + y);
-                // A soft edge pixel shows the card through it.
-                sum += (a * Luminance(q & 0xFFFFFF) + (255 - a) * Luminance(b & 0xFFFFFF)) / 255.0;
-                weight += 1;
-            }
+        for (const Texel& e : texels) {
+            const uint32_t q = SurfacePixel(recess, e.x, e.y);
+            sum += (e.a * Luminance(q & 0xFFFFFF) + e.card) / 255.0;
+            weight += 1;
+        }
         if (Contrast(sum / weight, ring) >= 2.6) break;
     }
+    cairo_surface_destroy(rim);
     // Only inside the shape.
     cairo_set_source_surface(cr, recess, p.outlineX, p.outlineY);
     cairo_mask_surface(cr, p.cut, p.outlineX, p.outlineY);
