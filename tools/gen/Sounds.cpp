@@ -6,12 +6,6 @@
 #include "Image.h"
 #include "Paint.h"
 
-namespace {
-
-const int rate = soundRate;  // plenty for chimes and pops, and half the size
-
-}  // namespace
-
 std::vector<int16_t> ToPcm(const std::vector<double>& wave) {
     double peak = 1e-9;
     for (double v : wave) peak = std::fmax(peak, std::fabs(v));
@@ -27,11 +21,11 @@ std::vector<int16_t> ToPcm(const std::vector<double>& wave) {
 
 // A struck wooden chime: a few partials dying away, with a soft knock at the start.
 std::vector<double> Chime(double frequency, double seconds) {
-    std::vector<double> w(size_t(seconds * rate));
+    std::vector<double> w(size_t(seconds * soundRate));
     Dice dice(uint32_t(frequency * 10));
     double knock = 0;
     for (size_t i = 0; i < w.size(); ++i) {
-        const double t = double(i) / rate;
+        const double t = double(i) / soundRate;
         const double body = std::sin(2 * M_PI * frequency * t) * std::exp(-t * 5.0) +
                             0.35 * std::sin(2 * M_PI * frequency * 2.0 * t) * std::exp(-t * 9.0) +
                             0.15 * std::sin(2 * M_PI * frequency * 3.01 * t) * std::exp(-t * 14.0);
@@ -45,7 +39,7 @@ namespace {
 
 // Page turn: a rustle of filtered noise that rises and falls.
 std::vector<double> Rustle() {
-    std::vector<double> w(size_t(0.32 * rate));
+    std::vector<double> w(size_t(0.32 * soundRate));
     Dice dice(99);
     double low = 0, band = 0;
     for (size_t i = 0; i < w.size(); ++i) {
@@ -61,11 +55,11 @@ std::vector<double> Rustle() {
 
 // Pick-up: a quick rising "bloop".
 std::vector<double> Bloop() {
-    std::vector<double> w(size_t(0.13 * rate));
+    std::vector<double> w(size_t(0.13 * soundRate));
     double phase = 0;
     for (size_t i = 0; i < w.size(); ++i) {
-        const double t = double(i) / rate;
-        phase += 2 * M_PI * (380 + 2600 * t) / rate;
+        const double t = double(i) / soundRate;
+        phase += 2 * M_PI * (380 + 2600 * t) / soundRate;
         w[i] = std::sin(phase) * std::exp(-t * 18.0);
     }
     return w;
@@ -74,8 +68,8 @@ std::vector<double> Bloop() {
 // Clear: a quick run of chimes down the scale, everything going home.
 std::vector<double> RunDown() {
     const double notes[] = {1046.5, 880.0, 784.0, 659.3, 587.3, 523.3};
-    const size_t step = size_t(0.07 * rate);
-    std::vector<double> w(step * 6 + size_t(0.3 * rate), 0.0);
+    const size_t step = size_t(0.07 * soundRate);
+    std::vector<double> w(step * 6 + size_t(0.3 * soundRate), 0.0);
     for (int n = 0; n < 6; ++n) {
         const std::vector<double> c = Chime(notes[n], 0.3);
         for (size_t i = 0; i < c.size(); ++i) w[n * step + i] += c[i] * 0.8;
@@ -116,9 +110,9 @@ std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int sampleRa
 }
 
 bool WriteSounds(const std::string& folder) {
-    bool ok = WriteFile(folder + "/ChangePageWAVE.wav", EncodeWav(ToPcm(Rustle()), rate));
-    ok &= WriteFile(folder + "/ClearWAVE.wav", EncodeWav(ToPcm(RunDown()), rate));
-    ok &= WriteFile(folder + "/PickupWAVE.wav", EncodeWav(ToPcm(Bloop()), rate));
+    bool ok = WriteFile(folder + "/ChangePageWAVE.wav", EncodeWav(ToPcm(Rustle()), soundRate));
+    ok &= WriteFile(folder + "/ClearWAVE.wav", EncodeWav(ToPcm(RunDown()), soundRate));
+    ok &= WriteFile(folder + "/PickupWAVE.wav", EncodeWav(ToPcm(Bloop()), soundRate));
     // Twenty notes of the major scale upward from middle C.
     const int steps[] = {0, 2, 4, 5, 7, 9, 11};
     for (int k = 0; k < 20; ++k) {
@@ -126,7 +120,7 @@ bool WriteSounds(const std::string& folder) {
         const double frequency = 261.63 * std::pow(2.0, semitones / 12.0);
         char name[32];
         std::snprintf(name, sizeof name, "/Place%02dWAVE.wav", k + 1);
-        ok &= WriteFile(folder + name, EncodeWav(ToPcm(Chime(frequency, 0.5)), rate));
+        ok &= WriteFile(folder + name, EncodeWav(ToPcm(Chime(frequency, 0.5)), soundRate));
     }
     return ok;
 }

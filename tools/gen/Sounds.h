@@ -10,7 +10,7 @@ bool WriteSounds(const std::string& folder);
 // A .wav file of 16-bit mono samples at the given rate.
 std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int rate);
 
-// Samples per second of every sound.
+// Samples per second of every sound: plenty for chimes and pops, and half the size.
 const int soundRate = 11025;
 // A wave of any level as 16-bit samples at a comfortable level, with short fades at
 // both ends so it starts and stops without a click.
