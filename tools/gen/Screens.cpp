@@ -158,12 +158,13 @@ Image RenderTitlePicture() {
     for (int y = 0; y < at.height; ++y)
         for (int x = 0; x < at.width; ++x)
             base.Set(x, y, tile.At((x + at.x) % tileStep, (y + at.y) % tileStep));
-    return DrawOver(base, [](cairo_t* cr) {
-        RoundedRect(cr, 0, 0, 460, 468, 26);
+    return DrawOver(base, [&](cairo_t* cr) {
+        RoundedRect(cr, 0, 0, at.width, at.height, 26);
         SetColour(cr, 0xFFF8E8);
         cairo_fill(cr);
-        DrawBackdrop(cr, "meadow", 8, 8, 444, 452, 1);
-        RoundedRect(cr, 2, 2, 456, 464, 24);
+        // A cream frame 8 pixels wide round the meadow, the ink outline on its outer edge.
+        DrawBackdrop(cr, "meadow", 8, 8, at.width - 16, at.height - 16, 1);
+        RoundedRect(cr, 2, 2, at.width - 4, at.height - 4, 24);
         SetColour(cr, inkColour);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
