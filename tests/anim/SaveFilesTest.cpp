@@ -78,7 +78,7 @@ std::vector<int> ExpectWholePage(int page, const std::vector<Saved>& pieces) {
     return placed;
 }
 
-class SaveFilesTest : public ::testing::Test {
+class SaveFilesTest : public SceneTest {
 protected:
     static void SetUpTestSuite() {
         root = boardfixture::MakeGameDirectory("savegame", {1, 2}, 40, 30);
@@ -86,18 +86,11 @@ protected:
     }
 
     void SetUp() override {
-        window = boardfixture::MakeWindow();
-        CPageSelector::Instance()->page = 1;
-        doc.LinkView(&view);
+        SceneTest::SetUp();
         ops.Attach(&doc);
         doc.saveOps = &ops;
         for (const char* name : {"page01.sav", "page02.sav", "page01.sav.tmp"})
             DeleteFileA((root + "\\save2\\" + name).c_str());
-    }
-    void TearDown() override {
-        doc.DeleteContents();
-        CPageSelector::Instance()->page = 1;
-        DestroyWindow(window);
     }
 
     std::string SavePath(int page) const { return root + SaveSlotName(page); }
@@ -111,10 +104,6 @@ protected:
     }
 
     static std::string root;
-    HWND window = 0;
-    CAnimDoc doc;
-    RecordingCursors cursors;
-    CAnimView view{cursors};
     PuzzleFileOps ops{*CPageSelector::Instance()};
 };
 
