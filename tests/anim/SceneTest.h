@@ -62,9 +62,9 @@ protected:
     CAnimView view{cursors};
 };
 
-// Page 1 of a fixture game built and drawn, played with the pointer as a player would;
-// the sounds asked for are recorded. The suite makes its game directory with pieces of
-// kPieceW x kPieceH.
+// A page (page 1 unless the suite sets `page` before SetUp) built and drawn, played with
+// the pointer as a player would; the sounds asked for are recorded. A suite on a fixture
+// game makes its game directory with pieces of kPieceW x kPieceH.
 class PlayTest : public SceneTest {
 public:
     // Fixture pieces have a transparent top-left quarter, so a press at (+70, +60) of a
@@ -75,6 +75,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         previousOutput = view.sounds->SetOutput(&sounds);
+        CPageSelector::Instance()->page = page;
         doc.BuildScene(window);
         view.Redraw(window);
         cursors.Select(CCursorChoice::Arrow);
@@ -84,7 +85,7 @@ protected:
         SceneTest::TearDown();
     }
 
-    const SpriteSpec& Spec(int set, int k) { return GetPageLayout(1)->lists[set][k]; }
+    const SpriteSpec& Spec(int set, int k) { return GetPageLayout(page)->lists[set][k]; }
     CSprite* Piece(int set, int k) { return doc.FindSprite(Spec(set, k).index); }
 
     // Picks piece k up at an opaque point of its resting lifted sprite.
@@ -104,6 +105,7 @@ protected:
         DropWithSpriteAt(h.x + CAnimView::kPlaceOffsetX + dx, h.y + CAnimView::kPlaceOffsetY + dy);
     }
 
+    int page = 1;
     RecordingOutput sounds;
     CSoundOutput* previousOutput = nullptr;
 };

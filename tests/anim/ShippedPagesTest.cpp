@@ -34,7 +34,7 @@ size_t Differences(const std::vector<unsigned char>& a, const std::vector<unsign
     return n;
 }
 
-class ShippedPagesTest : public SceneTest, public ::testing::WithParamInterface<int> {
+class ShippedPagesTest : public PlayTest, public ::testing::WithParamInterface<int> {
 protected:
     static void SetUpTestSuite() {
         previousDirectory = new std::string(currentDirectory);
@@ -49,13 +49,8 @@ protected:
     }
 
     void SetUp() override {
-        SceneTest::SetUp();
-        previousOutput = view.sounds->SetOutput(&sounds);
-        cursors.Select(CCursorChoice::Arrow);
         page = GetParam();
-        CPageSelector::Instance()->page = page;
-        doc.BuildScene(window);
-        view.Redraw(window);
+        PlayTest::SetUp();
         ASSERT_NE(nullptr, doc.background) << "board background of " << currentDirectory;
         count = CPieceGroups::Instance().count;
         ASSERT_GT(count, 0);
@@ -64,14 +59,6 @@ protected:
                 ASSERT_NE(nullptr, Piece(set, k)) << "set " << set << " piece " << k;
         fresh = Pixels(view.GetOffscreen());
     }
-    void TearDown() override {
-        view.sounds->SetOutput(previousOutput);
-        SceneTest::TearDown();
-    }
-
-    const SpriteSpec& Spec(int set, int k) { return GetPageLayout(page)->lists[set][k]; }
-    CSprite* Piece(int set, int k) { return doc.FindSprite(Spec(set, k).index); }
-
     // The point nearest the middle of piece k's resting lifted picture where a press
     // picks that piece (opaque there, and no other lifted picture in front of it).
     bool PickPoint(int k, POINT& at) {
@@ -139,11 +126,8 @@ protected:
         return h ? "hole " + std::to_string(h->GetId()) : "no hole";
     }
 
-    int page = 0;
     int count = 0;
     std::vector<unsigned char> fresh;  // the composed board as the page was built
-    RecordingOutput sounds;
-    CSoundOutput* previousOutput = nullptr;
     static std::string* previousDirectory;
 };
 
