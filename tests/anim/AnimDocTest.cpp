@@ -208,10 +208,8 @@ TEST_F(AnimDocTest, AnUnreadableBackgroundStillStartsAnEmptyScene) {
         {"1 bit per pixel", oneBit, false},
     };
     auto ownIds = [](int page) {
-        std::multiset<int> ids;
-        const PageLayout* layout = GetPageLayout(page);
-        for (int set = 0; set < pieceSetCount; ++set)
-            for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e) ids.insert(e->index);
+        const std::vector<int> pieces = PageSpriteIds(page);
+        std::multiset<int> ids(pieces.begin(), pieces.end());
         for (int id = 10001; id <= 10006; ++id) ids.insert(id);
         return ids;
     };

@@ -11,6 +11,7 @@
 #include "anim/CAnimView.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
+#include "game/PageTable.h"
 #include "SceneTest.h"
 #include "persistence/PuzzleFileOps.h"
 #include "persistence/SafeReplace.h"
@@ -43,10 +44,7 @@ using Saved = std::tuple<int, int, int, int>;
 // The page as a fresh build has it, in the order it makes the sprites.
 std::vector<Saved> FreshPage(int page) {
     std::vector<Saved> fresh;
-    const PageLayout* layout = GetPageLayout(page);
-    for (int set = 0; set < pieceSetCount; ++set)
-        for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e)
-            fresh.emplace_back(e->index, e->x, e->y, e->visible);
+    for (const SpriteSpec& e : PageSprites(page)) fresh.emplace_back(e.index, e.x, e.y, e.visible);
     return fresh;
 }
 
@@ -57,8 +55,7 @@ std::vector<int> ExpectWholePage(int page, const std::vector<Saved>& pieces) {
     std::vector<int> placed;
     std::vector<int> ids;
     for (const Saved& piece : pieces) ids.push_back(std::get<0>(piece));
-    std::vector<int> own;
-    for (const Saved& piece : FreshPage(page)) own.push_back(std::get<0>(piece));
+    std::vector<int> own = PageSpriteIds(page);
     std::sort(ids.begin(), ids.end());
     std::sort(own.begin(), own.end());
     EXPECT_EQ(own, ids);
@@ -67,8 +64,7 @@ std::vector<int> ExpectWholePage(int page, const std::vector<Saved>& pieces) {
             if (std::get<0>(piece) == layout->lists[set][k].index) return std::get<3>(piece) != 0;
         return false;
     };
-    const int count = static_cast<int>(own.size()) / pieceSetCount;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < PagePieceCount(page); ++k) {
         const bool loose = shown(PieceSetLoose, k), hole = shown(PieceSetHole, k);
         const bool inPlace = shown(PieceSetPlaced, k), lifted = shown(PieceSetLifted, k);
         EXPECT_FALSE(lifted) << "piece " << k;

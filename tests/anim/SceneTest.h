@@ -13,6 +13,23 @@
 #include "game/CSoundEffects.h"
 #include "support/BoardFixture.h"
 
+// The descriptors a fresh build of the page makes its sprites from, set by set in the
+// order it makes them.
+inline std::vector<SpriteSpec> PageSprites(int page) {
+    std::vector<SpriteSpec> specs;
+    const PageLayout* layout = GetPageLayout(page);
+    for (int set = 0; set < pieceSetCount; ++set)
+        for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e) specs.push_back(*e);
+    return specs;
+}
+
+// The ids of the page's own sprites, in the same order.
+inline std::vector<int> PageSpriteIds(int page) {
+    std::vector<int> ids;
+    for (const SpriteSpec& e : PageSprites(page)) ids.push_back(e.index);
+    return ids;
+}
+
 // Stands in for the sound device and keeps the name of every sound asked for.
 class RecordingOutput : public CSoundOutput {
 public:
