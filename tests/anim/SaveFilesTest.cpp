@@ -91,6 +91,14 @@ protected:
 
     std::string SavePath(int page) const { return root + SaveSlotName(page); }
 
+    // Piece k of page 1 shown as the view leaves a placed piece: loose and hole hidden,
+    // placed picture shown.
+    void ShowPlaced(int k) {
+        doc.FindSprite(k)->SetVisible(0);
+        doc.FindSprite(232 + k)->SetVisible(0);
+        doc.FindSprite(464 + k)->SetVisible(1);
+    }
+
     // The stored sprites of the scene, back to front.
     std::vector<Saved> Pieces() {
         std::vector<Saved> pieces;
@@ -364,11 +372,7 @@ TEST_F(SaveFilesTest, AWrittenPageReadsBackInTheSameOrderAndPlaces) {
 TEST_F(SaveFilesTest, ASaveTheGameWroteIsWrittenAgainByteForByte) {
     doc.BuildScene(window);
     // Two pieces placed, as the view places them.
-    for (int k : {1, 6}) {
-        doc.FindSprite(k)->SetVisible(0);
-        doc.FindSprite(232 + k)->SetVisible(0);
-        doc.FindSprite(464 + k)->SetVisible(1);
-    }
+    for (int k : {1, 6}) ShowPlaced(k);
     view.placedCount = 2;
     ops.WriteSaveFile();
     const Bytes first = ReadFileBytes(SavePath(1));
@@ -384,11 +388,7 @@ TEST_F(SaveFilesTest, PageTurnsKeepEachPageAsItWasLeft) {
     doc.BuildScene(window);
     EXPECT_TRUE(log.Contains("PuzzleFileOps::OpenSaveFileRead: \\save2\\page01.sav"));
     doc.FindSprite(1)->SetPosition(600, 100);
-    for (int k : {0, 4}) {
-        doc.FindSprite(k)->SetVisible(0);
-        doc.FindSprite(232 + k)->SetVisible(0);
-        doc.FindSprite(464 + k)->SetVisible(1);
-    }
+    for (int k : {0, 4}) ShowPlaced(k);
     view.placedCount = 2;
     const std::vector<Saved> pageOne = Pieces();
 
