@@ -160,14 +160,46 @@ TEST_F(AnimViewTest, RedrawWithoutOffscreenStillEmptiesTheList) {
     EXPECT_TRUE(view.GetDirtyRects().IsEmpty());
 }
 
+namespace {
+
+// A view with nothing to compose, so the blits show exactly what the test left off-screen.
+class BareView : public CAnimViewBase {
+public:
+    explicit BareView(int dib = 1) : CAnimViewBase(dib) {}
+    void Compose(const RECT*) override {}
+};
+
+// The window's pixels as red + 256 green + 65536 blue, read through a 32-bit section.
+std::vector<int> WindowColours(HWND window, int w, int h) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;  // top-down, so rows read in screen order
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = GetDC(window);
+    HBITMAP capture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ before = SelectObject(memory, capture);
+    BitBlt(memory, 0, 0, w, h, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::vector<int> colours;
+    const unsigned char* p = static_cast<const unsigned char*>(bits);
+    for (int i = 0; bits && i < w * h; ++i, p += 4) colours.push_back(p[2] + 256 * p[1] + 65536 * p[0]);
+    SelectObject(memory, before);
+    DeleteDC(memory);
+    DeleteObject(capture);
+    ReleaseDC(window, dc);
+    return colours;
+}
+
+}  // namespace
+
 // Both copy paths put the off-screen picture on the window, clipped to the board.
 TEST(AnimViewBlit, BothCopyPathsReachTheWindow) {
     for (int useDib : {1, 0}) {
-        class TestView : public CAnimViewBase {
-        public:
-            explicit TestView(int dib) : CAnimViewBase(dib) {}
-            void Compose(const RECT*) override {}
-        } testView(useDib);
+        BareView testView(useDib);
         HWND window = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "blit", WS_POPUP | WS_VISIBLE, 700,
                                       560, 64, 48, nullptr, nullptr, GetModuleHandleA(nullptr),
                                       nullptr);
@@ -198,41 +230,6 @@ TEST(AnimViewBlit, BothCopyPathsReachTheWindow) {
         DestroyWindow(window);
     }
 }
-
-namespace {
-
-class BareView : public CAnimViewBase {
-public:
-    BareView() : CAnimViewBase(1) {}
-    void Compose(const RECT*) override {}
-};
-
-// The window's pixels as red + 256 green + 65536 blue, read through a 32-bit section.
-std::vector<int> WindowColours(HWND window, int w, int h) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;  // top-down, so rows read in screen order
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = GetDC(window);
-    HBITMAP capture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ before = SelectObject(memory, capture);
-    BitBlt(memory, 0, 0, w, h, dc, 0, 0, SRCCOPY);
-    GdiFlush();
-    std::vector<int> colours;
-    const unsigned char* p = static_cast<const unsigned char*>(bits);
-    for (int i = 0; bits && i < w * h; ++i, p += 4) colours.push_back(p[2] + 256 * p[1] + 65536 * p[0]);
-    SelectObject(memory, before);
-    DeleteDC(memory);
-    DeleteObject(capture);
-    ReleaseDC(window, dc);
-    return colours;
-}
-
-}  // namespace
 
 // The 32-bit section widens each area on its way out; the window must show exactly what
 // the 24-bit section shows: the composed colours in the areas copied, nothing elsewhere.
