@@ -7,6 +7,7 @@
 #include "anim/CAnimView.h"
 #include "imaging/CDIBImage.h"
 #include "sprites/CSprite.h"
+#include "support/PaintTarget.h"
 
 namespace {
 
@@ -169,28 +170,16 @@ public:
     void Compose(const RECT*) override {}
 };
 
-// The window's pixels as red + 256 green + 65536 blue, read through a 32-bit section.
+// The window's pixels as red + 256 green + 65536 blue, row by row.
 std::vector<int> WindowColours(HWND window, int w, int h) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;  // top-down, so rows read in screen order
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
+    PaintTarget capture(w, h, 0);
     HDC dc = GetDC(window);
-    HBITMAP capture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ before = SelectObject(memory, capture);
-    BitBlt(memory, 0, 0, w, h, dc, 0, 0, SRCCOPY);
+    BitBlt(capture.dc, 0, 0, w, h, dc, 0, 0, SRCCOPY);
     GdiFlush();
-    std::vector<int> colours;
-    const unsigned char* p = static_cast<const unsigned char*>(bits);
-    for (int i = 0; bits && i < w * h; ++i, p += 4) colours.push_back(p[2] + 256 * p[1] + 65536 * p[0]);
-    SelectObject(memory, before);
-    DeleteDC(memory);
-    DeleteObject(capture);
     ReleaseDC(window, dc);
+    std::vector<int> colours;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) colours.push_back(capture.At(x, y));
     return colours;
 }
 
