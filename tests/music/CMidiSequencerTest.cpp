@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MidiFixtures.h"
+#include "SequencerFixture.h"
 #include "base/Log.h"
 #include "music/CMidiSequencer.h"
 #include "music/RecordingMidiOutPort.h"
@@ -17,32 +18,8 @@ namespace {
 
 const char* const kSong = "sequencer.mid";
 
-// A sequencer on a recording port and a hand-fired timer; messages carry the number of
-// the period that sent them (opening the device sends at period 0).
-struct SequencerTest : ::testing::Test {
-    CRecordingMidiOutPort port;
-    CManualMidiTimer timer;
-    CMidiSequencer sequencer{port, timer};
-
-    SequencerTest() {
-        port.devices = {"Test Synth"};
-        port.clock = [this] { return static_cast<double>(timer.fired); };
-    }
-    ~SequencerTest() override { std::remove(kSong); }
-
-    void Start(const Bytes& file) {
-        WriteFile(kSong, file);
-        sequencer.Open(nullptr);
-        port.sent.clear();
-        sequencer.PlayFile(kSong);
-    }
-
-    // The messages sent so far, as (period, message).
-    std::vector<std::pair<int, DWORD>> Sent() const {
-        std::vector<std::pair<int, DWORD>> out;
-        for (const auto& m : port.sent) out.push_back({static_cast<int>(m.time), m.message});
-        return out;
-    }
+struct SequencerTest : SequencerFixture {
+    SequencerTest() : SequencerFixture(kSong) {}
 };
 
 using Timeline = std::vector<std::pair<int, DWORD>>;

@@ -57,11 +57,12 @@ inline Bytes Riff(const Bytes& smf) {
 }
 
 // Events, each with its delta time.
-inline Bytes NoteOn(unsigned delta, unsigned key, unsigned velocity = 0x40) {
-    return Cat({VarLen(delta), {0x90, static_cast<unsigned char>(key), static_cast<unsigned char>(velocity)}});
+inline Bytes NoteOn(unsigned delta, unsigned key, unsigned velocity = 0x40, unsigned channel = 0) {
+    return Cat({VarLen(delta), {static_cast<unsigned char>(0x90 | channel), static_cast<unsigned char>(key),
+                                static_cast<unsigned char>(velocity)}});
 }
-inline Bytes NoteOff(unsigned delta, unsigned key) {
-    return Cat({VarLen(delta), {0x80, static_cast<unsigned char>(key), 0x00}});
+inline Bytes NoteOff(unsigned delta, unsigned key, unsigned channel = 0) {
+    return Cat({VarLen(delta), {static_cast<unsigned char>(0x80 | channel), static_cast<unsigned char>(key), 0x00}});
 }
 inline Bytes Tempo(unsigned delta, unsigned microseconds) {
     const Bytes value = Be32(microseconds);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MidiFixtures.h"
+#include "SequencerFixture.h"
 #include "TempoMapReference.h"
 #include "music/CMidiSequencer.h"
 #include "music/MidiFile.h"
@@ -24,26 +25,26 @@ const char* const kSong = "timing.mid";
 class TrackMaker {
 public:
     TrackMaker& Note(uint32_t tick, unsigned key, unsigned channel = 0) {
-        Add(tick, {static_cast<unsigned char>((on ? 0x90 : 0x80) | channel), static_cast<unsigned char>(key & 0x7F),
-                   static_cast<unsigned char>(on ? 0x40 : 0)});
+        const uint32_t delta = DeltaTo(tick);
+        bytes = Cat({bytes, on ? NoteOn(delta, key & 0x7F, 0x40, channel) : NoteOff(delta, key & 0x7F, channel)});
         on = !on;
         return *this;
     }
     TrackMaker& SetTempo(uint32_t tick, uint32_t microseconds) {
-        Add(tick, {0xFF, 0x51, 0x03, static_cast<unsigned char>(microseconds >> 16),
-                   static_cast<unsigned char>(microseconds >> 8), static_cast<unsigned char>(microseconds)});
+        bytes = Cat({bytes, Tempo(DeltaTo(tick), microseconds)});
         return *this;
     }
     // End of Track at `tick`, or with the last event if that comes later.
     Bytes End(uint32_t tick) {
-        Add(std::max(tick, last), {0xFF, 0x2F, 0x00});
+        bytes = Cat({bytes, EndOfTrack(DeltaTo(std::max(tick, last)))});
         return bytes;
     }
 
 private:
-    void Add(uint32_t tick, const Bytes& event) {
-        bytes = Cat({bytes, VarLen(tick - last), event});
+    uint32_t DeltaTo(uint32_t tick) {
+        const uint32_t delta = tick - last;
         last = tick;
+        return delta;
     }
     Bytes bytes;
     uint32_t last = 0;
@@ -66,12 +67,6 @@ struct Lcg {
     }
 };
 
-Bytes FormatOne(unsigned division, const std::vector<Bytes>& tracks) {
-    Bytes out = Header(1, tracks.size(), division);
-    for (const Bytes& track : tracks) out = Cat({out, TrackChunk(track)});
-    return out;
-}
-
 struct TimingCase {
     const char* name;
     Bytes file;
@@ -84,11 +79,11 @@ std::vector<TimingCase> TimingCases() {
         TrackMaker tempo;
         tempo.SetTempo(1, 300000).SetTempo(50, 700000).SetTempo(77, 410000);
         cases.push_back({"tempo changes inside a period in track 0",
-                         FormatOne(96, {tempo.End(0), Notes(0, 1, 121, 0, 121), Notes(0, 3, 121, 1, 121)})});
+                         Song(1, 96, {tempo.End(0), Notes(0, 1, 121, 0, 121), Notes(0, 3, 121, 1, 121)})});
         TrackMaker other;
         other.SetTempo(1, 300000).SetTempo(50, 700000).SetTempo(77, 410000);
         cases.push_back({"tempo changes inside a period in the last track",
-                         FormatOne(96, {Notes(0, 1, 121, 0, 121), Notes(0, 3, 121, 1, 121), other.End(0)})});
+                         Song(1, 96, {Notes(0, 1, 121, 0, 121), Notes(0, 3, 121, 1, 121), other.End(0)})});
     }
     {
         // Division 960: at 60000 and 90000 us a quarter note, 16 and 10.7 ticks a period,
@@ -97,7 +92,7 @@ std::vector<TimingCase> TimingCases() {
         for (uint32_t tick = 10; tick < 60; ++tick) tempo.SetTempo(tick, tick % 2 ? 60000 : 90000);
         tempo.SetTempo(60, 500000);
         cases.push_back({"several tempo changes in one period",
-                         FormatOne(960, {tempo.End(60), Notes(0, 1, 200, 0, 200), Notes(1, 3, 200, 1, 200)})});
+                         Song(1, 960, {tempo.End(60), Notes(0, 1, 200, 0, 200), Notes(1, 3, 200, 1, 200)})});
     }
     {
         TrackMaker slower, faster;
@@ -106,16 +101,16 @@ std::vector<TimingCase> TimingCases() {
             faster.SetTempo(i * 12 + 5, 800000 - 2500 * i);
         }
         cases.push_back({"a song slowing down steadily",
-                         FormatOne(96, {slower.End(2400), Notes(0, 5, 2400, 0, 2400), Notes(2, 7, 2400, 1, 2400)})});
+                         Song(1, 96, {slower.End(2400), Notes(0, 5, 2400, 0, 2400), Notes(2, 7, 2400, 1, 2400)})});
         cases.push_back({"a song speeding up steadily",
-                         FormatOne(96, {faster.End(2400), Notes(0, 5, 2400, 0, 2400), Notes(2, 7, 2400, 1, 2400)})});
+                         Song(1, 96, {faster.End(2400), Notes(0, 5, 2400, 0, 2400), Notes(2, 7, 2400, 1, 2400)})});
     }
     {
         // The tempo track sits between two note tracks, its changes on their notes' ticks.
         TrackMaker tempo;
         tempo.SetTempo(48, 250000).SetTempo(96, 900000).SetTempo(144, 333333).SetTempo(192, 500000);
         cases.push_back({"tempo changes on the ticks of notes in other tracks",
-                         FormatOne(96, {Notes(0, 48, 240, 0, 240), tempo.End(240), Notes(0, 48, 240, 1, 240)})});
+                         Song(1, 96, {Notes(0, 48, 240, 0, 240), tempo.End(240), Notes(0, 48, 240, 1, 240)})});
     }
     {
         // 1,200 tempo changes at irregular ticks, shared by the first and the last track,
@@ -129,7 +124,7 @@ std::vector<TimingCase> TimingCases() {
         }
         const uint32_t end = tick + 7;
         cases.push_back({"a song of 1,200 tempo changes",
-                         FormatOne(480, {first.End(end), Notes(0, 7, end, 0, end), Notes(3, 11, end, 1, end),
+                         Song(1, 480, {first.End(end), Notes(0, 7, end, 0, end), Notes(3, 11, end, 1, end),
                                          Notes(5, 13, end, 2, end), last.End(end)})});
     }
     return cases;
@@ -162,26 +157,14 @@ Timeline Expected(const Bytes& file, int passes, int64_t& lastPeriod) {
     return expected;
 }
 
-struct SequencerTimingTest : ::testing::Test {
-    CRecordingMidiOutPort port;
-    CManualMidiTimer timer;
-    CMidiSequencer sequencer{port, timer};
-
-    SequencerTimingTest() {
-        port.devices = {"Test Synth"};
-        port.clock = [this] { return static_cast<double>(timer.fired); };
-    }
-    ~SequencerTimingTest() override { std::remove(kSong); }
+struct SequencerTimingTest : SequencerFixture {
+    SequencerTimingTest() : SequencerFixture(kSong) {}
 
     Timeline Play(const Bytes& file, int64_t periods) {
-        WriteFile(kSong, file);
-        sequencer.Open(nullptr);
-        port.sent.clear();
-        sequencer.PlayFile(kSong);
+        Start(file);
         timer.fired = 0;
         for (int64_t i = 0; i < periods; ++i) timer.Fire();
-        Timeline sent;
-        for (const auto& m : port.sent) sent.push_back({static_cast<int64_t>(m.time), m.message});
+        const Timeline sent = Sent<int64_t>();
         sequencer.Close();
         return sent;
     }
@@ -246,9 +229,7 @@ TEST_F(SequencerTimingTest, LateAndEarlyCallbacksSendWhatIsDueByTheirOwnTime) {
     const TempoMapTimes times = ComputeTempoMapTimes(song.division, tracks);
     FreeTracks(song);
 
-    sequencer.Open(nullptr);
-    port.sent.clear();
-    sequencer.PlayFile(kSong);
+    Start(file);
     timer.fired = 0;
     const size_t songsBefore = timer.periodsBegun.size();
     Lcg random{777};
@@ -268,8 +249,7 @@ TEST_F(SequencerTimingTest, LateAndEarlyCallbacksSendWhatIsDueByTheirOwnTime) {
         while (songTimes[k] * times.division < m.time) ++k;
         expected.push_back({static_cast<int64_t>(k) + 1, m.message});
     }
-    Timeline sent;
-    for (const auto& m : port.sent) sent.push_back({static_cast<int64_t>(m.time), m.message});
+    const Timeline sent = Sent<int64_t>();
     EXPECT_TRUE(expected == sent) << FirstDifference(expected, sent);
     sequencer.Close();
 }
@@ -283,7 +263,7 @@ TEST_F(SequencerTimingTest, ThroughSilencesTheTimerSleepsAndEveryMessageStillCom
     for (uint32_t tick = 2; tick < 96 * 12; tick += 192) pairs.Note(tick, 0x50, 1).Note(tick + 2, 0x51, 1);
     for (uint32_t tick = 300; tick < 310; ++tick) burst.Note(tick, 0x52, 2);
     tempo.SetTempo(150, 800000).SetTempo(700, 400000);
-    const Bytes file = FormatOne(96, {sparse.End(96 * 12 + 2400), pairs.End(0), burst.End(0), tempo.End(0)});
+    const Bytes file = Song(1, 96, {sparse.End(96 * 12 + 2400), pairs.End(0), burst.End(0), tempo.End(0)});
     int64_t lastPeriod = 0;
     const Timeline expected = Expected(file, 2, lastPeriod);
 
