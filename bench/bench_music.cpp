@@ -310,16 +310,6 @@ double CpuPercent(const std::function<void()>& start, const std::function<void()
     return 100.0 * used * 1000.0 / elapsed;
 }
 
-bool TimesOf(const char* path, TempoMapTimes& times) {
-    MidiSong song{};
-    if (LoadMidiFile(path, song)) return false;
-    std::vector<const unsigned char*> tracks;
-    for (int i = 0; i < song.trackCount; ++i) tracks.push_back(song.tracks[i].data);
-    times = ComputeTempoMapTimes(song.division, tracks);
-    FreeTracks(song);
-    return true;
-}
-
 }  // namespace
 
 int main() {
@@ -367,7 +357,7 @@ int main() {
     int status = 0;
     for (const Run& run : runs) {
         TempoMapTimes times;
-        if (!TimesOf(run.path.c_str(), times)) {
+        if (LoadTempoMapTimes(run.path.c_str(), times)) {
             std::printf("\n%s: cannot be loaded here\n", run.name);
             status = 1;
             continue;

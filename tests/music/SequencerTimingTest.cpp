@@ -12,7 +12,6 @@
 #include "SequencerFixture.h"
 #include "TempoMapReference.h"
 #include "music/CMidiSequencer.h"
-#include "music/MidiFile.h"
 #include "music/RecordingMidiOutPort.h"
 
 using namespace midi;
@@ -132,22 +131,22 @@ std::vector<TimingCase> TimingCases() {
 
 using Timeline = std::vector<std::pair<int64_t, DWORD>>;
 
-// What the reference says `passes` plays of the file send, as (period, message) with
+// The reference's times of `file`, written to kSong and loaded as the sequencer loads it
+// (none if it cannot be loaded).
+TempoMapTimes ReferenceTimes(const Bytes& file) {
+    WriteFile(kSong, file);
+    TempoMapTimes times;
+    if (const char* error = LoadTempoMapTimes(kSong, times)) ADD_FAILURE() << error;
+    return times;
+}
+
+// What the reference says `passes` plays of the song send, as (period, message) with
 // periods numbered as the timer fires them (the first callback is period 1). Each play
 // restarts in the period of its last End of Track, and the new play's tick 0 is due in
 // the period after it. `lastPeriod` is the period of the last restart.
-Timeline Expected(const Bytes& file, int passes, int64_t& lastPeriod) {
-    WriteFile(kSong, file);
-    MidiSong song{};
+Timeline Expected(const TempoMapTimes& times, int passes, int64_t& lastPeriod) {
     Timeline expected;
-    if (const char* error = LoadMidiFile(kSong, song)) {
-        ADD_FAILURE() << error;
-        return expected;
-    }
-    std::vector<const unsigned char*> tracks;
-    for (int i = 0; i < song.trackCount; ++i) tracks.push_back(song.tracks[i].data);
-    const TempoMapTimes times = ComputeTempoMapTimes(song.division, tracks);
-    FreeTracks(song);
+    if (times.division == 0) return expected;  // not loaded (reported), and no periods to count in
     int64_t start = 1;
     for (int pass = 0; pass < passes; ++pass) {
         for (const TimedMessage& m : times.messages) expected.push_back({start + times.PeriodOf(m.time, 1), m.message});
@@ -205,9 +204,10 @@ TEST_F(SequencerTimingTest, EveryMessageGoesOutInThePeriodOfItsTrueTimeOverLoops
     for (size_t i = 0; i < cases.size(); ++i) {
         const TimingCase& c = cases[i];
         SCOPED_TRACE(c.name);
+        const TempoMapTimes times = ReferenceTimes(c.file);
         int64_t firstPassEnd = 0, lastPeriod = 0;
-        Expected(c.file, 1, firstPassEnd);
-        const Timeline expected = Expected(c.file, 3, lastPeriod);
+        Expected(times, 1, firstPassEnd);
+        const Timeline expected = Expected(times, 3, lastPeriod);
         ASSERT_FALSE(expected.empty());
         const Timeline sent = Play(c.file, lastPeriod);
         EXPECT_TRUE(expected == sent) << FirstDifference(expected, sent);
@@ -220,14 +220,9 @@ TEST_F(SequencerTimingTest, LateAndEarlyCallbacksSendWhatIsDueByTheirOwnTime) {
     // early ones. Each must send exactly the messages due by its own time since the
     // song's first callback: a late one catches up in one step, and nothing is early.
     const Bytes file = TimingCases()[3].file;  // slowing down: 200 tempo changes
-    int64_t lastPeriod = 0;
-    Expected(file, 1, lastPeriod);
-    MidiSong song{};
-    ASSERT_EQ(nullptr, LoadMidiFile(kSong, song));
-    std::vector<const unsigned char*> tracks;
-    for (int i = 0; i < song.trackCount; ++i) tracks.push_back(song.tracks[i].data);
-    const TempoMapTimes times = ComputeTempoMapTimes(song.division, tracks);
-    FreeTracks(song);
+    WriteFile(kSong, file);
+    TempoMapTimes times;
+    ASSERT_EQ(nullptr, LoadTempoMapTimes(kSong, times));
 
     Start(file);
     timer.fired = 0;
@@ -265,7 +260,7 @@ TEST_F(SequencerTimingTest, ThroughSilencesTheTimerSleepsAndEveryMessageStillCom
     tempo.SetTempo(150, 800000).SetTempo(700, 400000);
     const Bytes file = Song(1, 96, {sparse.End(96 * 12 + 2400), pairs.End(0), burst.End(0), tempo.End(0)});
     int64_t lastPeriod = 0;
-    const Timeline expected = Expected(file, 2, lastPeriod);
+    const Timeline expected = Expected(ReferenceTimes(file), 2, lastPeriod);
 
     std::vector<UINT> sentBy;  // the period of the timer whose callback sent each message
     port.clock = [this, &sentBy] {

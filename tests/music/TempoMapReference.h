@@ -14,11 +14,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "music/MidiFile.h"
+
 namespace midi {
 
 struct TimedMessage {
     int64_t time;     // microseconds x division from the song's start
-    uint64_t tick;
     DWORD message;    // as a short message
 };
 
@@ -124,13 +125,24 @@ inline TempoMapTimes ComputeTempoMapTimes(int division, const std::vector<const 
 
     TempoMapTimes times;
     times.division = division;
-    times.tempoChanges = 0;
     for (const reference::Event& e : all) {
         if (e.tempo) ++times.tempoChanges;
         else if (e.end) times.end = std::max(times.end, timeOf(e.tick));
-        else times.messages.push_back({timeOf(e.tick), e.tick, e.message});
+        else times.messages.push_back({timeOf(e.tick), e.message});
     }
     return times;
+}
+
+// The times of the song file at `path`, as the game's reader loads it. Returns the
+// reader's error, leaving `times` as it was, or nullptr.
+inline const char* LoadTempoMapTimes(const char* path, TempoMapTimes& times) {
+    MidiSong song{};
+    if (const char* error = LoadMidiFile(path, song)) return error;
+    std::vector<const unsigned char*> tracks;
+    for (int i = 0; i < song.trackCount; ++i) tracks.push_back(song.tracks[i].data);
+    times = ComputeTempoMapTimes(song.division, tracks);
+    FreeTracks(song);
+    return nullptr;
 }
 
 }  // namespace midi
