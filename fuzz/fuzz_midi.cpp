@@ -3,14 +3,15 @@
 // Its timer is fired by hand and its clock moved on by hand, each period by more song
 // time than any file can hold (2^56 microseconds x division, beyond the 2^31 ticks
 // times the slowest tempo), so every event of every track is played in one period.
+#include "../tests/music/MidiFixtures.h"
 #include "FuzzSupport.h"
 #include "music/CMidiSequencer.h"
 #include "music/MidiFile.h"
 
 namespace {
 
-// One device that takes every message and keeps only a count, so what the run
-// allocates is the reader's and the sequencer's alone.
+// One device that takes every message and keeps only a count, so however many messages
+// a song sends, the port allocates nothing.
 class CountingPort : public CMidiOutPort {
 public:
     unsigned DeviceCount() override { return 1; }
@@ -28,37 +29,6 @@ public:
 
     int openDevices = 0;
     long sent = 0;
-};
-
-class HandTimer : public CMidiTimer {
-public:
-    UINT MinPeriod() override { return 1; }
-    void BeginPeriod(UINT) override {}
-    void EndPeriod(UINT) override {}
-    UINT Start(UINT, LPTIMECALLBACK proc, DWORD_PTR owner) override {
-        callback = proc;
-        user = owner;
-        running = ++lastId;
-        return running;
-    }
-    void Kill(UINT id) override {
-        if (id == running) running = 0;
-    }
-    void Wait(DWORD) override {}
-    int64_t NowMicroseconds() override { return now; }
-
-    // One period; false once no timer runs.
-    bool Fire() {
-        if (!running) return false;
-        callback(running, 0, user, 0, 0);
-        return true;
-    }
-
-    LPTIMECALLBACK callback = nullptr;
-    DWORD_PTR user = 0;
-    UINT running = 0;
-    UINT lastId = 0;
-    int64_t now = 0;
 };
 
 const int64_t kLongerThanAnySong = int64_t(1) << 56;  // microseconds x division
@@ -80,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FreeTracks(song);
 
     CountingPort port;
-    HandTimer timer;
+    CManualMidiTimer timer;  // FireNow: one callback whatever the clock says
     {
         CMidiSequencer sequencer(port, timer);
         sequencer.Open(nullptr);
@@ -88,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The song to its end and into its restart, which reads the file again.
         const int64_t division = sequencer.song.division > 0 ? sequencer.song.division : 1;
         for (int period = 0; period < 8; ++period) {
-            if (!timer.Fire()) break;
+            if (!timer.FireNow()) break;
             timer.now += kLongerThanAnySong / division;
         }
         sequencer.Close();
