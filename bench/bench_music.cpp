@@ -20,7 +20,6 @@
 #include <cmath>
 #include <functional>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -80,12 +79,6 @@ public:
     int64_t NowMicroseconds() override { return real.NowMicroseconds(); }
 
     std::vector<Call> TakenCalls() const { return {calls.begin(), calls.begin() + std::min<size_t>(count, calls.size())}; }
-    std::vector<Call> CallsOf(size_t pass) const {
-        std::vector<Call> out;
-        for (const Call& call : TakenCalls())
-            if (call.pass == pass) out.push_back(call);
-        return out;
-    }
 
     std::vector<Pass> passes;
     const CMidiSequencer* sequencer = nullptr;  // whose song starts to note
@@ -177,11 +170,6 @@ double GridDrift(const std::vector<CTimedTimer::Call>& calls, UINT id, UINT peri
 
 void CALLBACK EmptyCallback(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
 
-}  // namespace
-
-
-namespace {
-
 struct Figures {
     std::vector<double> late, firstSecond, lastSecond, cost;
     size_t unmatched = 0, sent = 0, passes = 0;
@@ -196,7 +184,7 @@ Figures Measure(const char* path, const TempoMapTimes& times, DWORD ms) {
     port.clock = [] { return NowMs(); };
     Figures f;
     std::vector<CTimedTimer::Pass> passes;
-    std::vector<std::vector<CTimedTimer::Call>> callsOf;
+    std::vector<CTimedTimer::Call> calls;  // in time order, so by pass
     {
         CTimedTimer timer(&port);
         CMidiSequencer playing(port, timer);
@@ -208,15 +196,18 @@ Figures Measure(const char* path, const TempoMapTimes& times, DWORD ms) {
         Sleep(ms);
         playing.Close();
         passes = timer.passes;
-        for (size_t pass = 0; pass < passes.size(); ++pass) callsOf.push_back(timer.CallsOf(pass));
-        for (const auto& call : timer.TakenCalls()) f.cost.push_back(call.cost);
+        calls = timer.TakenCalls();
+        for (const auto& call : calls) f.cost.push_back(call.cost);
     }
-    if (passes.empty() || callsOf[0].empty()) return f;
+    // Every pass after the first begins in a call of the one before, so any call means
+    // the first pass had one.
+    if (passes.empty() || calls.empty()) return f;
     const double runStart = passes[0].songStart;
-    f.runMs = callsOf.back().empty() ? 0 : callsOf.back().back().start - runStart;
+    // Left at 0 if the run was closed after a restart, before the new pass's first call.
+    f.runMs = calls.back().pass + 1 == passes.size() ? calls.back().start - runStart : 0;
     for (size_t pass = 0; pass < passes.size(); ++pass) {
-        const std::vector<CTimedTimer::Call>& calls = callsOf[pass];
-        if (passes[pass].songStart < 0 || calls.empty()) continue;
+        // A pass has a song start only from a call of its own.
+        if (passes[pass].songStart < 0) continue;
         ++f.passes;
         const size_t begin = passes[pass].firstMessage;
         const size_t end = pass + 1 < passes.size() ? passes[pass + 1].firstMessage : port.sent.size();
