@@ -233,6 +233,77 @@ LPSTR lstrcpynA(LPSTR to, LPCSTR from, int size) {
 
 int _stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
 
+namespace {
+
+std::string Narrow(LPCWSTR wide) {
+    std::string text;
+    for (; *wide; ++wide) text += static_cast<char>(*wide);
+    return text;
+}
+
+void Widen(const char* text, wchar_t* wide, size_t size) {
+    size_t i = 0;
+    for (; text[i] && i + 1 < size; ++i) wide[i] = static_cast<unsigned char>(text[i]);
+    wide[i] = 0;
+}
+
+void Widen(const WIN32_FIND_DATAA& narrow, WIN32_FIND_DATAW* wide) {
+    wide->dwFileAttributes = narrow.dwFileAttributes;
+    Widen(narrow.cFileName, wide->cFileName, MAX_PATH);
+}
+
+}  // namespace
+
+int MultiByteToWideChar(UINT, DWORD, LPCSTR text, int count, LPWSTR wide, int size) {
+    if (!wide) return count;
+    const int n = count < size ? count : size;
+    for (int i = 0; i < n; ++i) wide[i] = static_cast<unsigned char>(text[i]);
+    return n;
+}
+
+int WideCharToMultiByte(UINT, DWORD, LPCWSTR wide, int count, LPSTR text, int size, LPCSTR, BOOL*) {
+    if (!text) return count;
+    const int n = count < size ? count : size;
+    for (int i = 0; i < n; ++i) text[i] = static_cast<char>(wide[i]);
+    return n;
+}
+
+HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD share, void* security, DWORD creation, DWORD flags,
+                   HANDLE templateFile) {
+    return CreateFileA(Narrow(name).c_str(), access, share, security, creation, flags, templateFile);
+}
+DWORD GetFileAttributesW(LPCWSTR name) { return GetFileAttributesA(Narrow(name).c_str()); }
+BOOL CreateDirectoryW(LPCWSTR name, void* security) { return CreateDirectoryA(Narrow(name).c_str(), security); }
+DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer) {
+    char here[4096];
+    const DWORD length = GetCurrentDirectoryA(sizeof here, here);
+    if (!buffer || size <= length) return length + 1;
+    Widen(here, buffer, size);
+    return length;
+}
+DWORD GetModuleFileNameW(HINSTANCE, LPWSTR buffer, DWORD size) {
+    // The readers never need it; a zero length is the call's failure.
+    if (size) buffer[0] = 0;
+    return 0;
+}
+BOOL DeleteFileW(LPCWSTR name) { return DeleteFileA(Narrow(name).c_str()); }
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
+    return MoveFileExA(Narrow(from).c_str(), Narrow(to).c_str(), flags);
+}
+HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found) {
+    WIN32_FIND_DATAA narrow = {};
+    const HANDLE search = FindFirstFileA(Narrow(pattern).c_str(), &narrow);
+    if (search != INVALID_HANDLE_VALUE) Widen(narrow, found);
+    return search;
+}
+BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found) {
+    WIN32_FIND_DATAA narrow = {};
+    if (!FindNextFileA(search, &narrow)) return FALSE;
+    Widen(narrow, found);
+    return TRUE;
+}
+int _wcsicmp(const wchar_t* a, const wchar_t* b) { return _stricmp(Narrow(a).c_str(), Narrow(b).c_str()); }
+
 // GDI. A section is sized as GDI sizes it, so a reader that writes past it is caught.
 struct ShimBitmap {
     void* bits;

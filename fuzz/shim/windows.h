@@ -21,6 +21,8 @@ typedef void* HANDLE;
 typedef void* LPVOID;
 typedef const char* LPCSTR;
 typedef char* LPSTR;
+typedef const wchar_t* LPCWSTR;
+typedef wchar_t* LPWSTR;
 typedef struct ShimWindow* HWND;
 typedef struct ShimDC* HDC;
 typedef void* HGDIOBJ;  // every GDI handle converts to it, as in the platform's headers
@@ -120,6 +122,28 @@ BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags);
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* found);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* found);
 BOOL FindClose(HANDLE search);
+
+// The wide forms: here a wide character holds one byte of the narrow name, so a UTF-8
+// path goes through them unchanged.
+#define CP_UTF8 65001
+struct WIN32_FIND_DATAW {
+    DWORD dwFileAttributes;
+    wchar_t cFileName[MAX_PATH];
+};
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR text, int count, LPWSTR wide, int size);
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int count, LPSTR text, int size,
+                        LPCSTR defaultChar, BOOL* usedDefault);
+HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD share, void* security, DWORD creation,
+                   DWORD flags, HANDLE templateFile);
+DWORD GetFileAttributesW(LPCWSTR name);
+BOOL CreateDirectoryW(LPCWSTR name, void* security);
+DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer);
+DWORD GetModuleFileNameW(HINSTANCE module, LPWSTR buffer, DWORD size);
+BOOL DeleteFileW(LPCWSTR name);
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
+HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found);
+BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
+int _wcsicmp(const wchar_t* a, const wchar_t* b);
 
 // Text.
 int wsprintfA(LPSTR buffer, LPCSTR format, ...);

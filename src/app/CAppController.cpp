@@ -28,10 +28,12 @@ void CAppController::MakeCurrent(CScreen* screen) {
 }
 
 int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
-    CaptureCurrentDirectory();
-    EnsureDirectory("save2");
+    // The same folder WinMain checked; taken again here for whoever creates the window
+    // without it (the tests).
+    CaptureGameFolder();
     std::string directory;
     MakePath(directory, "");
+    EnsureDirectory(directory + "\\save2");
     CInitialization* options = CInitialization::Instance();
     options->SetDirectory(directory);  // loads or writes "\options2.dta"
     // The board opens on the page the player last saw; the music follows the switch the

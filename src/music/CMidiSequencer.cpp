@@ -106,8 +106,8 @@ void CMidiSequencer::PlayFile(const char* path) {
     MidiSong fresh = {};
     {
         std::lock_guard<std::mutex> hold(lock);
-        if (LoadMidiFile(path ? path : fileName, fresh)) return;
-        if (path && path != fileName) lstrcpynA(fileName, path, MAX_PATH);
+        if (LoadMidiFile(path ? path : fileName.c_str(), fresh)) return;
+        if (path) fileName = path;
     }
     StopTimer();
     std::lock_guard<std::mutex> hold(lock);
@@ -252,7 +252,7 @@ void CMidiSequencer::RestartFromCallback() {
     MidiSong fresh = {};
     // A file gone or gone bad stops the music until the next start; StopTimer then
     // ends the raised resolution.
-    if (LoadMidiFile(fileName, fresh)) return;
+    if (LoadMidiFile(fileName.c_str(), fresh)) return;
     EndTimerPeriod();
     timerRunning = 0;
     StartSong(fresh);

@@ -12,6 +12,7 @@
 #include <mmsystem.h>
 
 #include <mutex>
+#include <string>
 
 #include "music/MidiFile.h"
 #include "music/MidiOutPort.h"
@@ -53,7 +54,7 @@ public:
     int sleeping = 0;              // the running timer is an alarm through a silence
     float speed = 1.0f;
     int deviceId = 0;
-    char fileName[MAX_PATH] = {};
+    std::string fileName;  // UTF-8; no length limit, so a game folder of any depth plays
 
 private:
     void ChooseDevice();

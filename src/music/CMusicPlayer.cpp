@@ -1,8 +1,7 @@
 #include "music/CMusicPlayer.h"
 
-#include <cstdio>
-
 #include "base/Log.h"
+#include "base/WidePath.h"
 #include "music/CMidiSequencer.h"
 
 namespace {
@@ -16,12 +15,18 @@ CMusicPlayer::CMusicPlayer(CMidiSequencer& sequencer) : sequencer(sequencer) {}
 CMusicPlayer::CMusicPlayer() : CMusicPlayer(CMidiSequencer::Instance()) {}
 
 void CMusicPlayer::Play(const char* const* names, HWND owner) {
-    char directory[MAX_PATH];
-    const DWORD length = GetCurrentDirectoryA(sizeof directory, directory);
-    if (length == 0 || length >= sizeof directory) directory[0] = '\0';
+    std::string directory = folder;
+    if (directory.empty()) {
+        const DWORD length = GetCurrentDirectoryW(0, nullptr);
+        std::wstring current(length, L'\0');
+        if (length && GetCurrentDirectoryW(length, &current[0]) == length - 1) {
+            current.resize(length - 1);
+            directory = Utf8FromWide(current);
+        }
+    }
     CPlaylistEntry& entry = playlist[0];
     entry.name = names[0];
-    std::snprintf(entry.path, sizeof entry.path, "%s\\%s", directory, entry.name);
+    entry.path = directory + "\\" + entry.name;
     // Switched off, the device stays closed until the switch goes on again.
     if (!musicOn) return;
     sequencer.Open(owner);
@@ -29,7 +34,7 @@ void CMusicPlayer::Play(const char* const* names, HWND owner) {
 }
 
 void CMusicPlayer::Resume() {
-    if (active && musicOn) sequencer.PlayFile(playlist[currentEntry].path);
+    if (active && musicOn) sequencer.PlayFile(playlist[currentEntry].path.c_str());
 }
 
 void CMusicPlayer::Stop() { sequencer.Close(); }

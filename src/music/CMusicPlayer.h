@@ -5,12 +5,14 @@
 
 #include <windows.h>
 
+#include <string>
+
 class CMidiSequencer;
 
 class CPlaylistEntry {
 public:
     virtual ~CPlaylistEntry() = default;
-    char path[MAX_PATH] = {};
+    std::string path;  // UTF-8 full path
     const char* name = nullptr;
 };
 
@@ -21,8 +23,9 @@ public:
     CMusicPlayer();
     virtual ~CMusicPlayer() = default;
 
-    // Plays the first of `names` (a file in the current directory) on a device chosen
-    // for `owner`, at once if the application is active, else on its next activation.
+    // Plays the first of `names` (a file in `folder`, or in the current directory while
+    // `folder` is empty) on a device chosen for `owner`, at once if the application is
+    // active, else on its next activation.
     void Play(const char* const* names, HWND owner);
     void Resume();
     void Stop();
@@ -39,6 +42,8 @@ public:
     int active = 0;
     int enabled = 0;  // set once the main window has started the music
     int musicOn = 1;
+    // The game's folder (UTF-8, no trailing backslash), set before Play.
+    std::string folder;
 
 private:
     CMidiSequencer& sequencer;

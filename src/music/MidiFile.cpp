@@ -7,6 +7,7 @@
 #include <new>
 
 #include "base/ScopedHandles.h"
+#include "base/WidePath.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void FreeTracks(MidiSong& song) {
 }
 
 const char* LoadMidiFile(const char* path, MidiSong& song) {
-    ScopedHandle opened(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    ScopedHandle opened(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!opened.IsOpen()) return "File cannot be loaded for reading.";
     const HANDLE file = opened.Get();

@@ -27,7 +27,7 @@ struct MidiSong {
     MidiTrack* tracks;      // owned array of trackCount entries, or null
 };
 
-// Fills `song` from the file at `path` (used as given). Returns null on success, or
+// Fills `song` from the file at `path` (UTF-8, used as given). Returns null on success, or
 // why the file was refused. The text lives in shared buffers and stays valid until
 // the next call, so callers on different threads must serialise their calls. A failed
 // load leaves nothing allocated in `song`.

@@ -1,12 +1,15 @@
 #include "persistence/CFile.h"
 
+#include "base/WidePath.h"
+
 CFile::CFile(bool useMapping) : useMapping(useMapping) {}
 
 bool CFile::OpenHandle(const std::string& name, DWORD access, DWORD share, DWORD creation) {
     std::string path;
     MakePath(path, name);
     cursor.fileHandle =
-        CreateFileA(path.c_str(), access, share, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(SystemPath(path).c_str(), access, share, nullptr, creation, FILE_ATTRIBUTE_NORMAL,
+                    nullptr);
     return cursor.fileHandle != INVALID_HANDLE_VALUE;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/PageCount.h"
+#include "base/WidePath.h"
 #include "persistence/DeSerializer.h"
 #include "persistence/SafeReplace.h"
 #include "persistence/Serializer.h"
@@ -12,11 +13,19 @@ const char CInitialization::headerText[] = "PUZLOPTN";
 int CInitialization::showDirections = 1;
 int CInitialization::musicOn = 1;
 int CInitialization::lastPage = 1;
+int CInitialization::windowed = 0;
+std::string CInitialization::unknownTail;
+
+const CInitialization::TailItem CInitialization::tailItems[] = {
+    {&CInitialization::musicOn, 1, 0, 1},
+    {&CInitialization::lastPage, 1, 1, pageCount},
+    {&CInitialization::windowed, 0, 0, 1},
+};
+const int CInitialization::tailItemCount = sizeof tailItems / sizeof tailItems[0];
 
 CInitialization::CInitialization() {
     showDirections = 1;
-    musicOn = 1;
-    lastPage = 1;
+    SetFirstRunTail();
 }
 
 CInitialization::~CInitialization() {}
@@ -26,12 +35,20 @@ CInitialization* CInitialization::Instance() {
     return &instance;
 }
 
+void CInitialization::SetFirstRunTail() {
+    for (const TailItem& item : tailItems) *item.value = item.firstRun;
+    unknownTail.clear();
+}
+
 void CInitialization::Serialize(Serializer& out) {
     out.PutString(headerText);
     out.PutInt(optionsVersion);
     out.PutInt(showDirections);
-    out.PutInt(musicOn);
-    out.PutInt(lastPage);
+    for (const TailItem& item : tailItems) out.PutInt(*item.value);
+    if (!unknownTail.empty()) {
+        out.write(unknownTail.data(), static_cast<std::streamsize>(unknownTail.size()));
+        if (out.fail()) throw TextError("file write failed");
+    }
 }
 
 void CInitialization::DeSerialize(DeSerializer& in) {
@@ -45,29 +62,38 @@ void CInitialization::DeSerialize(DeSerializer& in) {
         throw TextError("CInitialization::DeSerialize: file version number is wrong");
     }
     showDirections = in.GetInt();
-    // A file that ends here was written before the two values existed.
-    musicOn = 1;
-    lastPage = 1;
-    if (in.peek() == std::char_traits<char>::eof()) return;
-    int music = 1, page = 1;
-    if (ReadTail(in, music, page)) {
-        musicOn = music;
-        lastPage = page;
-    } else {
-        LogMessage("CInitialization::DeSerialize: values after the flag are damaged");
-        tailDamaged = true;
-    }
+    ReadTail(in);
 }
 
-bool CInitialization::ReadTail(DeSerializer& in, int& music, int& page) {
-    try {
-        music = in.GetInt();
-        page = in.GetInt();
-    } catch (...) {
-        return false;  // cut short
+void CInitialization::ReadTail(DeSerializer& in) {
+    SetFirstRunTail();
+    int number = 0;
+    for (const TailItem& item : tailItems) {
+        ++number;
+        unsigned char bytes[4];
+        in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+        const std::streamsize got = in.gcount();
+        // A file that ends here was written by a game that knew no more items.
+        if (got == 0) return;
+        if (got < static_cast<std::streamsize>(sizeof bytes)) {
+            LogMessage("CInitialization::DeSerialize: item %d after the flag is cut short", number);
+            tailDamaged = true;
+            return;
+        }
+        const int value = static_cast<int>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+                                           (static_cast<unsigned>(bytes[3]) << 24));
+        if (value >= item.lowest && value <= item.highest) {
+            *item.value = value;
+        } else {
+            LogMessage("CInitialization::DeSerialize: item %d after the flag is out of range (%d)",
+                       number, value);
+            tailDamaged = true;
+        }
     }
-    const bool inRange = (music == 0 || music == 1) && page >= 1 && page <= pageCount;
-    return inRange && in.peek() == std::char_traits<char>::eof();
+    // A newer game's items: kept as they are.
+    char piece[256];
+    while (in.read(piece, sizeof piece), in.gcount() > 0)
+        unknownTail.append(piece, static_cast<std::size_t>(in.gcount()));
 }
 
 void CInitialization::Save() {
@@ -90,6 +116,6 @@ void CInitialization::Load() {
 
 void CInitialization::SetDirectory(const std::string& directory) {
     optionsPath = directory + fileName;
-    DeleteFileA(TempPathFor(optionsPath).c_str());
+    DeleteFileW(SystemPath(TempPathFor(optionsPath)).c_str());
     Load();
 }

@@ -6,11 +6,13 @@
 
 // The options kept between runs, in "\options2.dta" in the data directory. The file
 // starts with the header text, the version 512 and the directions flag (20 bytes, the
-// whole file of earlier versions of the game); the music switch and the last page shown
-// follow as two more integers. The values are process-wide.
+// whole file of earlier versions of the game). A tail of settings follows: 32-bit
+// integers at fixed places, one per item of tailItems, each checked on its own. Games
+// that know fewer items keep the bytes of the ones they do not know, so an older game
+// never destroys a newer game's settings. The values are process-wide.
 class CInitialization : public CSerializable {
 public:
-    // Sets showDirections, musicOn and lastPage to their first-run values.
+    // Sets showDirections and every tail item to its first-run value; forgets unknownTail.
     CInitialization();
 
     // The process-wide instance, made on first use.
@@ -19,9 +21,11 @@ public:
     void Serialize(Serializer& out) override;
     // Logs and raises "CInitialization::DeSerialize: file text is wrong" or "... file
     // version number is wrong"; the streams' own errors in the first 20 bytes pass
-    // through. After the flag, a file may end (as older versions wrote it: music on,
-    // page 1) or hold the two values; anything else there is not raised but taken as
-    // damaged: the first-run values apply and tailDamaged is set.
+    // through. After the flag each item is read in turn: where the file has ended
+    // (as older versions wrote it) the item and those after it take their first-run
+    // values; an item out of its range, or cut short, takes its first-run value and
+    // sets tailDamaged, without touching the others. Bytes after the last item are kept
+    // in unknownTail.
     void DeSerialize(DeSerializer& in) override;
     virtual ~CInitialization();
     // Writes the options file; a failure leaves the previous file as it was and is not
@@ -44,13 +48,27 @@ public:
     static int musicOn;
     // The page the board shows when it is entered, 1 to 30.
     static int lastPage;
+    // 1: the game plays in a normal window; 0: full screen.
+    static int windowed;
     static std::string optionsPath;
+    // What followed the last item this game knows, written back unchanged.
+    static std::string unknownTail;
 
-    // Set by DeSerialize when the values after the flag could not be used.
+    // One setting of the tail. New settings are added at the end, never in between:
+    // an item's place in the file is its place in this table.
+    struct TailItem {
+        int* value;
+        int firstRun;
+        int lowest;
+        int highest;
+    };
+    static const TailItem tailItems[];
+    static const int tailItemCount;
+
+    // Set by DeSerialize when an item after the flag could not be used.
     bool tailDamaged = false;
 
 private:
-    // The music switch and the last page, or false when they are not two values in
-    // range ending the file.
-    static bool ReadTail(DeSerializer& in, int& music, int& page);
+    static void SetFirstRunTail();
+    void ReadTail(DeSerializer& in);
 };

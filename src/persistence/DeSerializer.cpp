@@ -1,12 +1,14 @@
 #include "persistence/DeSerializer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "base/WidePath.h"
 
 DeSerializer::DeSerializer(const std::string& path) {
-    open(path, std::ios::in | std::ios::binary);
+    open(std::filesystem::path(SystemPath(path)), std::ios::in | std::ios::binary);
     if (!is_open()) {
         LogMessage("DeSerializer::DeSerializer: %s", path.c_str());
         throw TextError("DeSerializer::DeSerializer: ERROR: couldn't open file");

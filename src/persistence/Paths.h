@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The process's current directory as captured when the main window was created, without
-// a trailing backslash; empty until then. Written once, read afterwards.
+// The game's folder as captured at start (CaptureGameFolder), in UTF-8 and without a
+// trailing backslash; empty until then. Written once, read afterwards.
 extern std::string currentDirectory;
 
 // Appends currentDirectory and then name to out. Names carry their own leading
@@ -11,6 +11,7 @@ extern std::string currentDirectory;
 // the name stays as it is.
 void MakePath(std::string& out, const std::string& name);
 
+// Paths here are UTF-8 and reach the platform through SystemPath (base/WidePath.h).
 // True if path can be queried and is a directory.
 bool DirectoryExists(const std::string& path);
 // Creates one directory with default security; the platform's result.
@@ -19,3 +20,11 @@ bool MakeDirectory(const std::string& path);
 void EnsureDirectory(const std::string& path);
 // Stores the process's current directory in currentDirectory.
 void CaptureCurrentDirectory();
+// The folder the running exe lies in, without a trailing backslash.
+std::string ExeFolder();
+// The folder whose pictures the game reads: the current directory when it holds the
+// "Data2" folder; otherwise the exe's own folder when that one does, so a game started
+// by its full path or from a shortcut without a working folder finds its files; failing
+// both, the current directory (where the game then reports its pictures missing).
+// Stores it in currentDirectory.
+void CaptureGameFolder();

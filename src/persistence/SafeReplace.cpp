@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
-#include <cstring>
+#include <cwchar>
 
 #include "base/ScopedHandles.h"
+#include "base/WidePath.h"
 
 std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
 
@@ -13,7 +14,7 @@ namespace {
 // The rename only makes the new file visible at once; the bytes must be on the disk
 // before it, or a power cut could leave the new name on an empty file.
 bool FlushToDisk(const std::string& path) {
-    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+    ScopedHandle file(CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.IsOpen()) return false;
     const bool flushed = FlushFileBuffers(file.Get()) != 0;
@@ -28,26 +29,26 @@ bool ReplaceFileSafely(const std::string& path, const std::function<void(const s
     try {
         write(temp);
         replaced = FlushToDisk(temp) &&
-                   MoveFileExA(temp.c_str(), path.c_str(),
+                   MoveFileExW(SystemPath(temp).c_str(), SystemPath(path).c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     } catch (...) {
         // Whatever went wrong went wrong in the temporary; the old file was not touched.
     }
-    if (!replaced) DeleteFileA(temp.c_str());
+    if (!replaced) DeleteFileW(SystemPath(temp).c_str());
     return replaced;
 }
 
 void RemoveLeftoverTempFiles(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA((folder + "\\*.tmp").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(SystemPath(folder + "\\*.tmp").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
         // The pattern also matches through short 8.3 names ("x.tmpl" is "X~1.TMP"), so
         // the long name is checked as well.
-        const std::size_t length = std::strlen(found.cFileName);
-        const bool ours = length > 4 && _stricmp(found.cFileName + length - 4, ".tmp") == 0;
+        const std::size_t length = std::wcslen(found.cFileName);
+        const bool ours = length > 4 && _wcsicmp(found.cFileName + length - 4, L".tmp") == 0;
         if (ours && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            DeleteFileA((folder + "\\" + found.cFileName).c_str());
-    } while (FindNextFileA(search, &found));
+            DeleteFileW(SystemPath(folder + "\\" + Utf8FromWide(found.cFileName)).c_str());
+    } while (FindNextFileW(search, &found));
     FindClose(search);
 }

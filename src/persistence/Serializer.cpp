@@ -1,8 +1,12 @@
 #include "persistence/Serializer.h"
 
+#include <filesystem>
+
+#include "base/WidePath.h"
+
 Serializer::Serializer(const std::string& path) {
     rdbuf()->pubsetbuf(nullptr, 0);
-    open(path, std::ios::out | std::ios::binary | std::ios::trunc);
+    open(std::filesystem::path(SystemPath(path)), std::ios::out | std::ios::binary | std::ios::trunc);
     if (!is_open()) throw TextError("couldn't open file");
 }
 

@@ -196,7 +196,7 @@ void WriteOptionsWithPage(int page) {
 // The last page the options file of the test's folder holds; 0 when there is none.
 int StoredPage() {
     const Bytes bytes = ReadFileBytes("options2.dta");
-    if (bytes.size() != 28) return 0;
+    if (bytes.size() < 28) return 0;
     return bytes[24] | bytes[25] << 8 | bytes[26] << 16 | bytes[27] << 24;
 }
 
@@ -257,7 +257,7 @@ TEST_F(ControllerFixture, ThePageIsWrittenWhenItChangesAndOnQuitButNotOnPaintsOr
 // The music switch byte of the options file of the test's folder; -1 when there is none.
 int StoredMusic() {
     const Bytes bytes = ReadFileBytes("options2.dta");
-    return bytes.size() == 28 ? bytes[20] : -1;
+    return bytes.size() >= 28 ? bytes[20] : -1;
 }
 
 TEST_F(ControllerFixture, TheMusicCommandFlipsTheSwitchOfThePlayerAndTheOptionsFile) {

@@ -108,35 +108,56 @@ def wait_dialogs(timeout=10):
     return wait_until(platform_dialogs, timeout) or []
 
 
-def options_bytes(show_directions, music=None, page=None):
+# The settings after the directions flag, in their order in the file, with their
+# first-run values (src/persistence/CInitialization.cpp, tailItems).
+OPTION_ITEMS = (("music", 1), ("page", 1), ("windowed", 0))
+
+
+def options_bytes(show_directions, music=None, page=None, **items):
     """The bytes of an options file: header text, version 512 and the one-time directions
-    flag (the 20 bytes earlier versions wrote), then, when given, the music switch and the
-    last page."""
+    flag (the 20 bytes earlier versions wrote), then, when any is given, every setting of
+    OPTION_ITEMS, those not given at their first-run values."""
     header = b"PUZLOPTN"
     data = struct.pack("<i", len(header)) + header + struct.pack("<ii", 512, 1 if show_directions else 0)
-    if music is not None:
-        data += struct.pack("<ii", music, page)
+    given = dict(items, music=music, page=page)
+    if any(value is not None for value in given.values()):
+        for name, first_run in OPTION_ITEMS:
+            value = given.get(name)
+            data += struct.pack("<i", first_run if value is None else value)
     return data
 
 
-def write_options(folder, show_directions, music=None, page=None):
+def write_options(folder, show_directions, music=None, page=None, **items):
     """Writes the game's options file into `folder` (see options_bytes)."""
     with open(os.path.join(folder, "options2.dta"), "wb") as f:
-        f.write(options_bytes(show_directions, music, page))
+        f.write(options_bytes(show_directions, music, page, **items))
 
 
-def read_options(folder):
-    """(directions flag, music switch, last page) of `folder`'s options file, None when it
-    is not one this game writes (the 20 bytes of earlier versions and the two values)."""
+def read_options_items(folder):
+    """{name: value} of `folder`'s options file, the directions flag as "flag" and what
+    follows the last known item as "rest"; None when it is not one this game writes."""
     try:
         with open(os.path.join(folder, "options2.dta"), "rb") as f:
             data = f.read()
     except FileNotFoundError:
         return None
-    if len(data) != 28 or data[:12] != struct.pack("<i", 8) + b"PUZLOPTN":
+    known = 20 + 4 * len(OPTION_ITEMS)
+    if len(data) < known or data[:12] != struct.pack("<i", 8) + b"PUZLOPTN":
         return None
-    version, flag, music, page = struct.unpack("<iiii", data[12:])
-    return (flag, music, page) if version == 512 else None
+    version, flag = struct.unpack("<ii", data[12:20])
+    if version != 512:
+        return None
+    values = struct.unpack("<%di" % len(OPTION_ITEMS), data[20:known])
+    items = {name: value for (name, _), value in zip(OPTION_ITEMS, values)}
+    items.update(flag=flag, rest=data[known:])
+    return items
+
+
+def read_options(folder):
+    """(directions flag, music switch, last page) of `folder`'s options file, None when it
+    is not one this game writes."""
+    items = read_options_items(folder)
+    return (items["flag"], items["music"], items["page"]) if items else None
 
 
 def read_options_flag(folder):
@@ -238,7 +259,10 @@ def fresh_game_folder(prefix):
 class Game:
     """One run of the game from a fresh copy of dist/."""
 
-    def __init__(self, log=False, workdir=None, prepare=None):
+    def __init__(self, log=False, workdir=None, prepare=None, cwd=None):
+        """`cwd`: start the game by its full path from this working folder, as a shortcut
+        with no working folder would, instead of from its own folder."""
+        self.cwd = cwd
         self.owns_dir = workdir is None
         self.dir = workdir or fresh_game_folder("brix-e2e-")
         if self.owns_dir:
@@ -252,7 +276,8 @@ class Game:
 
     # -- process ---------------------------------------------------------------
     def start(self):
-        self.proc = subprocess.Popen(["wine", "Brixola2.exe"], cwd=self.dir, env=wine_env(),
+        exe = "Brixola2.exe" if self.cwd is None else self.path("Brixola2.exe")
+        self.proc = subprocess.Popen(["wine", exe], cwd=self.cwd or self.dir, env=wine_env(),
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
         return self

@@ -159,7 +159,7 @@ TEST_F(SequencerTest, FileThatCannotBeLoadedLeavesTheSongPlaying) {
     sequencer.PlayFile("damaged.mid");
     sequencer.PlayFile("absent.mid");
     EXPECT_EQ(playing, timer.activeId);
-    EXPECT_STREQ(kSong, sequencer.fileName);
+    EXPECT_EQ(kSong, sequencer.fileName);
     timer.Fire(401);
     const Timeline expected = {{1, Short(0x90, 0x3C, 0x40)}, {501, Short(0x90, 0x3E, 0x40)}};
     EXPECT_EQ(expected, Sent());

@@ -55,7 +55,7 @@ TEST_F(PlayerTest, PlayBuildsThePathFromTheCurrentDirectoryAndTheFirstName) {
     EXPECT_EQ(CurrentDirectory() + "\\Brixola2.mid", player.playlist[0].path);
     EXPECT_EQ(kTune[0], player.playlist[0].name);
     EXPECT_EQ(kWindow, sequencer.owner);
-    EXPECT_STREQ(player.playlist[0].path, sequencer.fileName);
+    EXPECT_EQ(player.playlist[0].path, sequencer.fileName);
     EXPECT_EQ(1, sequencer.timerRunning);
 }
 

@@ -22,20 +22,24 @@ Bytes OptionsFile(const std::string& header, int version, int showDirections) {
     return bytes;
 }
 
-// Those, followed by the music switch and the last page.
-Bytes WithTail(Bytes bytes, int music, int page) {
-    AppendInt(bytes, music);
-    AppendInt(bytes, page);
+// Those, followed by the items of the tail.
+Bytes WithTail(Bytes bytes, std::initializer_list<int> items) {
+    for (int item : items) AppendInt(bytes, item);
     return bytes;
 }
 
-// What this game writes: the valid file of earlier versions, then the two values.
-Bytes Written(int showDirections, int music, int page) {
-    return WithTail(OptionsFile("PUZLOPTN", 512, showDirections), music, page);
+// What this game writes: the valid file of earlier versions, then every item it knows.
+Bytes Written(int showDirections, int music, int page, int windowed = 0) {
+    return WithTail(OptionsFile("PUZLOPTN", 512, showDirections), {music, page, windowed});
+}
+
+Bytes Plus(Bytes bytes, const Bytes& more) {
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    return bytes;
 }
 
 const Bytes kFirstRun = {0x08, 0, 0, 0, 'P', 'U', 'Z', 'L', 'O', 'P', 'T', 'N', 0x00, 0x02, 0, 0,
-                         0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x01, 0, 0, 0};
+                         0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0, 0, 0};
 
 struct CInitializationTest : ::testing::Test {
     ScratchFolder folder{"options"};
@@ -114,84 +118,118 @@ TEST_F(CInitializationTest, AnUnusableFileIsLoggedAndRewrittenWithTheValueHeld) 
     }
 }
 
-TEST_F(CInitializationTest, TheTwoValuesAfterTheFlagComeBack) {
+TEST_F(CInitializationTest, TheItemsAfterTheFlagComeBack) {
     const struct {
-        int flag, music, page;
-    } cases[] = {{0, 0, 13}, {0, 1, 30}, {1, 0, 1}, {7, 1, 2}, {0, 1, 1}};
+        int flag, music, page, windowed;
+    } cases[] = {{0, 0, 13, 0}, {0, 1, 30, 1}, {1, 0, 1, 1}, {7, 1, 2, 0}, {0, 1, 1, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.flag << " " << c.music << " " << c.page);
+        SCOPED_TRACE(::testing::Message() << c.flag << " " << c.music << " " << c.page << " " << c.windowed);
         // Written by one run, read by the next.
         CInitialization writer;
         CInitialization::optionsPath = file;
         CInitialization::showDirections = c.flag;
         CInitialization::musicOn = c.music;
         CInitialization::lastPage = c.page;
+        CInitialization::windowed = c.windowed;
         writer.Save();
-        EXPECT_EQ(Written(c.flag, c.music, c.page), ReadFileBytes(file));
+        EXPECT_EQ(Written(c.flag, c.music, c.page, c.windowed), ReadFileBytes(file));
 
         CInitialization reader;
         reader.SetDirectory(folder.Path());
         EXPECT_EQ(c.flag, CInitialization::showDirections);
         EXPECT_EQ(c.music, CInitialization::musicOn);
         EXPECT_EQ(c.page, CInitialization::lastPage);
-        EXPECT_EQ(Written(c.flag, c.music, c.page), ReadFileBytes(file));
+        EXPECT_EQ(c.windowed, CInitialization::windowed);
+        EXPECT_EQ(Written(c.flag, c.music, c.page, c.windowed), ReadFileBytes(file));
     }
 }
 
-TEST_F(CInitializationTest, AFileOfEarlierVersionsLoadsWithMusicOnAndPageOneAndStaysAsItIs) {
-    for (int flag : {0, 1}) {
-        const Bytes old = OptionsFile("PUZLOPTN", 512, flag);
-        WriteFileBytes(file, old);
-        CInitialization::musicOn = 0;  // what a run before might have held
-        CInitialization::lastPage = 17;
-        options.SetDirectory(folder.Path());
-        EXPECT_EQ(flag, CInitialization::showDirections);
-        EXPECT_EQ(1, CInitialization::musicOn);
-        EXPECT_EQ(1, CInitialization::lastPage);
-        EXPECT_EQ(old, ReadFileBytes(file));
-    }
-}
-
-TEST_F(CInitializationTest, ADamagedOrUnknownTailIsLoggedAndTheFileRewrittenWithTheFlagItHolds) {
-    const Bytes good = OptionsFile("PUZLOPTN", 512, 0);
-    auto Plus = [&](Bytes tail) {
-        Bytes bytes = good;
-        bytes.insert(bytes.end(), tail.begin(), tail.end());
-        return bytes;
-    };
-    Bytes withText = good;
-    AppendString(withText, "MUSIC");
+TEST_F(CInitializationTest, AFileOfEarlierVersionsLoadsWithTheMissingItemsAtFirstRunAndStaysAsItIs) {
+    const Bytes head = OptionsFile("PUZLOPTN", 512, 0);
     const struct {
         const char* what;
         Bytes bytes;
+        int music, page;
     } cases[] = {
-        {"one byte", Plus({0x55})},
-        {"the music switch alone", Plus({0, 0, 0, 0})},
-        {"cut inside the page", Plus({0, 0, 0, 0, 13, 0, 0})},
-        {"music 2", WithTail(good, 2, 13)},
-        {"music -1", WithTail(good, -1, 13)},
-        {"page 0", WithTail(good, 0, 0)},
-        {"page 31", WithTail(good, 0, 31)},
-        {"page -5", WithTail(good, 1, -5)},
-        {"a byte more", Plus({0, 0, 0, 0, 13, 0, 0, 0, 0x01})},
-        {"an integer more", Plus({0, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0})},
-        {"a string", withText},
+        {"the flag alone", head, 1, 1},
+        {"the music switch alone", WithTail(head, {0}), 0, 1},
+        {"music and page", WithTail(head, {0, 13}), 0, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(file, c.bytes);
+        CInitialization::musicOn = 7;  // what a run before might have held
+        CInitialization::lastPage = 17;
+        CInitialization::windowed = 1;
+        LogCapture log;
+        options.SetDirectory(folder.Path());
+        EXPECT_EQ(0, CInitialization::showDirections);
+        EXPECT_EQ(c.music, CInitialization::musicOn);
+        EXPECT_EQ(c.page, CInitialization::lastPage);
+        EXPECT_EQ(0, CInitialization::windowed);
+        EXPECT_EQ(c.bytes, ReadFileBytes(file));
+        EXPECT_FALSE(log.Contains("CInitialization::DeSerialize"));
+    }
+}
+
+TEST_F(CInitializationTest, EachDamagedItemTakesItsFirstRunValueAloneAndTheFileIsRewritten) {
+    const Bytes head = OptionsFile("PUZLOPTN", 512, 0);
+    Bytes withText = head;
+    AppendString(withText, "MUSIC");  // 5, then "MUSI" as the page, "C" cut short
+    const struct {
+        const char* what;
+        Bytes bytes;
+        int music, page, windowed;
+        const char* logged;
+    } cases[] = {
+        {"one byte", Plus(head, {0x55}), 1, 1, 0, "item 1 after the flag is cut short"},
+        {"cut inside the page", Plus(head, {0, 0, 0, 0, 13, 0, 0}), 0, 1, 0, "item 2 after the flag is cut short"},
+        {"music 2", WithTail(head, {2, 13, 1}), 1, 13, 1, "item 1 after the flag is out of range (2)"},
+        {"music -1", WithTail(head, {-1, 13}), 1, 13, 0, "item 1 after the flag is out of range (-1)"},
+        {"page 0", WithTail(head, {0, 0, 1}), 0, 1, 1, "item 2 after the flag is out of range (0)"},
+        {"page 31", WithTail(head, {0, 31}), 0, 1, 0, "item 2 after the flag is out of range (31)"},
+        {"page -5", WithTail(head, {1, -5}), 1, 1, 0, "item 2 after the flag is out of range (-5)"},
+        {"window 2", WithTail(head, {0, 13, 2}), 0, 13, 0, "item 3 after the flag is out of range (2)"},
+        {"a stray byte after the page", Plus(WithTail(head, {0, 13}), {0x01}), 0, 13, 0,
+         "item 3 after the flag is cut short"},
+        {"a string", withText, 1, 1, 0, "item 1 after the flag is out of range (5)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log;
         WriteFileBytes(file, c.bytes);
         CInitialization::showDirections = 1;
-        CInitialization::musicOn = 0;
-        CInitialization::lastPage = 9;
         options.SetDirectory(folder.Path());
         EXPECT_EQ(0, CInitialization::showDirections);  // from the first 20 bytes
-        EXPECT_EQ(1, CInitialization::musicOn);
-        EXPECT_EQ(1, CInitialization::lastPage);
-        EXPECT_EQ(Written(0, 1, 1), ReadFileBytes(file));
-        EXPECT_TRUE(log.Contains("CInitialization::DeSerialize: values after the flag are damaged"));
+        EXPECT_EQ(c.music, CInitialization::musicOn);
+        EXPECT_EQ(c.page, CInitialization::lastPage);
+        EXPECT_EQ(c.windowed, CInitialization::windowed);
+        EXPECT_EQ(Written(0, c.music, c.page, c.windowed), ReadFileBytes(file));
+        EXPECT_TRUE(log.Contains(std::string("CInitialization::DeSerialize: ") + c.logged));
         EXPECT_FALSE(FileExists(TempPathFor(file)));
     }
+}
+
+TEST_F(CInitializationTest, BytesAfterTheLastKnownItemAreKeptWhenTheFileIsRewritten) {
+    const Bytes known = Written(0, 0, 13, 1);
+    const Bytes newer[] = {{0x01}, {9, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+    for (const Bytes& more : newer) {
+        SCOPED_TRACE(more.size());
+        WriteFileBytes(file, Plus(known, more));
+        LogCapture log;
+        options.SetDirectory(folder.Path());
+        EXPECT_EQ(0, CInitialization::musicOn);
+        EXPECT_EQ(13, CInitialization::lastPage);
+        EXPECT_EQ(1, CInitialization::windowed);
+        EXPECT_FALSE(log.Contains("CInitialization::DeSerialize"));
+        // A setting changes and the file is written again: the newer bytes stay.
+        CInitialization::lastPage = 4;
+        options.Save();
+        EXPECT_EQ(Plus(Written(0, 0, 4, 1), more), ReadFileBytes(file));
+    }
+    // A fresh instance (a new run) forgets them.
+    CInitialization fresh;
+    EXPECT_TRUE(CInitialization::unknownTail.empty());
 }
 
 // Fails after writing the first `items` items, as a disk that fills up would.

@@ -41,6 +41,7 @@ Bytes OptionsState(int state) {
     AppendInt(bytes, state);
     AppendInt(bytes, state);
     AppendInt(bytes, state ? 13 : 1);
+    AppendInt(bytes, state);
     return bytes;
 }
 
@@ -68,6 +69,7 @@ TEST(SaveKillTestWriter, SavesUntilKilled) {
         CInitialization::showDirections = state;
         CInitialization::musicOn = state;
         CInitialization::lastPage = state ? 13 : 1;
+        CInitialization::windowed = state;
         options.Save();
     }
 }

@@ -20,7 +20,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
 
     // Without its pictures the game could show nothing but a black screen with no way
     // out: say so while the desktop is still as it was, and stop.
-    CaptureCurrentDirectory();
+    CaptureGameFolder();
     if (!GameFolderIsWhole()) {
         LogMessage("The game's pictures cannot be read.");
         MessageBoxA(nullptr, gameFolderNotWholeText, "Brixola2", MB_OK | MB_ICONERROR);
@@ -45,6 +45,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     PuzzleFileOps::Instance()->RemoveInterruptedSaves();
     document.saveOps = PuzzleFileOps::Instance();
     static const char* const kTune[] = {"Brixola2.mid"};
+    musicPlayer.folder = currentDirectory;
     musicPlayer.Play(kTune, mainWindow->hwnd);
     musicPlayer.enabled = 1;  // from now on every activation starts the tune again
     FillDialogLayouts();  // before any dialog can be shown
