@@ -259,10 +259,12 @@ def fresh_game_folder(prefix):
 class Game:
     """One run of the game from a fresh copy of dist/."""
 
-    def __init__(self, log=False, workdir=None, prepare=None, cwd=None):
+    def __init__(self, log=False, workdir=None, prepare=None, cwd=None, env=None):
         """`cwd`: start the game by its full path from this working folder, as a shortcut
-        with no working folder would, instead of from its own folder."""
+        with no working folder would, instead of from its own folder. `env`: variables to
+        set for the game (a system language, say)."""
         self.cwd = cwd
+        self.env = env or {}
         self.owns_dir = workdir is None
         self.dir = workdir or fresh_game_folder("brix-e2e-")
         if self.owns_dir:
@@ -277,7 +279,7 @@ class Game:
     # -- process ---------------------------------------------------------------
     def start(self):
         exe = "Brixola2.exe" if self.cwd is None else self.path("Brixola2.exe")
-        self.proc = subprocess.Popen(["wine", exe], cwd=self.cwd or self.dir, env=wine_env(),
+        self.proc = subprocess.Popen(["wine", exe], cwd=self.cwd or self.dir, env=dict(wine_env(), **self.env),
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
         return self

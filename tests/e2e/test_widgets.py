@@ -313,5 +313,24 @@ class Dialogs(WidgetCase):
                 self.assertTrue(os.path.exists(saved), "the page was not saved on Quit")
 
 
+class Languages(WidgetCase):
+    """The pictures speak the system's language, and English where the game has none of
+    its own."""
+
+    def test_the_directions_and_about_follow_the_system_language(self):
+        for lang, folder in (("fr_FR.UTF-8", "fr/"), ("ru_RU.UTF-8", "ru/"), ("ja_JP.UTF-8", "")):
+            with self.subTest(lang=lang), brix.Game(env={"LANG": lang, "LC_ALL": lang}) as game:
+                game.wait_window()
+                game.focus()
+                game.key("Return", settle=0.2)
+                self.assertOkDialog(folder + "OneTimeDirectionsDialogBkg", lang + " directions")
+                game.key("Escape")
+                game.key(INFO[0], settle=0.2)
+                self.assertOkDialog(folder + "AboutDialogBkg", lang + " About")
+                game.key("Escape")
+                game.key("Escape")
+                self.assertEqual(0, game.wait_exit(10))
+
+
 if __name__ == "__main__":
     brix.main()

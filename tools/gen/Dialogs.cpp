@@ -3,9 +3,14 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Art.h"
 #include "Image.h"
+#include "Languages.h"
 #include "Paint.h"
 #include "Scenery.h"
 #include "Screens.h"
@@ -66,23 +71,54 @@ Image ButtonOver(const Image& under, int x, int y, int w, int h, bool pushed, co
 
 }  // namespace
 
-bool WriteDialogPictures(const std::string& dir) {
-    const Image about = Picture(360, 360, [](cairo_t* cr) {
+namespace {
+
+// Every text of the dialog pictures and how it fitted, for the test that checks no text
+// overflows its box: one line each, tab-separated: language, picture, size drawn, size
+// asked for, lines, most lines, ink width, box width, the ink's left, top, right and
+// bottom, the text.
+struct FitLog {
+    std::string lines;
+    void Add(const Language& language, const char* picture, const TextFit& fit) {
+        char line[512];
+        std::snprintf(line, sizeof line, "%s\t%s\t%.1f\t%.1f\t%d\t%d\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%s\n",
+                      language.code[0] ? language.code : "en", picture, fit.size, fit.nominalSize, fit.lines,
+                      fit.maxLines, fit.inkWidth, fit.boxWidth, fit.inkLeft, fit.inkTop, fit.inkRight,
+                      fit.inkBottom, fit.text);
+        lines += line;
+    }
+};
+
+// The square dialogs leave 12 px inside their inner frame on each side for text.
+const double smallDialogTextBox = 320;
+
+struct DialogPictures {
+    Image about, directions, ending;
+};
+
+DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
+    const DialogWords& w = language.words;
+    const char* const bold = "DejaVu Sans Bold";
+    const char* const plain = "DejaVu Sans";
+    DialogPictures p;
+    p.about = Picture(360, 360, [&](cairo_t* cr) {
         SmallDialogFrame(cr);
         DrawBackdrop(cr, "meadow", 20, 20, 320, 150, 3);
         Object(cr, "sun", 0, 34, 30, 50, 50);
         Object(cr, "house", 1, 200, 60, 80, 95);
         Object(cr, "duck", 2, 100, 100, 70, 60);
         DrawText(cr, "Brixola2", "DejaVu Sans Bold 34", 180, 200, 0xF25C54, 5);
-        DrawText(cr, "A picture puzzle for little hands", "DejaVu Sans Bold 12", 180, 233, 0x3A2A22);
-        DrawText(cr, "30 pictures, drawn and played by code", "DejaVu Sans 10", 180, 253, 0x6E4A28);
-        DrawText(cr, "Made by the Brixola2 team", "DejaVu Sans 10", 180, 269, 0x6E4A28);
+        const double box = smallDialogTextBox;
+        fits.Add(language, "about", DrawFittedText(cr, w.tagline, bold, 12, 180, 233, box, 1, 0x3A2A22));
+        fits.Add(language, "about", DrawFittedText(cr, w.madeByCode, plain, 10, 180, 253, box, 1, 0x6E4A28));
+        fits.Add(language, "about", DrawFittedText(cr, w.madeBy, plain, 10, 180, 269, box, 1, 0x6E4A28));
         // The one key no button shows, for the grown-ups.
-        DrawText(cr, "M: music on and off", "DejaVu Sans Bold 10", 180, 287, 0x3A2A22);
+        fits.Add(language, "about", DrawFittedText(cr, w.musicKey, bold, 10, 180, 287, box, 1, 0x3A2A22));
     });
-    const Image directions = Picture(360, 360, [](cairo_t* cr) {
+    p.directions = Picture(360, 360, [&](cairo_t* cr) {
         SmallDialogFrame(cr);
-        DrawText(cr, "Put each piece in its hole!", "DejaVu Sans Bold 15", 180, 36, 0x3A2A22);
+        fits.Add(language, "directions",
+                 DrawFittedText(cr, w.putEachPiece, bold, 15, 180, 36, smallDialogTextBox, 1, 0x3A2A22));
         // A piece lying loose and its hole, the same shape, in the picture.
         RoundedRect(cr, 190, 70, 140, 150, 10);
         SetColour(cr, 0x9ED36A);
@@ -108,13 +144,13 @@ bool WriteDialogPictures(const std::string& dir) {
         cairo_line_to(cr, 220, 106);
         cairo_close_path(cr);
         cairo_fill(cr);
-        // Buttons below: next picture, start again.
+        // Buttons below, each with its word in the room beside it: next picture, start again.
         DrawButtonFace(cr, 28, 226, 50, 48, false, "next", 0xF7A33C);
-        DrawText(cr, "more pictures", "DejaVu Sans Bold 10", 130, 250, 0x3A2A22);
+        fits.Add(language, "directions", DrawFittedText(cr, w.morePictures, bold, 10, 135, 250, 106, 2, 0x3A2A22));
         DrawButtonFace(cr, 192, 226, 50, 48, false, "clear", 0x3BB8A4);
-        DrawText(cr, "start again", "DejaVu Sans Bold 10", 290, 250, 0x3A2A22);
+        fits.Add(language, "directions", DrawFittedText(cr, w.startAgain, bold, 10, 295, 250, 98, 2, 0x3A2A22));
     });
-    const Image ending = Picture(1024, 768, [](cairo_t* cr) {
+    p.ending = Picture(1024, 768, [&](cairo_t* cr) {
         DrawBoard(cr);
         DrawBackdrop(cr, "meadow", 112, 40, 800, 620, 9);
         Object(cr, "sun", 0, 150, 70, 130, 130);
@@ -123,15 +159,50 @@ bool WriteDialogPictures(const std::string& dir) {
         Object(cr, "tree", 3, 380, 360, 140, 175);
         Object(cr, "duck", 4, 560, 470, 120, 104);
         Object(cr, "car", 5, 700, 470, 170, 106);
-        DrawText(cr, "Bye-bye!", "DejaVu Sans Bold 72", 512, 250, 0xFFD23F, 9);
-        DrawText(cr, "See you soon", "DejaVu Sans Bold 26", 512, 330, 0xFFFFFF, 5);
+        // Between the sun and the cloud, clear of both.
+        fits.Add(language, "ending", DrawFittedText(cr, w.byeBye, bold, 72, 512, 250, 660, 1, 0xFFD23F, 9));
+        fits.Add(language, "ending", DrawFittedText(cr, w.seeYouSoon, bold, 26, 512, 330, 660, 1, 0xFFFFFF, 5));
     });
-    bool ok = WriteBmp(dir + "/AboutDialogBkg.bmp", about);
-    ok &= WriteBmp(dir + "/OneTimeDirectionsDialogBkg.bmp", directions);
-    ok &= WriteBmp(dir + "/EndingScrnDialogBkg.bmp", ending);
-    ok &= WriteBmp(dir + "/OKButtonUp.bmp", ButtonOver(about, 114, 296, 128, 50, false, "OK", 0x4CB944));
-    ok &= WriteBmp(dir + "/OKButtonDown.bmp", ButtonOver(about, 114, 296, 128, 50, true, "OK", 0x4CB944));
-    ok &= WriteBmp(dir + "/QuitButtonUp.bmp", ButtonOver(ending, 450, 696, 124, 52, false, "quit", 0xE8504A));
-    ok &= WriteBmp(dir + "/QuitButtonDown.bmp", ButtonOver(ending, 450, 696, 124, 52, true, "quit", 0xE8504A));
+    return p;
+}
+
+}  // namespace
+
+bool WriteDialogPictures(const std::string& dir) {
+    FitLog fits;
+    // Each language's pictures under its own tag; English is what the platform falls
+    // back to for any language without its own.
+    std::string script =
+        "// Made by brixgen: the dialog pictures of every language, each under its own tag.\n";
+    bool ok = true;
+    Image english;
+    Image englishEnding;
+    for (const Language& language : Languages()) {
+        const DialogPictures p = DrawDialogPictures(language, fits);
+        const std::string folder = language.code[0] ? dir + "/" + language.code : dir;
+        const std::string prefix = language.code[0] ? std::string(language.code) + "/" : std::string();
+        if (language.code[0]) std::filesystem::create_directories(folder);
+        ok &= WriteBmp(folder + "/AboutDialogBkg.bmp", p.about);
+        ok &= WriteBmp(folder + "/OneTimeDirectionsDialogBkg.bmp", p.directions);
+        ok &= WriteBmp(folder + "/EndingScrnDialogBkg.bmp", p.ending);
+        char tag[64];
+        std::snprintf(tag, sizeof tag, "\nLANGUAGE 0x%02X, 0x%02X\n", language.languageId & 0x3FF,
+                      language.languageId >> 10);
+        script += tag;
+        for (const char* name : {"AboutDialogBkg", "OneTimeDirectionsDialogBkg", "EndingScrnDialogBkg"})
+            script += std::string(name) + " BITMAP \"" + prefix + name + ".bmp\"\n";
+        if (!language.code[0]) {
+            english = p.about;
+            englishEnding = p.ending;
+        }
+    }
+    // The button faces carry no words: one set for every language, cut from the English
+    // pictures they sit on.
+    ok &= WriteBmp(dir + "/OKButtonUp.bmp", ButtonOver(english, 114, 296, 128, 50, false, "OK", 0x4CB944));
+    ok &= WriteBmp(dir + "/OKButtonDown.bmp", ButtonOver(english, 114, 296, 128, 50, true, "OK", 0x4CB944));
+    ok &= WriteBmp(dir + "/QuitButtonUp.bmp", ButtonOver(englishEnding, 450, 696, 124, 52, false, "quit", 0xE8504A));
+    ok &= WriteBmp(dir + "/QuitButtonDown.bmp", ButtonOver(englishEnding, 450, 696, 124, 52, true, "quit", 0xE8504A));
+    ok &= WriteFile(dir + "/DialogLanguages.rc", std::vector<uint8_t>(script.begin(), script.end()));
+    ok &= WriteFile(dir + "/text-fit.txt", std::vector<uint8_t>(fits.lines.begin(), fits.lines.end()));
     return ok;
 }

@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <cstdio>
+#include <string>
+
 #include "Paint.h"
 
 namespace {
@@ -36,6 +39,17 @@ void OutlineAndFill(cairo_t* cr, uint32_t colour, double outline, uint32_t outli
     cairo_fill(cr);
 }
 
+// Draws layout with its ink centred on (cx, cy) and lets it go.
+void DrawCentred(cairo_t* cr, PangoLayout* layout, const PangoRectangle& ink, double cx, double cy,
+                 uint32_t colour, double outline, uint32_t outlineColour) {
+    cairo_save(cr);
+    cairo_move_to(cr, cx - ink.x - ink.width / 2.0, cy - ink.y - ink.height / 2.0);
+    pango_cairo_layout_path(cr, layout);
+    OutlineAndFill(cr, colour, outline, outlineColour);
+    cairo_restore(cr);
+    g_object_unref(layout);
+}
+
 }  // namespace
 
 void DrawText(cairo_t* cr, const char* text, const char* font, double cx, double cy, uint32_t colour,
@@ -43,12 +57,7 @@ void DrawText(cairo_t* cr, const char* text, const char* font, double cx, double
     PangoLayout* layout = MakeLayout(cr, text, font);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
-    cairo_save(cr);
-    cairo_move_to(cr, cx - ink.x - ink.width / 2.0, cy - ink.y - ink.height / 2.0);
-    pango_cairo_layout_path(cr, layout);
-    OutlineAndFill(cr, colour, outline, outlineColour);
-    cairo_restore(cr);
-    g_object_unref(layout);
+    DrawCentred(cr, layout, ink, cx, cy, colour, outline, outlineColour);
 }
 
 double DrawParagraph(cairo_t* cr, const char* text, const char* font, double x, double y, double width,
@@ -82,4 +91,36 @@ double DrawLetter(cairo_t* cr, const char* text, const char* font, double x, dou
     cairo_restore(cr);
     g_object_unref(layout);
     return logical.width;
+}
+
+TextFit DrawFittedText(cairo_t* cr, const char* text, const char* family, double size, double cx, double cy,
+                       double boxWidth, int maxLines, uint32_t colour, double outline, uint32_t outlineColour) {
+    TextFit fit = {text, size, size, 0, maxLines, 0, boxWidth, 0, 0, 0, 0};
+    PangoLayout* layout = nullptr;
+    PangoRectangle ink = {}, logical = {};
+    // Half-point steps keep the sizes, and so the pixels, the same on every run.
+    for (double tried = size; tried >= size * 0.7 - 1e-9; tried -= 0.5) {
+        if (layout) g_object_unref(layout);
+        char font[96];
+        std::snprintf(font, sizeof font, "%s %.1f", family, tried);
+        layout = MakeLayout(cr, text, font);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+        // One line if it will go; wrapped only when it will not.
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        if (ink.width + outline > boxWidth && maxLines > 1) {
+            pango_layout_set_width(layout, int((boxWidth - outline) * PANGO_SCALE));
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+            pango_layout_get_pixel_extents(layout, &ink, &logical);
+        }
+        fit.size = tried;
+        fit.lines = pango_layout_get_line_count(layout);
+        fit.inkWidth = ink.width + outline;
+        if (fit.Fits()) break;
+    }
+    DrawCentred(cr, layout, ink, cx, cy, colour, outline, outlineColour);
+    fit.inkLeft = cx - ink.width / 2.0 - outline / 2;
+    fit.inkRight = cx + ink.width / 2.0 + outline / 2;
+    fit.inkTop = cy - ink.height / 2.0 - outline / 2;
+    fit.inkBottom = cy + ink.height / 2.0 + outline / 2;
+    return fit;
 }
