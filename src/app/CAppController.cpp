@@ -5,6 +5,7 @@
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "app/CCursorSet.h"
+#include "app/CFullScreenWindow.h"
 #include "base/Commands.h"
 #include "app/Globals.h"
 #include "base/Log.h"
@@ -111,6 +112,13 @@ void CAppController::OnActivateApp(HWND window, int active) {
     LogMessage("WM_Activateapp: wParam = %i", active);
     // Stops the tune on deactivation and starts it again from the beginning on activation.
     musicPlayer.OnActivate(active, window);
+    // Without a window manager the platform may have minimised the full-screen window
+    // when it lost the activation; getting it back returns the game to the player.
+    if (active) PostMessageA(window, UM_RESTOREWINDOW, 0, 0);
+}
+
+void CAppController::OnRestoreWindow(HWND window) {
+    if (mainWindow && mainWindow->hwnd == window) mainWindow->RestoreFullScreen();
 }
 
 void CAppController::OnKeyDown(HWND window, unsigned key) {

@@ -24,7 +24,11 @@ public:
     int OnCreate(HWND window, const CREATESTRUCTA* create);
     void OnPaint(HWND window);
     void OnClose(HWND window);
+    // Logs the change and starts or stops the tune; on activation it also asks for the
+    // window back full screen (UM_RESTOREWINDOW), in case the platform minimised it.
     void OnActivateApp(HWND window, int active);
+    // The main window comes back full screen if it was minimised or lost its mode.
+    void OnRestoreWindow(HWND window);
     void OnKeyDown(HWND window, unsigned key);
     // 1 for the commands that were carried out here, 0 otherwise (quit only posts).
     int OnCommand(HWND window, int id);

@@ -24,6 +24,11 @@ public:
     // Puts the earlier mode back and releases the interface; keeps the interface
     // when the restore fails. Always 0.
     int LeaveDisplayMode();
+    // Brings the window back when the platform took it from the player: restored from
+    // minimised, in front at (0, 0) with its full size, and, when the display switch had
+    // worked and the display is no longer in the game's mode, switched again. Returns 1
+    // when there was something to bring back, 0 when the window was as it should be.
+    int RestoreFullScreen();
 
     IDirectDraw* directDraw;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "app/OwnedDialog.h"
 
 CNamedMutex::~CNamedMutex() {
     if (handle) CloseHandle(handle);
@@ -22,6 +23,12 @@ int CSingleInstance::IsFirstInstance(const char* prefix, const char* suffix) {
     HWND other = sharedMainWindow;
     if (!other) return 0;
     if (IsIconic(other)) ShowWindow(other, SW_RESTORE);
+    // While one of the game's dialogs is open the window under it stays disabled, as the
+    // dialog's modal loop wants it, and the dialog is what comes to the front.
+    if (HWND dialog = OwnedDialogOf(other)) {
+        if (IsWindowVisible(dialog)) SetForegroundWindow(dialog);
+        return 0;
+    }
     SetForegroundWindow(other);
     EnableWindow(other, TRUE);
     return 0;

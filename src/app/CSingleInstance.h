@@ -21,5 +21,7 @@ public:
     ~CSingleInstance() override {}
     // 1 when this process may run; 0 when another copy owns the name "prefix"+"suffix".
     // In that case the other copy's window (sharedMainWindow) is brought to the front.
+    // While one of that window's dialogs is open, the dialog is brought forward instead and
+    // the window under it is left disabled.
     int IsFirstInstance(const char* prefix, const char* suffix);
 };

@@ -75,6 +75,9 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case UM_FIRSTBOARDPAINT:
         controller.OnFirstBoardPaint(hwnd);
         return 0;
+    case UM_RESTOREWINDOW:
+        controller.OnRestoreWindow(hwnd);
+        return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }

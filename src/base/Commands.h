@@ -16,8 +16,12 @@ enum {
 // Private messages posted to the main window: create a screen's button windows after
 // the message that asked for them has been handled, and follow the board's first paint
 // (the one-time directions) once that paint is done, so painting never opens a dialog.
+// UM_RESTOREWINDOW asks the main window to come back full screen if the platform left it
+// minimised or out of its display mode (after a picture dialog, on activation); it is
+// posted so the platform's own handling of what happened is over first.
 enum {
     UM_CREATECONTROLS_BOARD = 2024,
     UM_CREATECONTROLS_TITLE = 2025,
     UM_FIRSTBOARDPAINT = 2026,
+    UM_RESTOREWINDOW = 2027,
 };

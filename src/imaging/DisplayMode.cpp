@@ -21,6 +21,15 @@ int EnterDisplayMode(IDirectDraw*& directDraw, HWND window, int width, int heigh
     return 1;
 }
 
+bool DisplayModeIs(int width, int height, int bits) {
+    DEVMODEA mode = {};
+    mode.dmSize = sizeof mode;
+    if (!EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) return false;
+    return static_cast<int>(mode.dmPelsWidth) == width &&
+           static_cast<int>(mode.dmPelsHeight) == height &&
+           static_cast<int>(mode.dmBitsPerPel) == bits;
+}
+
 int LeaveDisplayMode(IDirectDraw*& directDraw) {
     if (!directDraw) return 0;
     if (FAILED(directDraw->RestoreDisplayMode())) {

@@ -15,3 +15,5 @@ int EnterDisplayMode(IDirectDraw*& directDraw, HWND window, int width, int heigh
 // Puts the earlier mode back and releases the interface (null afterwards); keeps the
 // interface when the restore fails. Always 0.
 int LeaveDisplayMode(IDirectDraw*& directDraw);
+// Whether the display is in width x height at `bits` bits per pixel now.
+bool DisplayModeIs(int width, int height, int bits);

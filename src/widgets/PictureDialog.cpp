@@ -1,5 +1,6 @@
 #include "widgets/PictureDialog.h"
 
+#include "base/Commands.h"
 #include "base/ScopedHandles.h"
 #include "widgets/DialogTemplate.h"
 
@@ -75,6 +76,9 @@ INT_PTR RunPictureDialog(HWND owner, int n, DLGPROC procedure, const char* backg
     INT_PTR result = DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(memory), owner,
                                              procedure, reinterpret_cast<LPARAM>(background));
     GlobalFree(memory);
+    // A full-screen window that loses the activation for a moment while a dialog comes
+    // and goes can be minimised by the platform; the game never stays that way.
+    if (IsIconic(owner)) PostMessageA(owner, UM_RESTOREWINDOW, 0, 0);
     return result;
 }
 

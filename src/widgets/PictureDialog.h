@@ -17,7 +17,8 @@ extern const char quitButtonDown[];
 // Builds layout n's template and runs it modally over `owner` with `procedure`;
 // `background` (a bitmap resource name) reaches the procedure as its init
 // parameter. Returns the dialog's end code, 0 when no template could be made
-// (after telling the player), -1 when the dialog could not be created.
+// (after telling the player), -1 when the dialog could not be created. An owner left
+// minimised when the dialog ends is sent UM_RESTOREWINDOW.
 INT_PTR RunPictureDialog(HWND owner, int n, DLGPROC procedure, const char* background);
 
 // OK dialogs (About, directions): the button ends with 1, Esc with 2.

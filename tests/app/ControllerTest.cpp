@@ -411,6 +411,14 @@ TEST_F(ControllerFixture, CreateLoadsTheThreeCursorsFromTheGivenModule) {
     FreeLibrary(game);
 }
 
+// Getting the activation back asks for the window back full screen, after the message.
+TEST_F(ControllerFixture, ActivationAsksForTheWindowBack) {
+    controller.OnActivateApp(window.hwnd, 0);
+    EXPECT_FALSE(Posted(window, UM_RESTOREWINDOW));
+    controller.OnActivateApp(window.hwnd, 1);
+    EXPECT_TRUE(Posted(window, UM_RESTOREWINDOW));
+}
+
 TEST_F(ControllerFixture, LogsKeysAndActivation) {
     logEnabled = 1;
     controller.OnKeyDown(window.hwnd, VK_SPACE);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CAppController.h"
+#include "app/CFullScreenWindow.h"
 #include "base/Commands.h"
 #include "app/Globals.h"
 #include "app/MainWindowProc.h"
@@ -100,6 +101,25 @@ TEST_F(MainWindowFixture, CloseEndsTheLoopWithCodeZero) {
     int code = -1;
     EXPECT_TRUE(TakeQuitMessage(&code));
     EXPECT_EQ(0, code);
+}
+
+// The request to come back reaches the main-window object, and only for its own window.
+TEST_F(MainWindowFixture, RestoreRequestBringsTheMainWindowBack) {
+    CFullScreenWindow* main =
+        new CFullScreenWindow(MainWindowProc, "BrixMainProcRestore", "main", GetModuleHandleA(nullptr),
+                              SW_SHOWNORMAL, 100, 100, 1024, 768, WS_POPUP, nullptr);
+    ASSERT_NE(nullptr, main->hwnd);
+    mainWindow = main;
+    ShowWindow(hwnd, SW_MINIMIZE);
+    ShowWindow(main->hwnd, SW_MINIMIZE);
+    Send(UM_RESTOREWINDOW);  // the fixture's window is not the main window's
+    EXPECT_TRUE(IsIconic(hwnd));
+    EXPECT_TRUE(IsIconic(main->hwnd));
+    EXPECT_EQ(0, SendMessageA(main->hwnd, UM_RESTOREWINDOW, 0, 0));
+    EXPECT_FALSE(IsIconic(main->hwnd));
+    mainWindow = nullptr;
+    DestroyWindow(main->hwnd);
+    delete main;
 }
 
 TEST_F(MainWindowFixture, OtherMessagesGoToTheDefaultProcedure) {

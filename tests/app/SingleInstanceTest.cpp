@@ -4,6 +4,7 @@
 
 #include "app/CSingleInstance.h"
 #include "app/Globals.h"
+#include "app/OwnedDialog.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -80,6 +81,71 @@ TEST_F(SingleInstanceFixture, SecondCopyRestoresTheFirstCopysMinimisedWindow) {
     EXPECT_EQ(0, second.IsFirstInstance(prefix.c_str(), "S-restore"));
     EXPECT_FALSE(IsIconic(window.hwnd));
     EXPECT_TRUE(IsWindowEnabled(window.hwnd));
+}
+
+// What the first copy's window owns while a second copy starts. A dialog of the game keeps
+// its board disabled, even one not shown yet; other owned windows do not count.
+struct OwnedCase {
+    const char* className;
+    bool visible;
+    bool boardDisabled;  // after the second start
+    bool dialogInFront;
+};
+
+const OwnedCase kOwnedCases[] = {
+    {"#32770", true, true, true},
+    {"#32770", false, true, false},
+    {"BrixOwnedPopup", true, false, false},
+    {"BrixOwnedPopup", false, false, false},
+};
+
+TEST_F(SingleInstanceFixture, SecondCopyBringsTheOpenDialogForwardAndLeavesTheBoardDisabled) {
+    const std::string prefix = UniquePrefix();
+    WNDCLASSA popupClass = {};
+    popupClass.lpfnWndProc = DefWindowProcA;
+    popupClass.hInstance = GetModuleHandleA(nullptr);
+    popupClass.lpszClassName = "BrixOwnedPopup";
+    RegisterClassA(&popupClass);
+    CSingleInstance first;
+    ASSERT_EQ(1, first.IsFirstInstance(prefix.c_str(), "S-dialog"));
+    for (const OwnedCase& c : kOwnedCases) {
+        SCOPED_TRACE(std::string(c.className) + (c.visible ? " shown" : " hidden"));
+        TestWindow board;
+        ShowWindow(board.hwnd, SW_SHOWNOACTIVATE);
+        // As a modal dialog's loop leaves its owner.
+        EnableWindow(board.hwnd, FALSE);
+        HWND owned = CreateWindowExA(0, c.className, "", WS_POPUP | (c.visible ? WS_VISIBLE : 0),
+                                     10, 10, 40, 40, board.hwnd, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, owned);
+        EXPECT_EQ(c.className[0] == '#' ? owned : nullptr, OwnedDialogOf(board.hwnd));
+        sharedMainWindow = board.hwnd;
+        CSingleInstance second;
+        EXPECT_EQ(0, second.IsFirstInstance(prefix.c_str(), "S-dialog"));
+        EXPECT_EQ(c.boardDisabled, !IsWindowEnabled(board.hwnd));
+        if (c.dialogInFront) {
+            EXPECT_EQ(owned, GetForegroundWindow());
+        }
+        DestroyWindow(owned);
+    }
+}
+
+TEST_F(SingleInstanceFixture, OwnedDialogPrefersTheShownOneAndIgnoresOtherOwners) {
+    TestWindow board, other;
+    HWND hidden = CreateWindowExA(0, "#32770", "", WS_POPUP, 0, 0, 10, 10, board.hwnd, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    HWND shown = CreateWindowExA(0, "#32770", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, board.hwnd,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND elsewhere = CreateWindowExA(0, "#32770", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
+                                     other.hwnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+    EXPECT_EQ(shown, OwnedDialogOf(board.hwnd));
+    DestroyWindow(shown);
+    EXPECT_EQ(hidden, OwnedDialogOf(board.hwnd));
+    DestroyWindow(hidden);
+    EXPECT_EQ(nullptr, OwnedDialogOf(board.hwnd));
+    EXPECT_EQ(elsewhere, OwnedDialogOf(other.hwnd));
+    DestroyWindow(elsewhere);
+    EXPECT_EQ(nullptr, OwnedDialogOf(nullptr));
 }
 
 TEST_F(SingleInstanceFixture, SecondCopyBeforeTheFirstHasAWindowTouchesNothing) {

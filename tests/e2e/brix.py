@@ -92,6 +92,19 @@ def platform_dialogs():
     return _probe("dialogs")
 
 
+def foreground_window():
+    """The window Windows has in front, or None."""
+    windows = _probe("foreground")
+    return windows[0] if windows else None
+
+
+def steal_foreground():
+    """Another program's window takes the activation for a moment (about 300 ms) and
+    goes, as a message popping up would."""
+    subprocess.run(["wine", PROBE_EXE, "steal"], env=wine_env(), capture_output=True,
+                   stdin=subprocess.DEVNULL, timeout=60, check=True)
+
+
 def wait_until(condition, timeout=10, step=0.1):
     """Polls condition() until it returns something true; that value, or None after
     `timeout` seconds."""

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/Commands.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
 
@@ -147,6 +148,29 @@ TEST_F(PictureDialogTest, EndingDialogIgnoresEscapeAndCoversTheOwner) {
     EXPECT_NEAR(768, dialogRect.bottom - dialogRect.top, 6);
     EXPECT_EQ((1024 - (dialogRect.right - dialogRect.left)) / 2, dialogRect.left);
     EXPECT_EQ((768 - (dialogRect.bottom - dialogRect.top)) / 2, dialogRect.top);
+}
+
+// The platform may minimise the owner while a dialog is up; the owner is told to come
+// back once the dialog has ended, and only then.
+TEST_F(PictureDialogTest, AnOwnerMinimisedWhileTheDialogRanIsAskedToComeBack) {
+    for (bool minimise : {false, true}) {
+        SCOPED_TRACE(minimise ? "minimised" : "as it was");
+        MSG message;
+        while (PeekMessageA(&message, owner, UM_RESTOREWINDOW, UM_RESTOREWINDOW, PM_REMOVE)) {
+        }
+        bool askedWhileOpen = true;
+        Run(0, OkDialogProc, [&](HWND dialog) {
+            if (minimise) ShowWindow(owner, SW_MINIMIZE);
+            MSG early;
+            askedWhileOpen =
+                PeekMessageA(&early, owner, UM_RESTOREWINDOW, UM_RESTOREWINDOW, PM_NOREMOVE) != 0;
+            SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        });
+        EXPECT_FALSE(askedWhileOpen);
+        EXPECT_EQ(minimise, PeekMessageA(&message, owner, UM_RESTOREWINDOW, UM_RESTOREWINDOW,
+                                         PM_REMOVE) != 0);
+        ShowWindow(owner, SW_RESTORE);
+    }
 }
 
 TEST_F(PictureDialogTest, PostedEscapeLeavesEndingDialogOpen) {

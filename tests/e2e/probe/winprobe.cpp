@@ -7,6 +7,9 @@
 //                               classname (the rest of the line)
 //   winprobe minimize <title>   minimises every such window, then lists them
 //   winprobe dialogs            lists the visible dialog windows (class #32770)
+//   winprobe foreground         lists the foreground window
+//   winprobe steal              shows a small window of its own, takes the foreground
+//                               for a moment, as another program would, and closes it
 #include <windows.h>
 
 #include <cstdio>
@@ -53,12 +56,44 @@ void List(const std::vector<HWND>& windows) {
     }
 }
 
+// Another program's window taking the activation for a moment: a small window in the
+// screen's top-right corner, in front for about 300 ms.
+void StealForeground() {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "WinProbeSteal";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(WS_EX_TOPMOST, "WinProbeSteal", "winprobe", WS_POPUP | WS_VISIBLE,
+                                  GetSystemMetrics(SM_CXSCREEN) - 32, 0, 32, 32, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+    SetForegroundWindow(window);
+    const DWORD until = GetTickCount() + 300;
+    while (GetTickCount() < until) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        Sleep(10);
+    }
+    std::printf("%d\n", GetForegroundWindow() == window ? 1 : 0);
+    DestroyWindow(window);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "steal") == 0) {
+        StealForeground();
+        std::fflush(stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "foreground") == 0) {
+        if (HWND front = GetForegroundWindow()) List({front});
+        std::fflush(stdout);
+        return 0;
+    }
     const bool dialogs = argc == 2 && std::strcmp(argv[1], "dialogs") == 0;
     if (argc != 3 && !dialogs) {
-        std::fprintf(stderr, "usage: winprobe list|minimize <title> | winprobe dialogs\n");
+        std::fprintf(stderr, "usage: winprobe list|minimize <title> | winprobe dialogs|foreground|steal\n");
         return 2;
     }
     Search search{dialogs ? nullptr : argv[2], {}};
