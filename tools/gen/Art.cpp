@@ -6,16 +6,20 @@
 
 namespace {
 
+// One drawing of a kind. A kind's drawings follow each other in the table, its first
+// drawing first; the others are told apart by their order.
 struct Kind {
     const char* name;
     void (*draw)(cairo_t*, int, double);
+    bool givesLight = false;        // drawn in its own colours at night too
+    const char* scenes = nullptr;   // the only scenes it suits, or any
 };
 
 const Kind kinds[] = {
-    {"sun", DrawSun},
+    {"sun", DrawSun, true},
     {"cloud", DrawCloud},
-    {"moon", DrawMoon},
-    {"star", DrawStar},
+    {"moon", DrawMoon, true},
+    {"star", DrawStar, true},
     {"balloon", DrawBalloon},
     {"bird", DrawBird},
     {"plane", DrawPlane},
@@ -27,8 +31,8 @@ const Kind kinds[] = {
     {"rainbow", DrawRainbow},
     {"planet", DrawPlanet},
     {"earth", DrawEarth},
-    {"ufo", DrawUfo},
-    {"comet", DrawComet},
+    {"ufo", DrawUfo, true},
+    {"comet", DrawComet, true},
     {"butterfly", DrawButterfly},
     {"bee", DrawBee},
     {"ladybug", DrawLadybug},
@@ -75,7 +79,7 @@ const Kind kinds[] = {
     {"clock", DrawClock},
     {"blocks", DrawBlocks},
     {"drum", DrawDrum},
-    {"lamp", DrawLamp},
+    {"lamp", DrawLamp, true},
     {"bed", DrawBed},
     {"present", DrawPresent},
     {"apple", DrawApple},
@@ -91,15 +95,45 @@ const Kind kinds[] = {
     {"icecream", DrawIceCream},
 };
 
+// The drawing of a kind's shape, or nullptr.
+const Kind* Find(const char* kind, int shape) {
+    int seen = 0;
+    for (const Kind& k : kinds)
+        if (!std::strcmp(k.name, kind) && seen++ == shape) return &k;
+    return nullptr;
+}
+
 }  // namespace
 
-bool DrawObject(cairo_t* cr, const char* kind, int variant, double boxWidth) {
-    for (const Kind& k : kinds)
-        if (!std::strcmp(k.name, kind)) {
-            cairo_save(cr);
-            k.draw(cr, variant, boxWidth);
-            cairo_restore(cr);
-            return true;
-        }
-    return false;
+bool DrawObject(cairo_t* cr, const char* kind, const ObjectLook& look, double boxWidth) {
+    const Kind* k = Find(kind, look.shape);
+    if (!k) return false;
+    cairo_save(cr);
+    const bool tint = look.moonlit && !k->givesLight;
+    if (tint) cairo_push_group(cr);
+    k->draw(cr, look.colours, boxWidth);
+    if (tint) {
+        // Moonlight: every colour towards a deep blue, the outline kept, nothing added
+        // outside the drawing.
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_identity_matrix(cr);
+        cairo_set_source_rgba(cr, 0x1C / 255.0, 0x2A / 255.0, 0x5C / 255.0, 0.42);
+        cairo_paint(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+    return true;
+}
+
+int ShapeCount(const char* kind) {
+    int n = 0;
+    for (const Kind& k : kinds) n += !std::strcmp(k.name, kind);
+    return n;
+}
+
+const char* ShapeScenes(const char* kind, int shape) {
+    const Kind* k = Find(kind, shape);
+    return k ? k->scenes : nullptr;
 }

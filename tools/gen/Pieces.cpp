@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Art.h"
+#include "Casting.h"
 #include "Paint.h"
 #include "Scenery.h"
 #include "Themes.h"
@@ -37,7 +38,7 @@ std::string FileName(const std::string& data2, int set, int piece) {
 // The piece's picture cut out at exactly w x h, its shape touching the left and top
 // edges. Outlines make the drawn size differ a little from the box asked for, so the
 // drawing is measured and redrawn scaled until it fits.
-cairo_surface_t* RenderCutOut(const char* kind, int variant, int w, int h) {
+cairo_surface_t* RenderCutOut(const char* kind, const ObjectLook& look, int w, int h) {
     const int margin = (w > h ? w : h) / 2 + 16;
     const int sw = w + 2 * margin, sh = h + 2 * margin;
     const double boxWidth = 100.0 * w / h;
@@ -50,7 +51,7 @@ cairo_surface_t* RenderCutOut(const char* kind, int variant, int w, int h) {
         cairo_t* cr = cairo_create(work);
         cairo_translate(cr, ox, oy);
         cairo_scale(cr, sx, sy);
-        const bool drawn = DrawObject(cr, kind, variant, boxWidth);
+        const bool drawn = DrawObject(cr, kind, look, boxWidth);
         cairo_destroy(cr);
         if (!drawn) {
             std::fprintf(stderr, "brixgen: no drawing of a \"%s\"\n", kind);
@@ -270,7 +271,7 @@ bool WritePage(int page, const Image& board, const std::string& data2, PageViews
         p.place = piecePlaces[first + j];
         p.outlineX = p.place.holeX + holeOutlineX;
         p.outlineY = p.place.holeY + holeOutlineY;
-        p.cut = RenderCutOut(theme.kinds[j], page, p.place.width, p.place.height);
+        p.cut = RenderCutOut(theme.kinds[j], PieceLook(page, j), p.place.width, p.place.height);
         if (!p.cut) {
             for (Piece& done : pieces) cairo_surface_destroy(done.cut);
             return false;
@@ -283,7 +284,7 @@ bool WritePage(int page, const Image& board, const std::string& data2, PageViews
     // The page picture twice: with every recess, and with every piece in place.
     cairo_surface_t* withHoles = ToSurface(board);
     cairo_t* cr = cairo_create(withHoles);
-    DrawBackdrop(cr, theme.backdrop, cardX, cardY, card.width, card.height, page);
+    DrawPageBackdrop(cr, page, cardX, cardY, card.width, card.height);
     cairo_destroy(cr);
     cairo_surface_t* complete = NewSurface(board.width, board.height);
     cr = cairo_create(complete);
@@ -348,7 +349,9 @@ bool WritePage(int page, const Image& board, const std::string& data2, PageViews
 
 bool WriteSparePiece(int piece, const Image& board, const std::string& data2) {
     const int w = 48, h = 48, bx = 40, by = 40;
-    cairo_surface_t* cut = RenderCutOut("star", piece, w, h);
+    ObjectLook look;
+    look.colours = piece;
+    cairo_surface_t* cut = RenderCutOut("star", look, w, h);
     if (!cut) return false;
     bool ok = WriteB2(FileName(data2, 0, piece), LooseImage(board, cut, w, h, bx, by));
     const PieceSize hs = HoleImageSize(w, h);

@@ -9,4 +9,9 @@ void DrawBoard(cairo_t* cr);
 // rectangle (x, y, w, h) of the board, its shadow in the box's last 6 pixels right and
 // below. The bands of each scene (sky, ground, water, road) are where
 // tools/layout/solve_layout.py puts each kind of object.
+// Its plain daytime look, for the screens' pictures.
 void DrawBackdrop(cairo_t* cr, const char* backdrop, double x, double y, double w, double h, int page);
+
+// Page p's card (1 to 30) in its own scene and look, with every decoration kept out of
+// the page's holes.
+void DrawPageBackdrop(cairo_t* cr, int page, double x, double y, double w, double h);

@@ -3,6 +3,7 @@
 //   <out>/res    inputs of the exe's resource script (icon, cursors, sounds, bitmaps)
 //   <out>/contact-sheet.png   every page as first seen and completed, for review
 //   <out>/casts.txt   the kinds of object on every page
+//   <out>/drawings.txt   which drawing of each kind and which backdrop every page shows
 // Everything is drawn from code and seeded tables: the same bytes on every run.
 #include <atomic>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "Casting.h"
 #include "Pieces.h"
 #include "Resources.h"
 #include "Screens.h"
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     });
     if (ok) ok = WriteContactSheet(out / "contact-sheet.png", views);
     if (ok) ok = WriteCastList((out / "casts.txt").string());
+    if (ok) ok = WriteDrawingList((out / "drawings.txt").string());
     if (!ok) {
         std::fprintf(stderr, "brixgen: could not write the content into %s\n", out.c_str());
         return 1;
