@@ -113,30 +113,61 @@ void DrawLamp(cairo_t* cr, int, double bw) {
     }
 }
 
+// A bed seen from the side: a tall headboard with a round top, a lower footboard, a
+// pillow at the head and a blanket over the mattress with its top turned down.
 void DrawBed(cairo_t* cr, int variant, double bw) {
     const uint32_t covers[] = {0x5E8BF2, 0xEE6FD8, 0x3BCEAC};
+    const uint32_t cover = Pick(covers, 3, variant);
     const double s = bw / 150;
-    auto bed = [&] {
-        RoundedRect(cr, 4 * s, 8, 24 * s, 90, 8);
-        RoundedRect(cr, 124 * s, 40, 22 * s, 58, 6);
-        cairo_rectangle(cr, 20 * s, 56, 112 * s, 30);
-        RoundedRect(cr, 40 * s, 42, 94 * s, 36, 10);
+    auto headboard = [&] {
+        cairo_move_to(cr, 4 * s, 98);
+        cairo_line_to(cr, 4 * s, 20);
+        cairo_curve_to(cr, 4 * s, 4, 34 * s, 4, 34 * s, 20);
+        cairo_line_to(cr, 34 * s, 98);
+        cairo_close_path(cr);
     };
-    bed();
+    auto footboard = [&] { RoundedRect(cr, 126 * s, 44, 20 * s, 54, 6); };
+    auto mattress = [&] { cairo_rectangle(cr, 30 * s, 58, 100 * s, 26); };
+    auto pillow = [&] { RoundedRect(cr, 34 * s, 36, 40 * s, 24, 11); };
+    auto blanket = [&] {
+        cairo_move_to(cr, 70 * s, 56);
+        cairo_curve_to(cr, 90 * s, 48, 112 * s, 48, 128 * s, 52);
+        cairo_line_to(cr, 128 * s, 86);
+        cairo_line_to(cr, 64 * s, 86);
+        cairo_close_path(cr);
+    };
+    headboard();
     InkPass(cr);
-    RoundedRect(cr, 4 * s, 8, 24 * s, 90, 8);
+    footboard();
+    InkPass(cr);
+    mattress();
+    InkPass(cr);
+    pillow();
+    InkPass(cr);
+    blanket();
+    InkPass(cr);
+    headboard();
     Fill(cr, 0xB0703A);
-    RoundedRect(cr, 124 * s, 40, 22 * s, 58, 6);
+    RoundedRect(cr, 10 * s, 22, 18 * s, 30, 6);
+    Fill(cr, 0xC88A50);
+    footboard();
     Fill(cr, 0xB0703A);
-    cairo_rectangle(cr, 20 * s, 56, 112 * s, 30);
+    mattress();
     Fill(cr, 0xFFFDF5);
-    Ellipse(cr, 42 * s, 46, 14 * s, 9);
-    Detail(cr, 0xFFFFFF);
-    RoundedRect(cr, 56 * s, 42, 78 * s, 36, 10);
-    Detail(cr, Pick(covers, 3, variant));
+    pillow();
+    Detail(cr, 0xFFF6D8);
+    blanket();
+    Fill(cr, cover);
+    // The sheet turned down along the blanket's top.
+    cairo_move_to(cr, 70 * s, 56);
+    cairo_curve_to(cr, 90 * s, 48, 112 * s, 48, 128 * s, 52);
+    cairo_line_to(cr, 128 * s, 60);
+    cairo_curve_to(cr, 112 * s, 56, 90 * s, 56, 68 * s, 64);
+    cairo_close_path(cr);
+    Detail(cr, 0xFFFFFF, 2);
     for (int i = 0; i < 3; ++i) {
-        Circle(cr, (72 + i * 22) * s, 60, 4);
-        Fill(cr, 0xFFFFFF);
+        Circle(cr, (86 + i * 14) * s, 72 + (i % 2) * 6, 3.5);
+        Fill(cr, Lighter(cover, 0.6));
     }
 }
 

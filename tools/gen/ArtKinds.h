@@ -1,7 +1,7 @@
 #pragma once
 #include <cairo.h>
 
-// One drawing per kind of object, each in the box (0, 0)-(bw, 100).
+// The drawings of every kind of object, each in the box (0, 0)-(bw, 100).
 
 // Sky (ArtSky.cpp)
 void DrawSun(cairo_t* cr, int variant, double bw);
@@ -35,8 +35,6 @@ void DrawFish(cairo_t* cr, int variant, double bw);
 void DrawDuck(cairo_t* cr, int variant, double bw);
 void DrawTurtle(cairo_t* cr, int variant, double bw);
 void DrawCrab(cairo_t* cr, int variant, double bw);
-void DrawCat(cairo_t* cr, int variant, double bw);
-void DrawDog(cairo_t* cr, int variant, double bw);
 void DrawSnowman(cairo_t* cr, int variant, double bw);
 void DrawTeddy(cairo_t* cr, int variant, double bw);
 
@@ -97,3 +95,48 @@ void DrawWatermelon(cairo_t* cr, int variant, double bw);
 void DrawCarrot(cairo_t* cr, int variant, double bw);
 void DrawCake(cairo_t* cr, int variant, double bw);
 void DrawIceCream(cairo_t* cr, int variant, double bw);
+
+// Other drawings of the sky's common things (ArtSkyShapes.cpp)
+void DrawSunPetals(cairo_t* cr, int variant, double bw);
+void DrawSunShades(cairo_t* cr, int variant, double bw);
+void DrawSunSpikes(cairo_t* cr, int variant, double bw);
+void DrawSunFlames(cairo_t* cr, int variant, double bw);
+void DrawCloudLong(cairo_t* cr, int variant, double bw);
+void DrawCloudTall(cairo_t* cr, int variant, double bw);
+void DrawBirdFlying(cairo_t* cr, int variant, double bw);
+void DrawParrot(cairo_t* cr, int variant, double bw);
+void DrawStarPlump(cairo_t* cr, int variant, double bw);
+void DrawStarTwinkle(cairo_t* cr, int variant, double bw);
+void DrawBalloonBunch(cairo_t* cr, int variant, double bw);
+void DrawBalloonPair(cairo_t* cr, int variant, double bw);
+
+// Other trees, firs and houses (ArtTrees.cpp)
+void DrawTreeRound(cairo_t* cr, int variant, double bw);
+void DrawPalm(cairo_t* cr, int variant, double bw);
+void DrawTreeAutumn(cairo_t* cr, int variant, double bw);
+void DrawFirTiers(cairo_t* cr, int variant, double bw);
+void DrawSpruce(cairo_t* cr, int variant, double bw);
+void DrawHouseTall(cairo_t* cr, int variant, double bw);
+void DrawCottage(cairo_t* cr, int variant, double bw);
+
+// Whole animals and their other drawings (ArtPets.cpp)
+void DrawCat(cairo_t* cr, int variant, double bw);
+void DrawDog(cairo_t* cr, int variant, double bw);
+void DrawRabbitHopping(cairo_t* cr, int variant, double bw);
+void DrawRabbitStanding(cairo_t* cr, int variant, double bw);
+void DrawSwallowtail(cairo_t* cr, int variant, double bw);
+void DrawButterflyRound(cairo_t* cr, int variant, double bw);
+void DrawTeddySitting(cairo_t* cr, int variant, double bw);
+void DrawTeddyWaving(cairo_t* cr, int variant, double bw);
+
+// Other cars, trains, tractors, cups and cakes (ArtToys.cpp)
+void DrawCarBeetle(cairo_t* cr, int variant, double bw);
+void DrawRacingCar(cairo_t* cr, int variant, double bw);
+void DrawTrainWagon(cairo_t* cr, int variant, double bw);
+void DrawTrainFast(cairo_t* cr, int variant, double bw);
+void DrawTractorLoader(cairo_t* cr, int variant, double bw);
+void DrawTractorOld(cairo_t* cr, int variant, double bw);
+void DrawTeacup(cairo_t* cr, int variant, double bw);
+void DrawMug(cairo_t* cr, int variant, double bw);
+void DrawCupcake(cairo_t* cr, int variant, double bw);
+void DrawCakeSlice(cairo_t* cr, int variant, double bw);

@@ -1,5 +1,5 @@
 // Living things: butterfly, bee, ladybug, tree, flower, mushroom, fish, duck, turtle,
-// crab, cat, dog, snowman, teddy.
+// crab, snowman, teddy (the cat and the dog are in ArtPets.cpp).
 #include "ArtKinds.h"
 #include "ArtKit.h"
 
@@ -380,84 +380,6 @@ void DrawCrab(cairo_t* cr, int, double bw) {
     Smile(cr, 70 * s, 70, 8);
     Cheek(cr, 52 * s, 70, 4);
     Cheek(cr, 88 * s, 70, 4);
-}
-
-// A round animal face with two ears; the face details follow per animal.
-void AnimalHead(cairo_t* cr, double bw, uint32_t fur, bool pointedEars, bool floppyEars) {
-    const double cx = bw / 2;
-    auto ears = [&] {
-        if (pointedEars) {
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_move_to(cr, cx + side * bw * 0.42, 44);
-                cairo_line_to(cr, cx + side * bw * 0.38, 2);
-                cairo_line_to(cr, cx + side * bw * 0.08, 22);
-                cairo_close_path(cr);
-            }
-        } else if (floppyEars) {
-            Ellipse(cr, cx - bw * 0.38, 44, bw * 0.12, 32);
-            Ellipse(cr, cx + bw * 0.38, 44, bw * 0.12, 32);
-        } else {
-            Ellipse(cr, cx - bw * 0.3, 18, bw * 0.14, 14);
-            Ellipse(cr, cx + bw * 0.3, 18, bw * 0.14, 14);
-        }
-    };
-    ears();
-    InkPass(cr);
-    Ellipse(cr, cx, 56, bw * 0.4, 40);
-    InkPass(cr);
-    ears();
-    Fill(cr, floppyEars ? Darker(fur, 0.3) : fur);
-    if (pointedEars) {
-        for (int side = -1; side <= 1; side += 2) {
-            cairo_move_to(cr, cx + side * bw * 0.36, 34);
-            cairo_line_to(cr, cx + side * bw * 0.34, 12);
-            cairo_line_to(cr, cx + side * bw * 0.18, 24);
-            cairo_close_path(cr);
-            Fill(cr, 0xFFB3C1);
-        }
-    }
-    Ellipse(cr, cx, 56, bw * 0.4, 40);
-    Fill(cr, fur);
-    Eye(cr, cx - bw * 0.15, 48, 4.5);
-    Eye(cr, cx + bw * 0.15, 48, 4.5);
-    Cheek(cr, cx - bw * 0.26, 66, 6);
-    Cheek(cr, cx + bw * 0.26, 66, 6);
-}
-
-void DrawCat(cairo_t* cr, int variant, double bw) {
-    const uint32_t furs[] = {0xF7A54C, 0xB0B0B8, 0x6E5A4E};
-    const double cx = bw / 2;
-    AnimalHead(cr, bw, Pick(furs, 3, variant), true, false);
-    cairo_move_to(cr, cx - 5, 60);
-    cairo_line_to(cr, cx + 5, 60);
-    cairo_line_to(cr, cx, 66);
-    cairo_close_path(cr);
-    Fill(cr, 0xF25C7A);
-    Smile(cr, cx - 5, 70, 5);
-    Smile(cr, cx + 5, 70, 5);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 1.8);
-    for (int side = -1; side <= 1; side += 2)
-        for (int i = -1; i <= 1; ++i) {
-            cairo_move_to(cr, cx + side * 12, 66 + i * 3);
-            cairo_line_to(cr, cx + side * bw * 0.36, 62 + i * 7);
-        }
-    cairo_stroke(cr);
-}
-
-void DrawDog(cairo_t* cr, int variant, double bw) {
-    const uint32_t furs[] = {0xD9A066, 0xF4E4CC, 0x8A5A3A};
-    const double cx = bw / 2;
-    AnimalHead(cr, bw, Pick(furs, 3, variant), false, true);
-    Ellipse(cr, cx, 72, bw * 0.18, 15);
-    Fill(cr, 0xFFF1DC);
-    Ellipse(cr, cx, 64, 7, 5);
-    Fill(cr, 0x2A1A14);
-    cairo_move_to(cr, cx - 4, 78);
-    cairo_curve_to(cr, cx - 4, 90, cx + 4, 90, cx + 4, 78);
-    cairo_close_path(cr);
-    Fill(cr, 0xF25C7A);
-    Smile(cr, cx, 74, 7);
 }
 
 void DrawSnowman(cairo_t* cr, int variant, double bw) {

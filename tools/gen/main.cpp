@@ -4,6 +4,7 @@
 //   <out>/contact-sheet.png   every page as first seen and completed, for review
 //   <out>/casts.txt   the kinds of object on every page
 //   <out>/drawings.txt   which drawing of each kind and which backdrop every page shows
+// With --review DIR it also writes pictures for a person to look at (Review.h).
 // Everything is drawn from code and seeded tables: the same bytes on every run.
 #include <atomic>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "Casting.h"
 #include "Pieces.h"
 #include "Resources.h"
+#include "Review.h"
 #include "Screens.h"
 #include "Themes.h"
 #include "game/PageTable.h"
@@ -43,11 +45,12 @@ void ParallelFor(int count, F job) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path out;
+    fs::path out, review;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) out = argv[++i];
+        else if (std::strcmp(argv[i], "--review") == 0 && i + 1 < argc) review = argv[++i];
     if (out.empty()) {
-        std::fprintf(stderr, "usage: brixgen --out DIR\n");
+        std::fprintf(stderr, "usage: brixgen --out DIR [--review DIR]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
     if (ok) ok = WriteContactSheet(out / "contact-sheet.png", views);
     if (ok) ok = WriteCastList((out / "casts.txt").string());
     if (ok) ok = WriteDrawingList((out / "drawings.txt").string());
+    if (ok && !review.empty()) ok = WriteReview(review, views);
     if (!ok) {
         std::fprintf(stderr, "brixgen: could not write the content into %s\n", out.c_str());
         return 1;

@@ -1,0 +1,10 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "Pieces.h"
+
+// Pictures for a person to look at, written only when asked for (brixgen --review DIR):
+// every page as first seen and completed at full size, and one sheet with every drawing
+// of every kind, each on a light and on a night card.
+bool WriteReview(const std::filesystem::path& dir, const std::vector<PageViews>& views);
