@@ -13,6 +13,7 @@ struct Kind {
     void (*draw)(cairo_t*, int, double);
     bool givesLight = false;        // drawn in its own colours at night too
     const char* scenes = nullptr;   // the only scenes it suits, or any
+    const char* notWith = nullptr;  // kinds whose outline is too like its own to share a page
 };
 
 const Kind kinds[] = {
@@ -26,7 +27,7 @@ const Kind kinds[] = {
     {"cloud", DrawCloudTall},
     {"moon", DrawMoon, true},
     {"star", DrawStar, true},
-    {"star", DrawStarPlump, true},
+    {"star", DrawStarPlump, true, nullptr, "earth"},
     {"star", DrawStarTwinkle, true},
     {"balloon", DrawBalloon},
     {"balloon", DrawBalloonBunch},
@@ -47,7 +48,7 @@ const Kind kinds[] = {
     {"comet", DrawComet, true},
     {"butterfly", DrawButterfly},
     {"butterfly", DrawSwallowtail},
-    {"butterfly", DrawButterflyRound},
+    {"butterfly", DrawButterflyRound, false, nullptr, "ladybug"},
     {"bee", DrawBee},
     {"ladybug", DrawLadybug},
     {"tree", DrawTree},
@@ -72,6 +73,7 @@ const Kind kinds[] = {
     {"fir", DrawSpruce},
     {"snail", DrawSnail},
     {"frog", DrawFrog},
+    {"frog", DrawFrogLeaping},
     {"cow", DrawCow},
     {"sheep", DrawSheep},
     {"horse", DrawHorse},
@@ -91,14 +93,14 @@ const Kind kinds[] = {
     {"penguin", DrawPenguin},
     {"house", DrawHouse},
     {"house", DrawHouseTall},
-    {"house", DrawCottage},
+    {"house", DrawCottage, false, nullptr, "penguin"},
     {"car", DrawCar},
-    {"car", DrawCarBeetle},
+    {"car", DrawCarBeetle, false, nullptr, "train"},
     {"car", DrawRacingCar},
     {"bus", DrawBus},
     {"train", DrawTrain},
     {"train", DrawTrainWagon},
-    {"train", DrawTrainFast},
+    {"train", DrawTrainFast, false, nullptr, "car"},
     {"truck", DrawTruck},
     {"boat", DrawBoat},
     {"ball", DrawBall},
@@ -110,6 +112,7 @@ const Kind kinds[] = {
     {"sandcastle", DrawSandcastle},
     {"bucket", DrawBucket},
     {"clock", DrawClock},
+    {"clock", DrawWallClock, false, nullptr, "heart"},
     {"blocks", DrawBlocks},
     {"drum", DrawDrum},
     {"lamp", DrawLamp, true},
@@ -171,4 +174,9 @@ int ShapeCount(const char* kind) {
 const char* ShapeScenes(const char* kind, int shape) {
     const Kind* k = Find(kind, shape);
     return k ? k->scenes : nullptr;
+}
+
+const char* ShapeNotWith(const char* kind, int shape) {
+    const Kind* k = Find(kind, shape);
+    return k ? k->notWith : nullptr;
 }

@@ -128,6 +128,7 @@ void DrawSwallowtail(cairo_t* cr, int variant, double bw);
 void DrawButterflyRound(cairo_t* cr, int variant, double bw);
 void DrawTeddySitting(cairo_t* cr, int variant, double bw);
 void DrawTeddyWaving(cairo_t* cr, int variant, double bw);
+void DrawFrogLeaping(cairo_t* cr, int variant, double bw);
 
 // Other cars, trains, tractors, cups and cakes (ArtToys.cpp)
 void DrawCarBeetle(cairo_t* cr, int variant, double bw);
@@ -140,3 +141,4 @@ void DrawTeacup(cairo_t* cr, int variant, double bw);
 void DrawMug(cairo_t* cr, int variant, double bw);
 void DrawCupcake(cairo_t* cr, int variant, double bw);
 void DrawCakeSlice(cairo_t* cr, int variant, double bw);
+void DrawWallClock(cairo_t* cr, int variant, double bw);

@@ -380,3 +380,54 @@ void DrawTeddyWaving(cairo_t* cr, int variant, double bw) {
     cairo_close_path(cr);
     Detail(cr, 0xF25C7A, 2);
 }
+
+// A frog leaping, seen from the side: long back legs stretched out, front legs reaching.
+void DrawFrogLeaping(cairo_t* cr, int, double bw) {
+    const double s = bw / 120;
+    auto legs = [&] {
+        cairo_move_to(cr, 40 * s, 56);
+        cairo_line_to(cr, 20 * s, 74);
+        cairo_line_to(cr, 4 * s, 92);
+        cairo_move_to(cr, 86 * s, 60);
+        cairo_line_to(cr, 104 * s, 78);
+    };
+    auto shape = [&] {
+        cairo_save(cr);
+        cairo_translate(cr, 64 * s, 48);
+        cairo_rotate(cr, -0.35);
+        Ellipse(cr, 0, 0, 36 * s, 22);
+        cairo_restore(cr);
+        Circle(cr, 92 * s, 22, 12);
+        Ellipse(cr, 6 * s, 92, 10 * s, 5);
+        Ellipse(cr, 108 * s, 82, 9 * s, 5);
+    };
+    legs();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 10 + 2 * lineWidth);
+    cairo_stroke(cr);
+    shape();
+    InkPass(cr);
+    legs();
+    SetColour(cr, 0x4CB44A);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    shape();
+    Fill(cr, 0x5CC45A);
+    cairo_save(cr);
+    cairo_translate(cr, 70 * s, 56);
+    cairo_rotate(cr, -0.35);
+    Ellipse(cr, 0, 0, 24 * s, 10);
+    cairo_restore(cr);
+    Fill(cr, 0xC8F0A0);
+    Circle(cr, 92 * s, 22, 8);
+    Fill(cr, 0xFFFFFF);
+    Eye(cr, 94 * s, 23, 4);
+    cairo_new_path(cr);
+    cairo_arc(cr, 100 * s, 36, 8, M_PI * 0.1, M_PI * 0.7);
+    SetColour(cr, 0x1E1410);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    Cheek(cr, 84 * s, 40, 4);
+}

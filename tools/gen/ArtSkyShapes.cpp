@@ -147,7 +147,7 @@ void DrawSunFlames(cairo_t* cr, int, double bw) {
     SunFace(cr, cx, cy, 31 * k, 31, 0xFFE46A, 0);
 }
 
-// A long flat cloud, asleep.
+// A long cloud, round bumps above and below, asleep.
 void DrawCloudLong(cairo_t* cr, int variant, double bw) {
     const double s = bw / 160;
     auto puffs = [&] {
@@ -155,8 +155,9 @@ void DrawCloudLong(cairo_t* cr, int variant, double bw) {
         Circle(cr, 58 * s, 46, 28);
         Circle(cr, 92 * s, 40, 30);
         Circle(cr, 124 * s, 52, 24);
-        Circle(cr, 140 * s, 68, 16);
-        RoundedRect(cr, 10 * s, 56, 140 * s, 30, 15);
+        Circle(cr, 140 * s, 66, 16);
+        for (int i = 0; i < 5; ++i) Circle(cr, (26 + i * 27) * s, 76, 14);
+        cairo_rectangle(cr, 26 * s, 50, 108 * s, 26);
     };
     puffs();
     InkPass(cr);
@@ -173,10 +174,12 @@ void DrawCloudLong(cairo_t* cr, int variant, double bw) {
 void DrawCloudTall(cairo_t* cr, int variant, double bw) {
     const double s = bw / 160;
     auto puffs = [&] {
-        Circle(cr, 80 * s, 44, 40);
-        Circle(cr, 36 * s, 66, 26);
-        Circle(cr, 126 * s, 64, 28);
-        RoundedRect(cr, 12 * s, 66, 140 * s, 30, 14);
+        Circle(cr, 80 * s, 48, 46);
+        Circle(cr, 46 * s, 68, 20);
+        Circle(cr, 114 * s, 68, 20);
+        Circle(cr, 30 * s, 78, 17);
+        Circle(cr, 130 * s, 78, 17);
+        RoundedRect(cr, 16 * s, 74, 128 * s, 22, 11);
     };
     puffs();
     InkPass(cr);
@@ -233,12 +236,11 @@ void DrawBirdFlying(cairo_t* cr, int variant, double bw) {
     Cheek(cr, 108 * s, 72, 3.5);
 }
 
-// A parrot on a twig: upright, a crest, a hooked beak and a long tail.
+// A parrot: upright, a crest, a hooked beak and a long tail.
 void DrawParrot(cairo_t* cr, int variant, double bw) {
     const uint32_t colours[] = {0x3BB84A, 0xF2423A, 0x3B8FF2};
     const uint32_t body = Pick(colours, 3, variant);
     const double s = bw / 140;
-    auto twig = [&] { RoundedRect(cr, 20 * s, 72, 110 * s, 8, 4); };
     auto tail = [&] { Polygon(cr, s, {{58, 66}, {8, 96}, {22, 98}, {72, 76}}); };
     auto crest = [&] { Polygon(cr, s, {{76, 20}, {70, 2}, {84, 12}, {88, 0}, {94, 16}}); };
     auto beak = [&] {
@@ -251,8 +253,6 @@ void DrawParrot(cairo_t* cr, int variant, double bw) {
         Ellipse(cr, 78 * s, 52, 24 * s, 26);
         Circle(cr, 90 * s, 28, 17);
     };
-    twig();
-    InkPass(cr);
     tail();
     InkPass(cr);
     crest();
@@ -261,8 +261,6 @@ void DrawParrot(cairo_t* cr, int variant, double bw) {
     InkPass(cr);
     shape();
     InkPass(cr);
-    twig();
-    Fill(cr, 0x9A6238);
     tail();
     Fill(cr, 0x3B6FD8);
     crest();
@@ -279,10 +277,6 @@ void DrawParrot(cairo_t* cr, int variant, double bw) {
     Circle(cr, 96 * s, 26, 6);
     Fill(cr, 0xFFFFFF);
     Eye(cr, 97 * s, 26, 3.2);
-    for (int i = 0; i < 2; ++i) {
-        Ellipse(cr, (76 + i * 12) * s, 76, 4 * s, 4);
-        Fill(cr, 0x9A9AA0);
-    }
 }
 
 // A plump star with rounded points.

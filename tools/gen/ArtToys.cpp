@@ -3,16 +3,15 @@
 #include "ArtKit.h"
 #include "Text.h"
 
-// A round little car with a domed roof, two round windows and a smile of a bumper.
+// A round little car, one high dome from bumper to bumper, two windows in its roof.
 void DrawCarBeetle(cairo_t* cr, int variant, double bw) {
     const uint32_t colours[] = {0x3BCEAC, 0xEE6FD8, 0xF7934C, 0x5E8BF2};
     const uint32_t c = Pick(colours, 4, variant);
     const double s = bw / 160;
     auto body = [&] {
-        cairo_move_to(cr, 6 * s, 80);
-        cairo_curve_to(cr, 2 * s, 60, 14 * s, 50, 30 * s, 48);
-        cairo_curve_to(cr, 44 * s, 6, 116 * s, 6, 130 * s, 48);
-        cairo_curve_to(cr, 150 * s, 50, 158 * s, 62, 154 * s, 80);
+        cairo_move_to(cr, 4 * s, 80);
+        cairo_curve_to(cr, 8 * s, 44, 50 * s, 4, 80 * s, 4);
+        cairo_curve_to(cr, 110 * s, 4, 152 * s, 44, 156 * s, 80);
         cairo_close_path(cr);
     };
     body();
@@ -305,4 +304,42 @@ void DrawCakeSlice(cairo_t* cr, int variant, double bw) {
     Fill(cr, 0xF2423A);
     Polygon(cr, s, {{62, 10}, {70, 14}, {78, 10}, {72, 6}, {68, 6}});
     Fill(cr, 0x3BB84A);
+}
+
+// A wall clock: a square wooden case with a pointed top and a pendulum below the face.
+void DrawWallClock(cairo_t* cr, int variant, double bw) {
+    const uint32_t woods[] = {0xB0703A, 0x8A5430, 0xC88A50};
+    const uint32_t wood = Pick(woods, 3, variant);
+    const double s = bw / 95, cx = 47.5 * s;
+    auto shape = [&] {
+        Polygon(cr, s, {{14, 20}, {47.5, 2}, {81, 20}, {81, 62}, {66, 62}, {66, 98}, {29, 98}, {29, 62}, {14, 62}});
+    };
+    shape();
+    InkPass(cr);
+    shape();
+    Fill(cr, wood);
+    Circle(cr, cx, 38, 22);
+    Detail(cr, 0xFFFDF5);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        Circle(cr, cx + 17 * std::cos(a), 38 + 17 * std::sin(a), i % 3 ? 1.3 : 2.3);
+        Fill(cr, inkColour);
+    }
+    cairo_move_to(cr, cx, 38);
+    cairo_line_to(cr, cx, 26);
+    cairo_move_to(cr, cx, 38);
+    cairo_line_to(cr, cx + 10, 42);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    RoundedRect(cr, 35 * s, 64, 25 * s, 30, 4);
+    Detail(cr, 0x3A2A22, 2);
+    cairo_move_to(cr, cx, 66);
+    cairo_line_to(cr, cx + 4, 82);
+    SetColour(cr, 0xFFD23F);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Circle(cr, cx + 4, 84, 5);
+    Detail(cr, 0xFFD23F, 2);
 }

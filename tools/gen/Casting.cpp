@@ -23,15 +23,26 @@ const char* const looks[] = {
 };
 static_assert(sizeof looks / sizeof *looks == pageCount, "one look a page");
 
-bool SuitsScene(const char* scenes, const char* scene) {
-    if (!scenes) return true;
-    const size_t n = std::strlen(scene);
-    for (const char* at = std::strstr(scenes, scene); at; at = std::strstr(at + 1, scene))
-        if ((at == scenes || at[-1] == ' ') && (at[n] == ' ' || at[n] == 0)) return true;
+// Whether a space-separated list names the word.
+bool Lists(const char* list, const char* word) {
+    const size_t n = std::strlen(word);
+    for (const char* at = std::strstr(list, word); at; at = std::strstr(at + 1, word))
+        if ((at == list || at[-1] == ' ') && (at[n] == ' ' || at[n] == 0)) return true;
     return false;
 }
 
-// Every piece's drawing, chosen in page order: of the drawings that suit the scene, one
+// Whether a drawing may go on a page: its scene suits it and no kind on the page has an
+// outline like its own.
+bool Suits(const char* kind, int shape, const PageTheme& page) {
+    const char* scenes = ShapeScenes(kind, shape);
+    if (scenes && !Lists(scenes, page.backdrop)) return false;
+    if (const char* notWith = ShapeNotWith(kind, shape))
+        for (const char* other : page.kinds)
+            if (Lists(notWith, other)) return false;
+    return true;
+}
+
+// Every piece's drawing, chosen in page order: of the drawings that suit the page, one
 // not shown on the previous page, then the one shown least so far, then the next in turn
 // after the kind's last one.
 std::vector<std::vector<ObjectLook>> ChooseLooks() {
@@ -51,7 +62,7 @@ std::vector<std::vector<ObjectLook>> ChooseLooks() {
             int best = 0;
             long bestScore = -1;
             for (int shape = 0; shape < n; ++shape) {
-                if (!SuitsScene(ShapeScenes(kind, shape), theme.backdrop)) continue;
+                if (!Suits(kind, shape, theme)) continue;
                 const bool again = shape == s.lastShape && s.lastPage == page - 1;
                 const int turn = (shape - s.lastShape - 1 + 2 * n) % n;
                 const long score = (again ? 1000000L : 0) + s.uses[shape] * 1000L + turn;

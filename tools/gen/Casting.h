@@ -6,7 +6,8 @@
 // Which drawing of its kind each piece shows and which look each page's backdrop has.
 // Kinds seen on many pages take turns among their drawings in page order, so the same
 // drawing never shows on two pages in a row and each is shown about as often as the
-// others; a drawing that suits only some scenes is kept to those.
+// others; a drawing that suits only some scenes is kept to those, and one whose outline
+// is like another kind's is kept off that kind's pages.
 
 ObjectLook PieceLook(int page, int piece);  // page 1 to 30, piece 0 first
 
