@@ -17,21 +17,7 @@ void DrawClock(cairo_t* cr, int variant, double bw) {
     InkPass(cr);
     shape();
     Fill(cr, c);
-    Circle(cr, cx, 56, 29);
-    Detail(cr, 0xFFFDF5);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
-        Circle(cr, cx + 23 * std::cos(a), 56 + 23 * std::sin(a), i % 3 ? 1.5 : 2.6);
-        Fill(cr, inkColour);
-    }
-    cairo_move_to(cr, cx, 56);
-    cairo_line_to(cr, cx, 38);
-    cairo_move_to(cr, cx, 56);
-    cairo_line_to(cr, cx + 13, 62);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 3.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    ClockFace(cr, cx, 56, 29);
     Circle(cr, cx, 56, 3);
     Fill(cr, c);
 }

@@ -106,6 +106,26 @@ inline void Wheel(cairo_t* cr, double x, double y, double r) {
     Fill(cr, 0xD8D8E0);
 }
 
+// A clock's face of radius r: a light dial, twelve marks and the hands at ten past twelve.
+inline void ClockFace(cairo_t* cr, double cx, double cy, double r) {
+    const double k = r / 29;
+    Circle(cr, cx, cy, r);
+    Detail(cr, 0xFFFDF5);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        Circle(cr, cx + 23 * k * std::cos(a), cy + 23 * k * std::sin(a), (i % 3 ? 1.5 : 2.6) * k);
+        Fill(cr, inkColour);
+    }
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx, cy - 18 * k);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + 13 * k, cy + 6 * k);
+    SetColour(cr, inkColour);
+    cairo_set_line_width(cr, 3.5 * k);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 // A glass pane with a glint.
 inline void Window(cairo_t* cr, double x, double y, double w, double h, double r) {
     RoundedRect(cr, x, y, w, h, r);

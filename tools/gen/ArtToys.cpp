@@ -318,21 +318,7 @@ void DrawWallClock(cairo_t* cr, int variant, double bw) {
     InkPass(cr);
     shape();
     Fill(cr, wood);
-    Circle(cr, cx, 38, 22);
-    Detail(cr, 0xFFFDF5);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
-        Circle(cr, cx + 17 * std::cos(a), 38 + 17 * std::sin(a), i % 3 ? 1.3 : 2.3);
-        Fill(cr, inkColour);
-    }
-    cairo_move_to(cr, cx, 38);
-    cairo_line_to(cr, cx, 26);
-    cairo_move_to(cr, cx, 38);
-    cairo_line_to(cr, cx + 10, 42);
-    SetColour(cr, inkColour);
-    cairo_set_line_width(cr, 3);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    ClockFace(cr, cx, 38, 22);
     RoundedRect(cr, 35 * s, 64, 25 * s, 30, 4);
     Detail(cr, 0x3A2A22, 2);
     cairo_move_to(cr, cx, 66);
