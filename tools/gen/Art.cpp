@@ -12,7 +12,7 @@ struct Kind {
     const char* name;
     void (*draw)(cairo_t*, int, double);
     bool givesLight = false;        // drawn in its own colours at night too
-    const char* scenes = nullptr;   // the only scenes it suits, or any
+    const char* scenes = nullptr;   // the only scenes or looks it suits, or any
     const char* notWith = nullptr;  // kinds whose outline is too like its own to share a page
 };
 
@@ -54,7 +54,7 @@ const Kind kinds[] = {
     {"tree", DrawTree},
     {"tree", DrawTreeRound},
     {"tree", DrawPalm, false, "sea beach meadow road"},
-    {"tree", DrawTreeAutumn},
+    {"tree", DrawTreeAutumn, false, "autumn evening sunset"},
     {"flower", DrawFlower},
     {"mushroom", DrawMushroom},
     {"fish", DrawFish},

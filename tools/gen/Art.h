@@ -24,8 +24,9 @@ inline bool DrawObject(cairo_t* cr, const char* kind, int colours, double boxWid
 }
 
 // How many drawings a kind has (0 for an unknown kind); the scenes a drawing suits (a
-// space-separated list of scene names, or nullptr for any scene); the kinds it must not
-// share a page with, whose outlines are too like its own (a list, or nullptr).
+// space-separated list of scene names and backdrop looks, as Casting.h names them, or
+// nullptr for any); the kinds it must not share a page with, whose outlines are too like
+// its own (a list, or nullptr).
 int ShapeCount(const char* kind);
 const char* ShapeScenes(const char* kind, int shape);
 const char* ShapeNotWith(const char* kind, int shape);

@@ -241,7 +241,13 @@ void DrawParrot(cairo_t* cr, int variant, double bw) {
     const uint32_t colours[] = {0x3BB84A, 0xF2423A, 0x3B8FF2};
     const uint32_t body = Pick(colours, 3, variant);
     const double s = bw / 140;
-    auto tail = [&] { Polygon(cr, s, {{58, 66}, {8, 96}, {22, 98}, {72, 76}}); };
+    auto tail = [&] {
+        cairo_move_to(cr, 60 * s, 64);
+        cairo_curve_to(cr, 40 * s, 74, 24 * s, 86, 10 * s, 92);
+        cairo_curve_to(cr, 16 * s, 100, 30 * s, 98, 40 * s, 94);
+        cairo_curve_to(cr, 54 * s, 90, 66 * s, 84, 74 * s, 74);
+        cairo_close_path(cr);
+    };
     auto crest = [&] { Polygon(cr, s, {{76, 20}, {70, 2}, {84, 12}, {88, 0}, {94, 16}}); };
     auto beak = [&] {
         cairo_move_to(cr, 104 * s, 24);
@@ -262,7 +268,12 @@ void DrawParrot(cairo_t* cr, int variant, double bw) {
     shape();
     InkPass(cr);
     tail();
-    Fill(cr, 0x3B6FD8);
+    Fill(cr, Darker(body, 0.15));
+    cairo_move_to(cr, 26 * s, 84);
+    cairo_curve_to(cr, 20 * s, 88, 14 * s, 90, 10 * s, 92);
+    cairo_curve_to(cr, 16 * s, 100, 30 * s, 98, 40 * s, 94);
+    cairo_close_path(cr);
+    Fill(cr, 0x3B8FF2);
     crest();
     Fill(cr, 0xFFD23F);
     beak();

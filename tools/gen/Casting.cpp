@@ -31,11 +31,11 @@ bool Lists(const char* list, const char* word) {
     return false;
 }
 
-// Whether a drawing may go on a page: its scene suits it and no kind on the page has an
-// outline like its own.
-bool Suits(const char* kind, int shape, const PageTheme& page) {
+// Whether a drawing may go on a page: its scene or its backdrop's look suits it and no
+// kind on the page has an outline like its own.
+bool Suits(const char* kind, int shape, const PageTheme& page, const char* look) {
     const char* scenes = ShapeScenes(kind, shape);
-    if (scenes && !Lists(scenes, page.backdrop)) return false;
+    if (scenes && !Lists(scenes, page.backdrop) && !Lists(scenes, look)) return false;
     if (const char* notWith = ShapeNotWith(kind, shape))
         for (const char* other : page.kinds)
             if (Lists(notWith, other)) return false;
@@ -62,7 +62,7 @@ std::vector<std::vector<ObjectLook>> ChooseLooks() {
             int best = 0;
             long bestScore = -1;
             for (int shape = 0; shape < n; ++shape) {
-                if (!Suits(kind, shape, theme)) continue;
+                if (!Suits(kind, shape, theme, looks[page - 1])) continue;
                 const bool again = shape == s.lastShape && s.lastPage == page - 1;
                 const int turn = (shape - s.lastShape - 1 + 2 * n) % n;
                 const long score = (again ? 1000000L : 0) + s.uses[shape] * 1000L + turn;

@@ -9,8 +9,11 @@
 #include "Art.h"
 #include "Image.h"
 #include "Paint.h"
+#include "Scenery.h"
 #include "Text.h"
 #include "Themes.h"
+#include "game/PageTable.h"
+#include "game/PieceGeometry.h"
 
 namespace {
 
@@ -65,6 +68,30 @@ bool WriteDrawingSheet(const std::filesystem::path& path) {
     return ok;
 }
 
+// A page's backdrop alone with its holes' boxes drawn over it: no decoration may show
+// inside a box.
+bool WriteBackdrop(const std::filesystem::path& path, int page) {
+    const int first = PageFirstPiece(page);
+    const PiecePlace& card = piecePlaces[first];
+    const PieceSize size = CardImageSize(card.holeX, card.holeY);
+    cairo_surface_t* s = NewSurface(1024, 768);
+    cairo_t* cr = cairo_create(s);
+    SetColour(cr, 0xD9A566);
+    cairo_paint(cr);
+    DrawPageBackdrop(cr, page, card.holeX, card.holeY, size.width, size.height);
+    SetColour(cr, 0xFF00FF);
+    cairo_set_line_width(cr, 2);
+    for (int j = 0; j < PagePieceCount(page); ++j) {
+        const PiecePlace& p = piecePlaces[first + j];
+        cairo_rectangle(cr, p.holeX + holeOutlineX, p.holeY + holeOutlineY, p.width, p.height);
+        cairo_stroke(cr);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 }  // namespace
 
 bool WriteReview(const std::filesystem::path& dir, const std::vector<PageViews>& views) {
@@ -76,6 +103,8 @@ bool WriteReview(const std::filesystem::path& dir, const std::vector<PageViews>&
         ok &= WritePng(dir / name, views[i].fresh);
         std::snprintf(name, sizeof name, "page%02d-done.png", int(i) + 1);
         ok &= WritePng(dir / name, views[i].done);
+        std::snprintf(name, sizeof name, "page%02d-backdrop.png", int(i) + 1);
+        ok &= WriteBackdrop(dir / name, int(i) + 1);
     }
     return ok;
 }
