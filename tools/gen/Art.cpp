@@ -17,11 +17,11 @@ struct Kind {
 };
 
 const Kind kinds[] = {
-    {"sun", DrawSun, true},
+    {"sun", DrawSun, true, nullptr, "earth"},
     {"sun", DrawSunPetals, true},
-    {"sun", DrawSunShades, true},
-    {"sun", DrawSunSpikes, true},
-    {"sun", DrawSunFlames, true},
+    {"sun", DrawSunShades, true, nullptr, "earth"},
+    {"sun", DrawSunSpikes, true, nullptr, "earth"},
+    {"sun", DrawSunFlames, true, nullptr, "earth"},
     {"cloud", DrawCloud},
     {"cloud", DrawCloudLong},
     {"cloud", DrawCloudTall},
