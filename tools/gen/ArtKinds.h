@@ -142,3 +142,10 @@ void DrawMug(cairo_t* cr, int variant, double bw);
 void DrawCupcake(cairo_t* cr, int variant, double bw);
 void DrawCakeSlice(cairo_t* cr, int variant, double bw);
 void DrawWallClock(cairo_t* cr, int variant, double bw);
+
+// Second drawings of kinds met on a few pages (ArtSeconds.cpp)
+void DrawTulip(cairo_t* cr, int variant, double bw);
+void DrawMushroomBrown(cairo_t* cr, int variant, double bw);
+void DrawSteamboat(cairo_t* cr, int variant, double bw);
+void DrawPropPlane(cairo_t* cr, int variant, double bw);
+void DrawDeltaKite(cairo_t* cr, int variant, double bw);
