@@ -44,7 +44,8 @@ bool Suits(const char* kind, int shape, const PageTheme& page, const char* look)
 
 // Every piece's drawing, chosen in page order: of the drawings that suit the page, one
 // not shown on the previous page, then the one shown least so far, then the next in turn
-// after the kind's last one.
+// after the kind's last one. Where none suits, the kind's first drawing is shown, and
+// the content tests name the page.
 std::vector<std::vector<ObjectLook>> ChooseLooks() {
     struct Seen {
         std::vector<int> uses;
