@@ -41,6 +41,7 @@ void CAnimView::Compose(const RECT* r) {
         if (s->IsVisible()) s->Draw(offscreen, &c);
     }
     celebration.Draw(offscreen, &c);
+    pulse.Draw(offscreen, &c);
 }
 
 int CAnimView::NewBackground(HWND window, const CDIBImage* background) {
@@ -52,8 +53,9 @@ int CAnimView::NewBackground(HWND window, const CDIBImage* background) {
     background->GetRect(whole);
     AddDirtyRect(whole);
     placedCount = 0;
-    // A new page shows no sparkles of the old one (the whole board is redrawn anyway).
+    // A new page shows nothing of the old one's reward (the whole board is redrawn anyway).
     celebration.End();
+    pulse.End();
     // The scene is about to be replaced: no sprite of the old one may stay in use.
     if (dragging) EndDrag(window);
     dragged = 0;

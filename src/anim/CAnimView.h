@@ -3,6 +3,7 @@
 #include "anim/CAnimViewBase.h"
 #include "anim/CCelebration.h"
 #include "widgets/CButtonFaceSink.h"
+#include "widgets/CButtonPulse.h"
 
 class CAnimDoc;
 class CCursorChoice;
@@ -43,11 +44,15 @@ public:
     // can be saved and rebuilt; does nothing while idle.
     void CancelDrag(HWND window);
 
-    // The reward of a finished page. The idle step moves it on to the time given (ms of
-    // GetTickCount); EndCelebration takes it away at once and copies the areas it
-    // covered to the window, so nothing of it stays on the screen.
+    // The reward of a finished page, and after it, once nothing has happened for
+    // kPulseWait, the next-page button's pulses. The idle step moves both on to the
+    // time given (ms of GetTickCount); EndCelebration takes both away at once and copies
+    // the areas they covered to the window, so nothing of them stays on the screen.
     void Animate(DWORD now);
     void EndCelebration(HWND window);
+    // The player did something: the next-page button no longer waits to pulse, or stops.
+    void EndPulse(HWND window);
+    static const DWORD kPulseWait = 4000;
     // Every loose piece of the page is placed.
     bool IsPageComplete() const;
     // The board above its buttons: where sparkles may fly.
@@ -81,9 +86,11 @@ public:
     CSoundEffects* sounds;
     int placedCount;
     CCelebration celebration;
+    CButtonPulse pulse;
 
 private:
-    // The fanfare and the sparkles, from the card the placed pieces make up.
+    // The fanfare and the celebration over the card the placed pieces make up, bursting
+    // from the piece just placed.
     void Celebrate(HWND window);
 
     // The sprite of piece k in the group starting at base, or null.

@@ -45,6 +45,7 @@ void CAnimView::OnMouseMove(HWND, int x, int y) {
 }
 
 void CAnimView::OnLButtonDown(HWND window, int x, int y) {
+    EndPulse(window);
     if (dragging || !document) return;
     dragged = document->sprites.HitTestPiece(x, y);
     if (!dragged) return;

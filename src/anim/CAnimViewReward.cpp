@@ -1,9 +1,11 @@
 // The reward side of the board view: when a drop places the last loose piece of a page,
-// the fanfare plays and sparkles burst from the card for a moment. Only that drop starts
-// it: a page built complete from its save file shows none.
+// the fanfare plays and the celebration runs over the card for a moment. Only that drop
+// starts it: a page built complete from its save file shows none. When it has run out
+// and the player then does nothing for a while, the next-page button pulses a few times.
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
+#include "base/Commands.h"
 #include "game/ScreenLayout.h"
 #include "game/CSoundEffects.h"
 #include "sprites/CPieceGroups.h"
@@ -25,23 +27,51 @@ RECT CAnimView::PlayArea() const {
     return area;
 }
 
+namespace {
+
+RECT NextPageButton() {
+    for (const ScreenButton& b : boardButtons)
+        if (b.commandId == ID_NEXTPAGE) return RECT{b.x, b.y, b.x + b.width, b.y + b.height};
+    return RECT{0, 0, 0, 0};
+}
+
+}  // namespace
+
 void CAnimView::Celebrate(HWND window) {
     sounds->PlayFanfare(window);
     RECT card = {0, 0, 0, 0};
+    RECT last = {0, 0, 0, 0};
     for (int k = 0; k < groups->count; ++k) {
         if (const CSprite* placed = PieceSprite(groups->placedBase, k)) {
             RECT r;
             placed->GetRect(r);
             card = RectUnion(card, r);
+            if (k == groups->current) last = r;
         }
     }
-    celebration.Start(card, PlayArea(), GetTickCount());
+    pulse.End();
+    celebration.Start(card, RectIsEmpty(last) ? card : last, PlayArea(), GetTickCount());
 }
 
-void CAnimView::Animate(DWORD now) { celebration.Step(now); }
+void CAnimView::Animate(DWORD now) {
+    if (celebration.IsRunning()) {
+        celebration.Step(now);
+        if (!celebration.IsRunning()) pulse.Start(NextPageButton(), now + kPulseWait);
+    }
+    if (pulse.Step(now)) AddDirtyRect(pulse.Area());
+}
 
 void CAnimView::EndCelebration(HWND window) {
-    if (!celebration.IsRunning()) return;
+    if (!celebration.IsRunning() && !pulse.IsActive()) return;
     celebration.End();
+    if (pulse.End()) AddDirtyRect(pulse.Area());
     Redraw(window);
+}
+
+void CAnimView::EndPulse(HWND window) {
+    if (!pulse.IsActive()) return;
+    if (pulse.End()) {
+        AddDirtyRect(pulse.Area());
+        Redraw(window);
+    }
 }

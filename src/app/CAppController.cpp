@@ -110,6 +110,9 @@ void CAppController::OnClose(HWND window) {
 
 void CAppController::OnActivateApp(HWND window, int active) {
     LogMessage("WM_Activateapp: wParam = %i", active);
+    // Away from the game the idle step stops; a pulse due meanwhile must not burst out
+    // on coming back.
+    if (!active) view.EndPulse(window);
     // Stops the tune on deactivation and starts it again from the beginning on activation.
     musicPlayer.OnActivate(active, window);
     // Without a window manager the platform may have minimised the full-screen window
@@ -132,6 +135,8 @@ void CAppController::OnKeyDown(HWND window, unsigned key) {
         PostMessageA(window, WM_COMMAND, ID_MUSIC, 0);
     }
     if (mode != ModeBoard) return;
+    // Any key is the player doing something: the next-page button need not ask any more.
+    view.EndPulse(window);
     switch (key) {
     case VK_ESCAPE:
         // At once: no ending picture, no save, no music stop.

@@ -29,11 +29,13 @@ protected:
     static void SetUpTestSuite() {
         root = boardfixture::MakeGameDirectory("rewardgame", {1, 2}, kPieceW, kPieceH);
         CreateDirectoryA((root + "\\save2").c_str(), nullptr);
-        // Kinds in rows, frames in columns, 8 x 8 cells with a dot of 4 x 4 in the middle.
-        boardfixture::WriteImage(root + "\\sparkles.dat", 4 * 8, 3 * 8, [](int x, int y) {
-            const int cx = x % 8, cy = y % 8;
-            return cx >= 2 && cx < 6 && cy >= 2 && cy < 6 ? 0x40E0F0 + 8 * (y / 8) : 0xFF00FF;
-        });
+        // Kinds in rows, frames in columns, 8 x 8 cells with a dot of 4 x 4 in the middle;
+        // the confetti's the same in 6 rows.
+        for (const auto& sheet : {std::make_pair("\\sparkles.dat", 3), std::make_pair("\\confetti.dat", 6)})
+            boardfixture::WriteImage(root + sheet.first, 4 * 8, sheet.second * 8, [](int x, int y) {
+                const int cx = x % 8, cy = y % 8;
+                return cx >= 2 && cx < 6 && cy >= 2 && cy < 6 ? 0x40E0F0 + 8 * (y / 8) : 0xFF00FF;
+            });
     }
 
     void SetUp() override {
@@ -41,7 +43,7 @@ protected:
         PlayTest::SetUp();
         ops.Attach(&doc);
         doc.saveOps = &ops;
-        view.celebration.SetSheetSource(&sheet, "\\sparkles.dat");
+        view.celebration.SetSheetSource(&sheet, "\\sparkles.dat", "\\confetti.dat");
     }
     void TearDown() override {
         view.celebration.End();
@@ -194,7 +196,7 @@ TEST_F(CelebrationTest, AgainAfterClearButNotWhenACompletePageIsOpenedAgain) {
 }
 
 TEST_F(CelebrationTest, WithoutItsSparkleSheetOnlyTheFanfarePlays) {
-    view.celebration.SetSheetSource(&sheet, "\\missing.dat");
+    view.celebration.SetSheetSource(&sheet, "\\missing.dat", "\\confetti.dat");
     PlaceAll();
     EXPECT_EQ(1, Fanfares());
     EXPECT_FALSE(view.celebration.IsRunning());

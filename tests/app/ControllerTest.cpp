@@ -281,16 +281,16 @@ TEST_F(ControllerFixture, TheMusicCommandFlipsTheSwitchOfThePlayerAndTheOptionsF
     std::remove("options2.dta");
 }
 
-// The board's celebration with the game exe's own sparkle sheet.
+// The board's celebration with the game exe's own star and confetti sheets.
 struct CelebratingFixture : ControllerFixture {
     void SetUp() override {
         ControllerFixture::SetUp();
         ASSERT_NE(nullptr, exe);
-        view.celebration.SetSheetSource(&sheet, "SparkleSheet");
+        view.celebration.SetSheetSource(&sheet, CCelebration::sheetResource, CCelebration::confettiResource);
     }
     void TearDown() override {
         view.celebration.End();
-        view.celebration.SetSheetSource(nullptr, "SparkleSheet");
+        view.celebration.SetSheetSource(nullptr, CCelebration::sheetResource, CCelebration::confettiResource);
         FreeLibrary(exe);
         ControllerFixture::TearDown();
     }
@@ -308,7 +308,7 @@ TEST_F(CelebratingFixture, TheEndingAndTheAboutPictureComeOnlyOnceItIsOver) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        view.celebration.Start(RECT{300, 100, 700, 500}, RECT{0, 0, 1024, 690}, 1000);
+        view.celebration.Start(RECT{300, 100, 700, 500}, RECT{400, 200, 500, 300}, RECT{0, 0, 1024, 690}, 1000);
         view.celebration.Step(1400);
         ASSERT_GT(view.celebration.ShownCount(), 0);
         DialogAnswerer::seen.clear();

@@ -7,6 +7,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import brix  # noqa: E402
+import xscreen  # noqa: E402
 
 MAGENTA = brix.MAGENTA
 LABEL_AT = (459, 704)
@@ -218,10 +219,15 @@ class Board(unittest.TestCase):
             game.key("Escape")
 
     # Finishing a page: the fanfare (the log exe names every sound it plays, there being
-    # no sound device here) and sparkles over the board, then the completed page as it is.
+    # no sound device here) and the celebration over the board, then the completed page
+    # as it is; left alone, the next-page button then pulses three times and rests.
     FANFARE = "CSoundEffects::Play: FanfareWAVE"
+    # The next-page button and the glow around it.
+    PULSE_AREA = (565 - 14, 693 - 14, 60 + 28, 59 + 28)
 
-    def test_the_last_piece_plays_the_fanfare_and_sparkles_then_the_completed_page_shows(self):
+    def test_the_last_piece_plays_the_fanfare_and_celebrates_then_the_completed_page_shows(self):
+        display = xscreen.Display()
+        self.addCleanup(display.close)
         with brix.Game(log=True, prepare=lambda folder: brix.write_options(folder, False)) as game:
             self.start_board(game)
             last = PAGE_ONE_PIECES - 1
@@ -230,14 +236,17 @@ class Board(unittest.TestCase):
             self.assertNotIn(self.FANFARE, [text for _, text in game.log_lines()])
             game.drag(*self.pick_point(last), *self.drop_point(last), settle=0)
             dropped = time.time()
-            # From a moment on, when the drop itself is long drawn: what differs then is
-            # the celebration.
-            time.sleep(0.3)
-            during = []
-            while time.time() < dropped + 1.3:
-                during.append(game.screenshot("during%d.png" % len(during)).region(0, 0, 1024, 768))
-            time.sleep(max(0.0, dropped + 2.5 - time.time()))
-            after = game.screenshot("after.png")
+            # Every fourth row of the screen, as fast as it can be read, for 3 s.
+            frames = []
+            while time.time() < dropped + 3.0:
+                at = time.time() - dropped
+                frames.append((at, every_fourth_row(display.rgb(0, 0, 1024, 768))))
+            # Then only the button, until well after its pulses are due to be over.
+            button = []
+            while time.time() < dropped + 10.5:
+                button.append((time.time() - dropped, display.rgb(*self.PULSE_AREA)))
+                time.sleep(0.01)
+            rested = game.screenshot("rested.png")
             self.assertEqual(1, [text for _, text in game.log_lines()].count(self.FANFARE))
 
             # Left and opened again from its save file, the complete page shows plain.
@@ -246,15 +255,72 @@ class Board(unittest.TestCase):
             reopened = game.screenshot("reopened.png")
             self.assert_label(reopened, 1)
             self.assertEqual(0, brix.mismatches(reopened, self.images["i", last], *self.places[last][2:]))
+            completed = display.rgb(0, 0, 1024, 768)
+            completed_rows = every_fourth_row(completed)
+
+            shares = [(at, changed_share(frame, completed_rows)) for at, frame in frames]
+            peak = max(share for _, share in shares)
+            self.assertGreaterEqual(peak, 0.25, "at its peak the celebration changes too little")
+            changing = [at for at, share in shares if share > 0]
+            self.assertTrue(changing, "nothing over the board in the moment after the last drop")
+            self.assertLess(max(changing), 2.5, "the celebration still shows 2.5 s after the drop")
+            self.assertTrue(any(at >= 2.5 for at, _ in frames))
             # (compared whole: a list diff of two screens takes minutes to print)
-            completed = reopened.region(0, 0, 1024, 768)
-            self.assertTrue(any(shot != completed for shot in during),
-                            "nothing over the board in the moment after the last drop")
-            self.assertTrue(after.region(0, 0, 1024, 768) == completed,
-                            "2.5 s after the last drop the screen is not the completed page")
-            self.assertEqual(1, [text for _, text in game.log_lines()].count(self.FANFARE))
+            self.assertTrue(rested.region(0, 0, 1024, 768) == reopened.region(0, 0, 1024, 768),
+                            "after the pulses the screen is not the completed page")
+
+            # The button's pulses: runs of samples that differ from the completed page.
+            x, y, w, h = self.PULSE_AREA
+            plain = b"".join(completed[3 * (1024 * (y + r) + x):3 * (1024 * (y + r) + x + w)] for r in range(h))
+            pulses, lit, first = 0, False, None
+            for at, shot in button:
+                now_lit = shot != plain
+                if now_lit and not lit:
+                    pulses += 1
+                    first = at if first is None else first
+                lit = now_lit
+            self.assertEqual(3, pulses)
+            self.assertFalse(lit, "the button still glows at the end")
+            # Four seconds of nothing after the celebration ends, at about 2 s.
+            self.assertGreater(first, 5.5)
+            self.assertLess(first, 7.0)
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
+
+    def test_a_click_while_the_button_waits_to_pulse_ends_it(self):
+        display = xscreen.Display()
+        self.addCleanup(display.close)
+        with self.game() as game:
+            self.start_board(game)
+            for k in range(PAGE_ONE_PIECES):
+                game.drag(*self.pick_point(k), *self.drop_point(k), settle=2.5)
+            # Once the celebration is over: a press on the table, clear of every piece
+            # and button.
+            game.click(250, 740, settle=0)
+            clicked = time.time()
+            before = display.rgb(*self.PULSE_AREA)
+            while time.time() < clicked + 8.0:
+                self.assertEqual(before, display.rgb(*self.PULSE_AREA), "the button pulsed after a click")
+                time.sleep(0.05)
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+
+
+def every_fourth_row(rgb, width=1024):
+    """Every fourth row of a screen's r, g, b bytes: enough to tell how much changed."""
+    row = 3 * width
+    return b"".join(rgb[y:y + row] for y in range(0, len(rgb), 4 * row))
+
+
+def changed_share(a, b):
+    """The share of pixels that differ between two equal-sized r, g, b byte strings."""
+    n = len(a) // 3
+    if n == 0:
+        return 0.0
+    x = (int.from_bytes(a, "little") ^ int.from_bytes(b, "little")).to_bytes(len(a), "little")
+    any_channel = (int.from_bytes(x[0::3], "little") | int.from_bytes(x[1::3], "little") |
+                   int.from_bytes(x[2::3], "little")).to_bytes(n, "little")
+    return (n - any_channel.count(0)) / n
 
 
 if __name__ == "__main__":

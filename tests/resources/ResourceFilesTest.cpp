@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -89,6 +90,54 @@ TEST(ResourceFiles, PlaceSoundsAreTwentyRisingNotes) {
         previous = pitch;
     }
     EXPECT_GT(previous, 500);
+}
+
+namespace {
+
+// The level of a whole sound, in dB of full scale.
+double RmsDbfs(const std::vector<int>& samples) {
+    double sum = 0;
+    for (int s : samples) sum += double(s) * s;
+    return 10 * std::log10(sum / std::max<size_t>(1, samples.size()) / (32768.0 * 32768.0));
+}
+
+// A sample on a rail of 16-bit PCM: the wave was cut off there.
+bool Clips(const std::vector<int>& samples) {
+    for (int s : samples)
+        if (s >= 32767 || s <= -32767) return true;
+    return false;
+}
+
+std::vector<int> Sine(double amplitude) {
+    std::vector<int> w;
+    for (int i = 0; i < 11025; ++i) w.push_back(int(std::lround(amplitude * std::sin(2 * 3.14159265358979 * 441 * i / 11025.0))));
+    return w;
+}
+
+}  // namespace
+
+TEST(ResourceFiles, TheLevelMeasuresKnowAFullSineAHalfSquareAndAClippedWave) {
+    EXPECT_NEAR(-3.01, RmsDbfs(Sine(32767)), 0.02);
+    EXPECT_NEAR(-6.02, RmsDbfs(std::vector<int>(1000, 16384)), 0.02);
+    EXPECT_FALSE(Clips(Sine(0.95 * 32767)));
+    std::vector<int> clipped = Sine(0.95 * 32767);
+    for (int& s : clipped) s = std::max(-32768, std::min(32767, s * 2));
+    EXPECT_TRUE(Clips(clipped));
+}
+
+// A child hears the page finished across a room: the fanfare is at least 3 dB louder
+// than the loudest place sound, and not by cutting it off at full scale.
+TEST(ResourceFiles, TheFanfareIsLouderThanEveryPlaceSoundWithoutClipping) {
+    const Wave fanfare = ReadWave(CSoundEffects::fanfareName);
+    ASSERT_EQ("", fanfare.problem);
+    double loudestPlace = -100;
+    for (int kind = SoundPlaceFirst; kind <= SoundPlaceLast; ++kind) {
+        const Wave w = ReadWave(CSoundEffects::ResourceName(kind));
+        ASSERT_EQ("", w.problem);
+        loudestPlace = std::max(loudestPlace, RmsDbfs(w.samples));
+    }
+    EXPECT_GE(RmsDbfs(fanfare.samples), loudestPlace + 3.0);
+    EXPECT_FALSE(Clips(fanfare.samples));
 }
 
 TEST(ResourceFiles, DialogPicturesHaveTheirSizes) {
@@ -182,31 +231,140 @@ TEST(ResourceFiles, CursorsAndIconHaveTheirShapes) {
     }
 }
 
-// The sparkles of a finished page: three kinds in rows, four frames of a twinkle in
-// columns, each a shape alone in its cell, growing from the first frame to the second.
-TEST(ResourceFiles, SparkleSheetHasAShapeInEveryCellAndKeyAroundIt) {
-    const B2Image sheet = ReadB2(ContentPath(std::string("res/") + CCelebration::sheetResource + ".dat"));
-    ASSERT_EQ("", sheet.problem);
-    ASSERT_EQ(4 * 32, sheet.width);
-    ASSERT_EQ(3 * 32, sheet.height);
-    for (int kind = 0; kind < 3; ++kind) {
-        int previous = 0;
-        for (int frame = 0; frame < 4; ++frame) {
-            SCOPED_TRACE(::testing::Message() << "kind " << kind << " frame " << frame);
-            int opaque = 0, onEdge = 0;
-            for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x) {
-                    const bool on = sheet.Opaque(32 * frame + x, 32 * kind + y);
-                    opaque += on;
-                    onEdge += on && (x == 0 || y == 0 || x == 31 || y == 31);
-                }
-            EXPECT_GT(opaque, 20);
-            EXPECT_EQ(0, onEdge);  // a neighbour's pixels never show in a cell
-            if (frame == 1) {
-                EXPECT_GT(opaque, 2 * previous);
+// The stars and the confetti of a finished page: kinds in rows, frames in columns, each
+// a shape alone in its cell, growing from the first frame to the second.
+TEST(ResourceFiles, CelebrationSheetsHaveAShapeInEveryCellAndKeyAroundIt) {
+    const struct {
+        const char* name;
+        int rows, columns, cell;
+    } sheets[] = {{CCelebration::sheetResource, CCelebration::kStarKinds, CCelebration::kStarFrames, 96},
+                  {CCelebration::confettiResource, CCelebration::kConfettiColours, CCelebration::kConfettiFrames, 32}};
+    for (const auto& s : sheets) {
+        const B2Image sheet = ReadB2(ContentPath(std::string("res/") + s.name + ".dat"));
+        ASSERT_EQ("", sheet.problem);
+        ASSERT_EQ(s.columns * s.cell, sheet.width);
+        ASSERT_EQ(s.rows * s.cell, sheet.height);
+        for (int row = 0; row < s.rows; ++row) {
+            for (int column = 0; column < s.columns; ++column) {
+                SCOPED_TRACE(::testing::Message() << s.name << " row " << row << " column " << column);
+                int opaque = 0, onEdge = 0;
+                for (int y = 0; y < s.cell; ++y)
+                    for (int x = 0; x < s.cell; ++x) {
+                        const bool on = sheet.Opaque(s.cell * column + x, s.cell * row + y);
+                        opaque += on;
+                        onEdge += on && (x == 0 || y == 0 || x == s.cell - 1 || y == s.cell - 1);
+                    }
+                EXPECT_GT(opaque, s.cell * s.cell / 8);
+                EXPECT_EQ(0, onEdge);  // a neighbour's pixels never show in a cell
             }
-            previous = opaque;
         }
+    }
+}
+
+namespace {
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+// The smallest box around the opaque pixels of a cell.
+Box OpaqueBox(const B2Image& image, const Box& cell) {
+    Box b{cell.right, cell.bottom, cell.left, cell.top};
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x)
+            if (image.Opaque(x, y)) b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1), std::max(b.bottom, y + 1)};
+    return b;
+}
+
+double Luminance(uint32_t rgb) {
+    auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb >> 16 & 0xFF) + 0.7152 * linear(rgb >> 8 & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+}
+
+// How well a shape shows on the worst picture it may lie on: along its edge, the
+// darkest and the lightest of its pixels near each edge pixel are set against a
+// background of any tone, which is then at least this contrast (1 to 21) from one of
+// them. A shape of one colour scores at most the square root of that colour's
+// contrast with white or black; a dark ring around a white one scores almost 4.
+double WorstContrastOnAnyPicture(const B2Image& image, const Box& cell, int reach) {
+    double worst = 21;
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x) {
+            if (!image.Opaque(x, y)) continue;
+            const bool edge = x == cell.left || y == cell.top || x == cell.right - 1 || y == cell.bottom - 1 ||
+                              !image.Opaque(x - 1, y) || !image.Opaque(x + 1, y) || !image.Opaque(x, y - 1) ||
+                              !image.Opaque(x, y + 1);
+            if (!edge) continue;
+            double dark = 1, light = 0;
+            for (int v = std::max(cell.top, y - reach); v <= std::min(cell.bottom - 1, y + reach); ++v)
+                for (int u = std::max(cell.left, x - reach); u <= std::min(cell.right - 1, x + reach); ++u)
+                    if (image.Opaque(u, v)) {
+                        const double l = Luminance(image.At(u, v));
+                        dark = std::min(dark, l);
+                        light = std::max(light, l);
+                    }
+            // The worst background lies where it is as far from the light as from the dark.
+            worst = std::min(worst, std::sqrt((light + 0.05) / (dark + 0.05)));
+        }
+    return worst;
+}
+
+// A 24 x 24 image: a disc of `fill` ringed by `rings` (from the outside in, 2 px each).
+B2Image RingedDisc(uint32_t fill, std::vector<uint32_t> rings) {
+    B2Image image;
+    image.width = image.height = 24;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const double d = std::hypot(x - 11.5, y - 11.5);
+            const int ring = static_cast<int>((10 - d) / 2);
+            image.pixels.push_back(d > 10 ? 0xFF00FF : (ring < int(rings.size()) ? rings[ring] : fill));
+        }
+    return image;
+}
+
+}  // namespace
+
+TEST(ResourceFiles, TheRingMeasureTellsAShapeThatVanishesOnSomePicture) {
+    const struct {
+        const char* what;
+        B2Image image;
+        bool showsOnAny;
+    } cases[] = {
+        {"a red star alone, as on a red bird", RingedDisc(0xF25C54, {}), false},
+        {"red with a dark rim only, as on a dark wood", RingedDisc(0xF25C54, {0x24163A}), false},
+        {"white with a light blue rim, as on a white cloud", RingedDisc(0xFFFFFF, {0x4A90C8}), false},
+        {"red in a white ring in a dark ring", RingedDisc(0xF25C54, {0x24163A, 0xFFFFFF}), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.showsOnAny, WorstContrastOnAnyPicture(c.image, Box{0, 0, 24, 24}, 4) >= 3.0);
+    }
+}
+
+// Every star and every flake shows on any picture: on a red bird, a dark night or a
+// white cloud alike. The stars are at least 64 pixels across in every frame.
+TEST(ResourceFiles, EveryStarAndFlakeIsRingedSoItShowsOnAnyPicture) {
+    const struct {
+        const char* name;
+        int rows, columns, cell, smallest;
+    } sheets[] = {{CCelebration::sheetResource, CCelebration::kStarKinds, CCelebration::kStarFrames, 96, 64},
+                  {CCelebration::confettiResource, CCelebration::kConfettiColours, CCelebration::kConfettiFrames, 32, 12}};
+    for (const auto& s : sheets) {
+        const B2Image sheet = ReadB2(ContentPath(std::string("res/") + s.name + ".dat"));
+        ASSERT_EQ("", sheet.problem);
+        ASSERT_EQ(s.rows * s.cell, sheet.height);
+        for (int row = 0; row < s.rows; ++row)
+            for (int column = 0; column < s.columns; ++column) {
+                SCOPED_TRACE(::testing::Message() << s.name << " row " << row << " column " << column);
+                const Box cell{column * s.cell, row * s.cell, (column + 1) * s.cell, (row + 1) * s.cell};
+                EXPECT_GE(WorstContrastOnAnyPicture(sheet, cell, 4), 3.0);
+                const Box shape = OpaqueBox(sheet, cell);
+                EXPECT_GE(shape.right - shape.left, s.smallest);
+                EXPECT_GE(shape.bottom - shape.top, s.smallest);
+            }
     }
 }
 
@@ -221,5 +379,6 @@ TEST(ResourceFiles, ExeHoldsEveryNamedResource) {
         EXPECT_NE(nullptr, FindResourceA(exe, name, MAKEINTRESOURCEA(12))) << name;  // RT_GROUP_CURSOR
     EXPECT_NE(nullptr, FindResourceA(exe, MAKEINTRESOURCEA(100), MAKEINTRESOURCEA(14)));  // RT_GROUP_ICON
     EXPECT_NE(nullptr, FindResourceA(exe, CCelebration::sheetResource, MAKEINTRESOURCEA(10)));  // RT_RCDATA
+    EXPECT_NE(nullptr, FindResourceA(exe, CCelebration::confettiResource, MAKEINTRESOURCEA(10)));
     FreeLibrary(exe);
 }

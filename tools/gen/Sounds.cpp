@@ -6,11 +6,11 @@
 #include "Image.h"
 #include "Paint.h"
 
-std::vector<int16_t> ToPcm(const std::vector<double>& wave) {
-    double peak = 1e-9;
-    for (double v : wave) peak = std::fmax(peak, std::fabs(v));
+std::vector<int16_t> ToPcm(const std::vector<double>& wave, double peak) {
+    double loudest = 1e-9;
+    for (double v : wave) loudest = std::fmax(loudest, std::fabs(v));
     std::vector<int16_t> out;
-    const double gain = 0.7 * 32767 / peak;
+    const double gain = peak * 32767 / loudest;
     for (size_t i = 0; i < wave.size(); ++i) {
         // Short fades at both ends so no sound starts or stops with a click.
         const double fade = std::fmin(1.0, std::fmin(i / 60.0, (wave.size() - 1 - i) / 200.0));

@@ -12,8 +12,9 @@ std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int rate);
 
 // Samples per second of every sound: plenty for chimes and pops, and half the size.
 const int soundRate = 11025;
-// A wave of any level as 16-bit samples at a comfortable level, with short fades at
-// both ends so it starts and stops without a click.
-std::vector<int16_t> ToPcm(const std::vector<double>& wave);
+// A wave of any level as 16-bit samples whose loudest is `peak` of full scale (by
+// default a comfortable level), with short fades at both ends so it starts and stops
+// without a click.
+std::vector<int16_t> ToPcm(const std::vector<double>& wave, double peak = 0.7);
 // A struck wooden chime of that pitch, dying away over the given time.
 std::vector<double> Chime(double frequency, double seconds);
