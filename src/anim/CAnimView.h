@@ -52,7 +52,7 @@ public:
     void EndCelebration(HWND window);
     // The player did something: the next-page button no longer waits to pulse, or stops.
     void EndPulse(HWND window);
-    static const DWORD kPulseWait = 4000;
+    static constexpr DWORD kPulseWait = 4000;
     // Every loose piece of the page is placed.
     bool IsPageComplete() const;
     // The board above its buttons: where sparkles may fly.

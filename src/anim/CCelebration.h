@@ -22,17 +22,17 @@ class CGridSprite;
 // tested at any moment.
 class CCelebration {
 public:
-    static const DWORD kDuration = 2000;  // from the start to the last confetti gone
-    static const int kStarCount = 20;
-    static const int kConfettiCount = 90;
+    static constexpr DWORD kDuration = 2000;  // from the start to the last confetti gone
+    static constexpr int kStarCount = 20;
+    static constexpr int kConfettiCount = 90;
     // The sheets: kinds (colours) in rows, the frames of a twinkle (tumble) in columns.
-    static const int kStarKinds = 3, kStarFrames = 4;
-    static const int kConfettiColours = 6, kConfettiFrames = 4;
+    static constexpr int kStarKinds = 3, kStarFrames = 4;
+    static constexpr int kConfettiColours = 6, kConfettiFrames = 4;
     // The glow's strength goes from 0 to kGlowSteps; it reaches this far beyond the card.
-    static const int kGlowSteps = 32;
-    static const int kHalo = 16;
+    static constexpr int kGlowSteps = 32;
+    static constexpr int kHalo = 16;
     // Identifiers of the star and confetti sprites, clear of every piece, button and label.
-    static const int kFirstSparkleId = 20000;
+    static constexpr int kFirstSparkleId = 20000;
     // The program's data resources that hold the two sheets.
     static const char sheetResource[];
     static const char confettiResource[];

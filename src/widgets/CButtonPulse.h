@@ -11,12 +11,12 @@ class CDIBImage;
 // (milliseconds), so any moment can be tested.
 class CButtonPulse {
 public:
-    static const int kPulses = 3;
+    static constexpr int kPulses = 3;
     // One pulse: it swells and fades over kSwell, then the button rests until the next.
-    static const DWORD kSwell = 600;
-    static const DWORD kPeriod = 900;
-    static const int kSteps = 16;  // strengths from 0 (plain) to kSteps
-    static const int kHalo = 14;   // how far the glow reaches beyond the button
+    static constexpr DWORD kSwell = 600;
+    static constexpr DWORD kPeriod = 900;
+    static constexpr int kSteps = 16;  // strengths from 0 (plain) to kSteps
+    static constexpr int kHalo = 14;   // how far the glow reaches beyond the button
 
     // The button at `button` pulses from `at` on; one already pulsing stops first.
     void Start(const RECT& button, DWORD at);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "game/CPageSelector.h"
 #include "imaging/CDIBImage.h"
 #include "persistence/CFile.h"
+#include "persistence/CResourceFile.h"
 #include "persistence/PuzzleFileOps.h"
 #include "sprites/CPieceGroups.h"
+#include "sprites/CSprite.h"
 #include "support/BoardFixture.h"
 #include "support/TestFiles.h"
 
@@ -87,6 +90,34 @@ protected:
         // Bottom-up rows: the lowest rows come first.
         return Bytes(image->GetPixels(), image->GetPixels() + CDIBImage::Stride(image->GetWidth()) * rows);
     }
+
+    // The card the placed pieces make up, and the place of the piece placed last.
+    RECT PlacedRect(int k) {
+        RECT r{0, 0, 0, 0};
+        if (CSprite* placed = Piece(PieceSetPlaced, k)) placed->GetRect(r);
+        return r;
+    }
+    RECT Card() {
+        RECT card{0, 0, 0, 0};
+        for (int k = 0; k < Count(); ++k) card = RectUnion(card, PlacedRect(k));
+        return card;
+    }
+    // The share of the board's pixels that differ from `plain`.
+    double ChangedShare(const Bytes& plain) const {
+        const CDIBImage* image = view.GetOffscreen();
+        const Bytes now = Board();
+        int changed = 0;
+        for (int y = 0; y < image->GetHeight(); ++y) {
+            const size_t row = size_t(y) * CDIBImage::Stride(image->GetWidth());
+            for (int x = 0; x < image->GetWidth(); ++x) {
+                const size_t at = row + 3 * x;
+                changed += now[at] != plain[at] || now[at + 1] != plain[at + 1] || now[at + 2] != plain[at + 2];
+            }
+        }
+        return double(changed) / (image->GetWidth() * image->GetHeight());
+    }
+    // Moves on to `ms` after the start of the last celebration without drawing.
+    void StepTo(DWORD ms) { view.Animate(view.celebration.StartTime() + ms); }
 
     static std::string root;
     CFile sheet{true};
@@ -202,6 +233,189 @@ TEST_F(CelebrationTest, WithoutItsSparkleSheetOnlyTheFanfarePlays) {
     EXPECT_FALSE(view.celebration.IsRunning());
     view.Redraw(window);
     EXPECT_TRUE(BoardIsFreshlyComposed());
+}
+
+// The game's own sheets, from its exe.
+class GameSheetsCelebrationTest : public CelebrationTest {
+protected:
+    void SetUp() override {
+        CelebrationTest::SetUp();
+        ASSERT_NE(nullptr, exe);
+        view.celebration.SetSheetSource(&resources, CCelebration::sheetResource, CCelebration::confettiResource);
+    }
+    void TearDown() override {
+        CelebrationTest::TearDown();
+        FreeLibrary(exe);
+    }
+    HMODULE exe = LoadLibraryExA("..\\..\\Brixola2.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    CResourceFile resources{exe};
+};
+
+// Which cells of a 3 x 3 grid over `r` hold the centre of one of `shapes` (bit 3 * row + column).
+int GridCellsHeld(const RECT& r, const std::vector<RECT>& shapes) {
+    int held = 0;
+    for (const RECT& s : shapes) {
+        const int cx = (s.left + s.right) / 2, cy = (s.top + s.bottom) / 2;
+        if (cx < r.left || cx >= r.right || cy < r.top || cy >= r.bottom) continue;
+        held |= 1 << (3 * ((cy - r.top) * 3 / (r.bottom - r.top)) + (cx - r.left) * 3 / (r.right - r.left));
+    }
+    return held;
+}
+
+TEST_F(GameSheetsCelebrationTest, AQuarterOfTheBoardChangesStarsCoverTheCardConfettiTheBoardAllOverBy2500) {
+    PlaceAll();
+    ASSERT_TRUE(view.celebration.IsRunning());
+    view.Redraw(window);
+    const Bytes completed = Board();
+    const RECT card = Card();
+    const RECT last = PlacedRect(Count() - 1);
+    const RECT area = view.PlayArea();
+
+    double peak = 0;
+    DWORD lastChange = 0;
+    int starCells = 0, flakeCells = 0;
+    std::vector<bool> starSeen(CCelebration::kStarCount, false);
+    size_t mostStars = 0;
+    for (DWORD ms = 0; ms < 2600; ms += 10) {
+        At(ms);
+        const double share = ChangedShare(completed);
+        peak = std::max(peak, share);
+        if (share > 0) lastChange = ms;
+        const std::vector<RECT> stars = view.celebration.ShownStars();
+        mostStars = std::max(mostStars, stars.size());
+        for (const RECT& r : stars) {
+            EXPECT_GE(r.right - r.left, 64);
+            EXPECT_GE(r.bottom - r.top, 64);
+        }
+        // While they first show, every star is still over the piece placed last.
+        if (ms <= 10)
+            for (const RECT& r : stars) {
+                const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+                EXPECT_TRUE(PtInRect(&last, centre)) << ms << ": " << centre.x << ", " << centre.y;
+            }
+        if (GridCellsHeld(card, stars) == 0x1FF) starCells = 0x1FF;
+        flakeCells |= GridCellsHeld(area, view.celebration.ShownConfetti());
+    }
+    EXPECT_GE(peak, 0.25);
+    EXPECT_GT(mostStars, 0u);
+    EXPECT_EQ(0x1FF, starCells) << "at no moment do the stars cover every part of the card";
+    EXPECT_EQ(0x1FF, flakeCells) << "confetti falls over only part of the board";
+    EXPECT_LT(lastChange, 2500u);
+    EXPECT_FALSE(view.celebration.IsRunning());
+    EXPECT_EQ(completed, Board());
+}
+
+TEST_F(GameSheetsCelebrationTest, TheCardGlowsBrighterWithAGoldenHaloThenPlainAgain) {
+    PlaceAll();
+    view.Redraw(window);
+    const Bytes completed = Board();
+    const RECT card = Card();
+    At(300);
+    ASSERT_EQ(CCelebration::kGlowSteps, view.celebration.Glow());
+    const CDIBImage* board = view.GetOffscreen();
+    const Bytes glowing = Board();
+    // No channel of the card's picture darker than plain, wherever no star or flake lies,
+    // and the halo next to the card golden.
+    int darker = 0, brighter = 0;
+    auto covered = [&](int x, int y) {
+        const POINT p{x, y};
+        for (const RECT& r : view.celebration.ShownStars())
+            if (PtInRect(&r, p)) return true;
+        for (const RECT& r : view.celebration.ShownConfetti())
+            if (PtInRect(&r, p)) return true;
+        return false;
+    };
+    const int stride = CDIBImage::Stride(board->GetWidth());
+    for (int y = card.top; y < card.bottom; y += 3)
+        for (int x = card.left; x < card.right; x += 3) {
+            if (covered(x, y)) continue;
+            const size_t at = size_t(board->GetHeight() - 1 - y) * stride + 3 * x;
+            for (int c = 0; c < 3; ++c) {
+                darker += glowing[at + c] < completed[at + c];
+                brighter += glowing[at + c] > completed[at + c];
+            }
+        }
+    EXPECT_EQ(0, darker);
+    EXPECT_GT(brighter, (card.right - card.left) * (card.bottom - card.top) / 9);
+    int32_t beside = 0;
+    const int x = card.left - 3, y = (card.top + card.bottom) / 2;
+    ASSERT_FALSE(covered(x, y));
+    board->GetPixel(x, y, beside);
+    EXPECT_GT(beside & 0xFF, 0xE0);              // red
+    EXPECT_LT(beside >> 16 & 0xFF, 0x80);         // blue
+
+    At(CCelebration::kDuration);
+    EXPECT_EQ(0, view.celebration.Glow());
+    EXPECT_EQ(completed, Board());
+}
+
+// After the celebration, left alone, the next-page button asks to be pressed: three
+// pulses, the first 4 s after the end, then the board is the completed page again and
+// its idle steps do nothing.
+TEST_F(CelebrationTest, LeftAloneTheNextPageButtonPulsesThreeTimesThenRests) {
+    PlaceAll();
+    view.Redraw(window);
+    const Bytes completed = Board();
+    At(CCelebration::kDuration);
+    ASSERT_FALSE(view.celebration.IsRunning());
+    ASSERT_EQ(completed, Board());
+
+    int pulses = 0;
+    bool lit = false;
+    DWORD first = 0;
+    for (DWORD ms = CCelebration::kDuration; ms < 12000; ms += 20) {
+        At(ms);
+        const bool now = Board() != completed;
+        if (now && !lit && pulses++ == 0) first = ms;
+        lit = now;
+    }
+    EXPECT_EQ(3, pulses);
+    EXPECT_GE(first, CCelebration::kDuration + CAnimView::kPulseWait);
+    EXPECT_LT(first, CCelebration::kDuration + CAnimView::kPulseWait + 100);
+    EXPECT_FALSE(lit);
+    EXPECT_EQ(completed, Board());
+    EXPECT_TRUE(BoardIsFreshlyComposed());
+    for (DWORD ms = 12000; ms < 60000; ms += 1000) {
+        StepTo(ms);
+        EXPECT_TRUE(view.GetDirtyRects().IsEmpty()) << ms;
+    }
+}
+
+TEST_F(CelebrationTest, APressAPageTurnOrAClearEndsTheButtonsWaitOrItsPulse) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        // Over the table left of the buttons, where nothing lies.
+        {"press", [&] { view.OnLButtonDown(window, 250, 740); view.OnLButtonUp(window, 250, 740); }},
+        {"key or leaving the game", [&] { view.EndPulse(window); }},
+        {"page turn", [&] { doc.ChangePage(window, 1); }},
+        {"clear", [&] { view.ClearBoard(window); }},
+        {"quit or about", [&] { view.EndCelebration(window); }},
+    };
+    const DWORD moments[] = {CCelebration::kDuration + 1000,
+                             CCelebration::kDuration + CAnimView::kPulseWait + CButtonPulse::kSwell / 2};
+    for (const auto& c : cases)
+        for (DWORD at : moments) {
+            SCOPED_TRACE(::testing::Message() << c.what << " at " << at);
+            CPageSelector::Instance()->page = 1;
+            DeleteFileA((root + "\\save2\\page01.sav").c_str());
+            doc.BuildScene(window);
+            view.Redraw(window);
+            PlaceAll();
+            for (DWORD ms = 0; ms <= at; ms += 50) At(ms);
+            ASSERT_TRUE(view.pulse.IsActive());
+            const bool glowing = view.pulse.Strength() > 0;
+            c.act();
+            EXPECT_FALSE(view.pulse.IsActive());
+            view.Redraw(window);
+            EXPECT_TRUE(BoardIsFreshlyComposed());
+            // Nothing of it comes back later, and the button shows its plain face.
+            const Bytes after = Board();
+            for (DWORD ms = at; ms < 12000; ms += 100) At(ms);
+            EXPECT_EQ(after, Board());
+            EXPECT_EQ(at > CCelebration::kDuration + CAnimView::kPulseWait, glowing);
+        }
 }
 
 }  // namespace

@@ -323,6 +323,29 @@ TEST_F(CelebratingFixture, TheEndingAndTheAboutPictureComeOnlyOnceItIsOver) {
     }
 }
 
+// The player doing anything stops the next-page button's pulse: a key on the board, or
+// leaving the game (whose idle step then stops). A key on the title screen cannot.
+TEST_F(ControllerFixture, AKeyOnTheBoardOrLeavingTheGameEndsTheNextPageButtonsPulse) {
+    const struct {
+        const char* what;
+        int mode;
+        std::function<void(CAppController&, HWND)> act;
+        bool ends;
+    } cases[] = {
+        {"a key on the board", CAppController::ModeBoard, [](CAppController& c, HWND w) { c.OnKeyDown(w, 'A'); }, true},
+        {"leaving the game", CAppController::ModeBoard, [](CAppController& c, HWND w) { c.OnActivateApp(w, 0); }, true},
+        {"a key on the title", CAppController::ModeTitle, [](CAppController& c, HWND w) { c.OnKeyDown(w, 'A'); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        controller.mode = c.mode;
+        view.pulse.Start(RECT{565, 693, 625, 752}, GetTickCount() + 1000);
+        c.act(controller, window.hwnd);
+        EXPECT_EQ(c.ends, !view.pulse.IsActive());
+        view.pulse.End();
+    }
+}
+
 TEST_F(ControllerFixture, CommandResults) {
     const struct {
         int id;
