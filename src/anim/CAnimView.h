@@ -55,7 +55,7 @@ public:
     static constexpr DWORD kPulseWait = 4000;
     // Every loose piece of the page is placed.
     bool IsPageComplete() const;
-    // The board above its buttons: where sparkles may fly.
+    // The board above its buttons: where the stars and the confetti may fly.
     RECT PlayArea() const;
 
     void PutPieceInHole();

@@ -226,13 +226,26 @@ TEST_F(CelebrationTest, AgainAfterClearButNotWhenACompletePageIsOpenedAgain) {
     EXPECT_EQ(2, Fanfares());
 }
 
-TEST_F(CelebrationTest, WithoutItsSparkleSheetOnlyTheFanfarePlays) {
-    view.celebration.SetSheetSource(&sheet, "\\missing.dat", "\\confetti.dat");
-    PlaceAll();
-    EXPECT_EQ(1, Fanfares());
-    EXPECT_FALSE(view.celebration.IsRunning());
-    view.Redraw(window);
-    EXPECT_TRUE(BoardIsFreshlyComposed());
+TEST_F(CelebrationTest, WithoutEitherSheetOnlyTheFanfarePlays) {
+    const struct {
+        const char* stars;
+        const char* confetti;
+    } cases[] = {{"\\missing.dat", "\\confetti.dat"}, {"\\sparkles.dat", "\\missing.dat"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stars);
+        CPageSelector::Instance()->page = 1;
+        DeleteFileA((root + "\\save2\\page01.sav").c_str());
+        doc.BuildScene(window);
+        view.Redraw(window);
+        sounds.played.clear();
+        view.celebration.SetSheetSource(&sheet, c.stars, c.confetti);
+        PlaceAll();
+        EXPECT_EQ(1, Fanfares());
+        EXPECT_FALSE(view.celebration.IsRunning());
+        view.Redraw(window);
+        EXPECT_TRUE(BoardIsFreshlyComposed());
+        EXPECT_EQ(0, view.celebration.Glow());
+    }
 }
 
 // The game's own sheets, from its exe.
