@@ -90,7 +90,8 @@ class Board(unittest.TestCase):
             for k in range(PAGE_ONE_PIECES):
                 x0, y0 = self.pick_point(k)
                 x1, y1 = self.drop_point(k)
-                game.drag(x0, y0, x1, y1)
+                # The last piece finishes the page: its celebration is over within 2.5 s.
+                game.drag(x0, y0, x1, y1, settle=2.5 if k == PAGE_ONE_PIECES - 1 else 0.4)
                 shot = game.screenshot("placed%d.png" % k)
                 _, _, hx, hy = self.places[k]
                 self.assertEqual(0, brix.mismatches(shot, self.images["i", k], hx, hy),

@@ -47,8 +47,9 @@ TEST_F(CResourceFileTest, TheImageReaderTakesTheSparkleSheet) {
     ASSERT_TRUE(file.OpenRead("SparkleSheet"));
     CDIBImage sheet(1, 1);
     ASSERT_EQ(1, sheet.Read(file));
-    EXPECT_EQ(4 * 32, sheet.GetWidth());
-    EXPECT_EQ(3 * 32, sheet.GetHeight());
+    // Four frames of three kinds of star, 96 pixels square each.
+    EXPECT_EQ(4 * 96, sheet.GetWidth());
+    EXPECT_EQ(3 * 96, sheet.GetHeight());
 }
 
 TEST_F(CResourceFileTest, MissingResourcesAndWritesFail) {
