@@ -54,6 +54,13 @@ protected:
     }
 
     int Count() const { return CPieceGroups::Instance().count; }
+    // Page 1 built and drawn as it is before any piece is placed.
+    void BuildPageOneAfresh() {
+        CPageSelector::Instance()->page = 1;
+        DeleteFileA((root + "\\save2\\page01.sav").c_str());
+        doc.BuildScene(window);
+        view.Redraw(window);
+    }
     void Place(int k) {
         PickUp(k);
         DropOnOwnHole(k, 0, 0);
@@ -185,10 +192,7 @@ TEST_F(CelebrationTest, APageTurnClearOrQuitInTheMiddleEndsItAndLeavesNothingBeh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CPageSelector::Instance()->page = 1;
-        DeleteFileA((root + "\\save2\\page01.sav").c_str());
-        doc.BuildScene(window);
-        view.Redraw(window);
+        BuildPageOneAfresh();
         PlaceAll();
         At(500);
         ASSERT_GT(view.celebration.ShownCount(), 0);
@@ -233,10 +237,7 @@ TEST_F(CelebrationTest, WithoutEitherSheetOnlyTheFanfarePlays) {
     } cases[] = {{"\\missing.dat", "\\confetti.dat"}, {"\\sparkles.dat", "\\missing.dat"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stars);
-        CPageSelector::Instance()->page = 1;
-        DeleteFileA((root + "\\save2\\page01.sav").c_str());
-        doc.BuildScene(window);
-        view.Redraw(window);
+        BuildPageOneAfresh();
         sounds.played.clear();
         view.celebration.SetSheetSource(&sheet, c.stars, c.confetti);
         PlaceAll();
@@ -411,10 +412,7 @@ TEST_F(CelebrationTest, APressAPageTurnOrAClearEndsTheButtonsWaitOrItsPulse) {
     for (const auto& c : cases)
         for (DWORD at : moments) {
             SCOPED_TRACE(::testing::Message() << c.what << " at " << at);
-            CPageSelector::Instance()->page = 1;
-            DeleteFileA((root + "\\save2\\page01.sav").c_str());
-            doc.BuildScene(window);
-            view.Redraw(window);
+            BuildPageOneAfresh();
             PlaceAll();
             for (DWORD ms = 0; ms <= at; ms += 50) At(ms);
             ASSERT_TRUE(view.pulse.IsActive());
