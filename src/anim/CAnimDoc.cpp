@@ -14,6 +14,7 @@ CAnimDoc::~CAnimDoc() {}
 
 void CAnimDoc::BuildScene(HWND window) {
     SetBackgroundFromFile(window, boardBackground.fileName);
+    unmade.clear();
 
     const int page = pages->page;
     const PageLayout* layout = GetPageLayout(page);
@@ -25,13 +26,8 @@ void CAnimDoc::BuildScene(HWND window) {
         groups->liftedBase = layout->lists[PieceSetLifted][0].index;
     }
 
-    if (layout && (!saveOps || !saveOps->OpenSaveFileRead())) {
-        // Loose pieces, holes, placed and lifted pieces: each enters at the front.
-        for (int set = PieceSetLoose; set < pieceSetCount; ++set) {
-            for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e)
-                CreateSpriteFromSpec(*e, DataFileName(e->index));
-        }
-    }
+    // Without a save, the fresh page: loose pieces, holes, placed and lifted pieces.
+    if (layout && (!saveOps || !saveOps->OpenSaveFileRead())) RestoreSprites({});
 
     for (const ScreenButton& button : boardButtons)
         CreateGridSprite(BoardButtonSprite(button), button.fileName, button.commandId);
@@ -48,7 +44,7 @@ void CAnimDoc::ChangePage(HWND window, int direction) {
     // A piece in the player's hand goes back where it lay, so the page is saved whole
     // and no sprite of the old scene stays in use.
     if (view) view->CancelDrag(window);
-    if (saveOps) saveOps->WriteSaveFile();
+    SavePage();
     if (direction == 1) {
         pages->NextPage();
     } else if (direction == 0) {
@@ -57,15 +53,24 @@ void CAnimDoc::ChangePage(HWND window, int direction) {
     BuildScene(window);
 }
 
+void CAnimDoc::SavePage() {
+    if (saveOps) saveOps->WriteSaveFile();
+}
+
+void CAnimDoc::DeleteContents() {
+    CAnimDocBase::DeleteContents();
+    unmade.clear();
+}
+
 int CAnimDoc::StoredSpriteLimit() {
     const PageLayout* layout = GetPageLayout(pages->page);
     return layout ? PageSpriteCount(*layout) : 0;
 }
 
-std::vector<SaveRecord> CAnimDoc::RestoreSprites(const std::vector<SaveRecord>& records) {
-    std::vector<SaveRecord> unmade;
+void CAnimDoc::RestoreSprites(const std::vector<SaveRecord>& records) {
+    unmade.clear();
     const PageLayout* layout = GetPageLayout(pages->page);
-    if (!layout) return unmade;
+    if (!layout) return;
     const RestoredPage page = RestorePage(records, *layout);
     for (const SaveRecord& record : page.sprites) {
         CSprite* sprite = CreateSprite(DataFileName(record.id), record.id, POINT{record.x, record.y});
@@ -76,5 +81,4 @@ std::vector<SaveRecord> CAnimDoc::RestoreSprites(const std::vector<SaveRecord>& 
             unmade.push_back(record);
     }
     SetPlacedCount(page.placedCount);
-    return unmade;
 }

@@ -22,11 +22,25 @@ public:
     // it composes this document. Until then nothing is reported to anybody.
     void LinkView(CAnimView* animView);
 
+    // Writes the current page's save, as it is now (after a drop that places a piece,
+    // after Clear, before the session ends).
+    void SavePage();
+
+    // Also forgets the records of sprites that could not be made.
+    void DeleteContents() override;
+
     // CPageScene, for the current page: its sprites recreated whole (RestorePage) from
-    // the records of its save, each at the front as it is made.
+    // the records of its save, each at the front as it is made. A fresh page is made the
+    // same way from no records.
     int StoredSpriteLimit() override;
-    std::vector<SaveRecord> RestoreSprites(const std::vector<SaveRecord>& records) override;
+    void RestoreSprites(const std::vector<SaveRecord>& records) override;
+    const std::vector<SaveRecord>& UnmadeRecords() const override { return unmade; }
 
     CPageSelector* pages;
     CPageStore* saveOps;
+
+private:
+    // The current page's sprites whose image did not load, as its save or its layout
+    // had them: a save keeps them, so the piece returns once its file is back.
+    std::vector<SaveRecord> unmade;
 };

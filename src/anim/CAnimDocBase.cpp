@@ -65,20 +65,6 @@ CSprite* CAnimDocBase::CreateSprite(const char* path, int id, POINT position) {
     return sprite;
 }
 
-CSprite* CAnimDocBase::CreateSpriteFromSpec(const SpriteSpec& spec, const char* path) {
-    CSprite* sprite = new CSprite(nextSerial++, spec.index);
-    if (!sprite->LoadFromPath(path)) {
-        delete sprite;
-        return 0;
-    }
-    // No observer yet: none of these notifies anyone.
-    sprite->SetPosition(spec.x, spec.y);
-    sprite->SetZ(spec.z);
-    sprite->SetVisible(spec.visible);
-    Enlist(sprite);
-    return sprite;
-}
-
 void CAnimDocBase::CreateGridSprite(const SpriteSpec& spec, const char* path, int id) {
     CGridSprite* sprite = new CGridSprite(nextSerial++, id);
     if (!sprite->LoadFromPath(path)) {
@@ -102,9 +88,8 @@ void CAnimDocBase::SetPlacedCount(int count) {
 }
 
 void CAnimDocBase::ForEachSprite(
-    const std::function<void(int id, CSerializable& record)>& visit) {
-    for (CSprite* sprite = sprites.First(); sprite; sprite = sprites.Next())
-        visit(sprite->GetId(), *sprite);
+    const std::function<void(CSerializable& sprite, const SaveRecord& record)>& visit) {
+    for (CSprite* sprite = sprites.First(); sprite; sprite = sprites.Next()) visit(*sprite, sprite->Record());
 }
 
 CSprite* CAnimDocBase::FindSprite(int id) {

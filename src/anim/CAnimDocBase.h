@@ -34,7 +34,6 @@ public:
     // A plain sprite at a position, its image loaded from path; null when the image
     // cannot be loaded.
     CSprite* CreateSprite(const char* path, int id, POINT position);
-    CSprite* CreateSpriteFromSpec(const SpriteSpec& spec, const char* path);
     void CreateGridSprite(const SpriteSpec& spec, const char* path, int id);
 
     // The sprite with that identifier (the back-most of several), or null.
@@ -46,7 +45,8 @@ public:
     int PlacedCount() const override;
     void SetPlacedCount(int count) override;
     bool HasSprites() override { return sprites.First() != nullptr; }
-    void ForEachSprite(const std::function<void(int id, CSerializable& record)>& visit) override;
+    void ForEachSprite(
+        const std::function<void(CSerializable& sprite, const SaveRecord& record)>& visit) override;
 
     CPieceGroups* groups;
     CDIBImage* background;

@@ -78,7 +78,8 @@ void CAnimView::OnLButtonUp(HWND window, int x, int y) {
 
 void CAnimView::Drop(HWND window, int x, int y) {
     if (groups->current == -1) return;
-    if (IsOverOwnHole(x, y)) {
+    const bool placing = IsOverOwnHole(x, y);
+    if (placing) {
         PutPieceInHole();
         sounds->PlayPlaceSound(window);
         ++placedCount;
@@ -88,6 +89,8 @@ void CAnimView::Drop(HWND window, int x, int y) {
     }
     ParkLiftedPiece();
     groups->current = -1;
+    // Every piece placed is kept at once: a crash, a power cut or Escape loses nothing.
+    if (placing && document) document->SavePage();
 }
 
 bool CAnimView::IsOverOwnHole(int x, int y) {
@@ -120,11 +123,14 @@ void CAnimView::ParkLiftedPiece() {
     CSprite* lifted = PieceSprite(groups->liftedBase, groups->current);
     if (!lifted) return;
     lifted->Hide();
-    // Back to its resting place of the page's layout; it keeps its front z.
+    // Back over its loose piece, as the page's layout has the two (the loose piece may
+    // lie elsewhere than the layout, as a save left it); it keeps its front z.
     const PageLayout* layout = GetPageLayout(pages->page);
-    if (layout && groups->current >= 0 && groups->current < groups->count) {
+    CSprite* loose = PieceSprite(groups->looseBase, groups->current);
+    if (loose && layout && groups->current >= 0 && groups->current < groups->count) {
         const SpriteSpec& rest = layout->lists[PieceSetLifted][groups->current];
-        lifted->SetPosition(rest.x, rest.y);
+        const SpriteSpec& under = layout->lists[PieceSetLoose][groups->current];
+        lifted->SetPosition(loose->GetX() + rest.x - under.x, loose->GetY() + rest.y - under.y);
     }
 }
 
@@ -162,6 +168,7 @@ void CAnimView::ClearBoard(HWND window) {
     for (int k = 0; k < count; ++k)
         if (CSprite* s = PieceSprite(groups->holeBase, k)) s->Show();
     placedCount = 0;
+    if (document) document->SavePage();
 }
 
 void CAnimView::SetSpriteRow(int id, int state) {

@@ -108,6 +108,19 @@ void CAppController::OnClose(HWND window) {
     DestroyWindow(window);
 }
 
+void CAppController::OnQueryEndSession(HWND) { SaveProgress(); }
+
+void CAppController::OnEndSession(HWND, bool ending) {
+    if (ending) SaveProgress();
+}
+
+// The page as it is now, without ending a drag or changing anything the player sees:
+// the session may still go on. Only a page built in this run is saved.
+void CAppController::SaveProgress() {
+    if (mode != ModeTitle) document.SavePage();
+    RememberPage(true);
+}
+
 void CAppController::OnActivateApp(HWND window, int active) {
     LogMessage("WM_Activateapp: wParam = %i", active);
     // Away from the game the idle step stops; a pulse due meanwhile must not burst out

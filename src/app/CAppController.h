@@ -24,6 +24,11 @@ public:
     int OnCreate(HWND window, const CREATESTRUCTA* create);
     void OnPaint(HWND window);
     void OnClose(HWND window);
+    // Windows asks whether the session may end, then says it ends: both times the page
+    // and the options are written, as the game may be ended without another message.
+    // The session may always end.
+    void OnQueryEndSession(HWND window);
+    void OnEndSession(HWND window, bool ending);
     // Logs the change and starts or stops the tune; on activation it also asks for the
     // window back full screen (UM_RESTOREWINDOW), in case the platform minimised it.
     void OnActivateApp(HWND window, int active);
@@ -48,4 +53,5 @@ private:
     void MakeCurrent(class CScreen* screen);
     void ShowDirectionsOnce(HWND window);
     void RememberPage(bool always);
+    void SaveProgress();
 };

@@ -58,13 +58,19 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         HANDLE_MSG(hwnd, WM_MOUSEMOVE, OnMouseMove);
         HANDLE_MSG(hwnd, WM_LBUTTONDOWN, OnLButtonDown);
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
-    // The crackers of these three fix a result that is not ours.
+    // The crackers of these fix a result that is not ours.
     case WM_ERASEBKGND:
         return 1;  // every screen paints all of its area itself
     case WM_DRAWITEM:
         controller.OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
                               static_cast<int>(wParam));
         return 1;
+    case WM_QUERYENDSESSION:
+        controller.OnQueryEndSession(hwnd);
+        return TRUE;
+    case WM_ENDSESSION:
+        controller.OnEndSession(hwnd, wParam != 0);
+        return 0;
     case WM_COMMAND:
         // The notification code in the high half is not looked at.
         return controller.OnCommand(hwnd, LOWORD(wParam));

@@ -8,6 +8,15 @@
 #include "persistence/Serializer.h"
 
 const char PuzzleFileOps::headerText[] = "BRIXOLA2";
+const char PuzzleFileOps::keptAsideSuffix[] = ".old";
+
+namespace {
+
+// Only the pieces: the ids of the board's buttons (its commands, ID_QUIT on) and of its
+// page label are larger, and so are negative ids taken as unsigned.
+bool IsStored(const SaveRecord& record) { return static_cast<unsigned>(record.id) < ID_QUIT; }
+
+}  // namespace
 
 PuzzleFileOps::PuzzleFileOps(CSaveSlots& pages) : CFile(true), pages(pages) {}
 
@@ -35,30 +44,41 @@ void PuzzleFileOps::WriteSprites(const std::string& path) {
     // An empty scene is a page that was never built (the window closed from the title
     // screen): saving it would wipe the player's stored page.
     if (!document->HasSprites()) return;
-    const bool withUnmade = path == unmadePath;
-    ReplaceFileSafely(path, [&](const std::string& temp) {
+    std::string why;
+    const bool saved = ReplaceFileSafely(path, [&](const std::string& temp) {
         Serializer out(temp);
         out.PutString(headerText);
         out.PutInt(fileVersion);
         out.PutInt(document->PlacedCount());
-        if (withUnmade)
-            for (const SaveRecord& record : unmade) record.Write(out);
-        // Only the pieces: the ids of the board's buttons (its commands, ID_QUIT on) and
-        // of its page label are larger, and so are negative ids taken as unsigned.
-        document->ForEachSprite([&](int id, CSerializable& record) {
-            if (static_cast<unsigned>(id) < ID_QUIT) record.Serialize(out);
+        for (const SaveRecord& record : document->UnmadeRecords()) record.Write(out);
+        document->ForEachSprite([&](CSerializable& sprite, const SaveRecord& record) {
+            if (IsStored(record)) sprite.Serialize(out);
         });
+    }, &why);
+    if (saved) {
+        unsaved.erase(path);
+        return;
+    }
+    LogMessage("PuzzleFileOps::WriteSprites: %s: %s", path.c_str(), why.c_str());
+    std::vector<SaveRecord>& held = unsaved[path];
+    held = document->UnmadeRecords();
+    document->ForEachSprite([&](CSerializable&, const SaveRecord& record) {
+        if (IsStored(record)) held.push_back(record);
     });
 }
 
-bool PuzzleFileOps::ReadRecords(const std::string& path, int longest,
-                                std::vector<SaveRecord>& records) {
+PuzzleFileOps::ReadResult PuzzleFileOps::ReadRecords(const std::string& path, int longest,
+                                                     std::vector<SaveRecord>& records) {
     records.clear();
     try {
         DeSerializer in(path);
-        if (in.GetString(sizeof headerText - 1) != headerText) return false;
-        if (in.GetInt() != fileVersion) return false;
-        in.GetInt();  // the placed count: the scene counts its placed pieces itself
+        try {
+            if (in.GetString(sizeof headerText - 1) != headerText) return NotOurSave;
+            if (in.GetInt() != fileVersion) return NotOurSave;
+            in.GetInt();  // the placed count: the scene counts its placed pieces itself
+        } catch (...) {
+            return NotOurSave;
+        }
         while (static_cast<int>(records.size()) < longest) {
             SaveRecord record;
             try {
@@ -73,20 +93,31 @@ bool PuzzleFileOps::ReadRecords(const std::string& path, int longest,
         }
     } catch (...) {
         records.clear();
-        return false;
+        return SaveMissing;
     }
-    return true;
+    return SaveRead;
 }
 
 bool PuzzleFileOps::ReadSprites(const std::string& path) {
-    unmade.clear();
-    unmadePath.clear();
     if (!document) return false;
+    const auto held = unsaved.find(path);
+    if (held != unsaved.end()) {
+        document->RestoreSprites(held->second);
+        return true;
+    }
     std::vector<SaveRecord> records;
-    if (!ReadRecords(path, document->StoredSpriteLimit(), records)) return false;
-    unmade = document->RestoreSprites(records);
-    if (!unmade.empty()) unmadePath = path;
-    return true;
+    switch (ReadRecords(path, document->StoredSpriteLimit(), records)) {
+    case SaveRead:
+        document->RestoreSprites(records);
+        return true;
+    case NotOurSave:
+        // Perhaps a newer game's: kept aside, never overwritten by this one.
+        if (!RenameReplacing(path, path + keptAsideSuffix))
+            LogMessage("PuzzleFileOps::ReadSprites: %s could not be kept aside", path.c_str());
+        return false;
+    default:
+        return false;
+    }
 }
 
 void PuzzleFileOps::RemoveInterruptedSaves() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 // (id, x, y, z, visible, mirrored) per piece sprite, from the back of the sprite list to
 // the front, until the file ends. Reading recreates the sprites in the same order, so the
 // stacking of the page comes back with it.
+//
+// A page whose save could not be written is held here, as it was to be written, for the
+// rest of the run: every later visit shows it and every later save tries the file again.
 class PuzzleFileOps : public CFile, public CPageStore {
 public:
     // pages: the page selector, which says whose save file is read and written.
@@ -31,31 +35,39 @@ public:
     void WriteSaveFile() override;
     bool OpenSaveFileRead() override;
 
-    // Never reports failure. The file is replaced whole or not at all, so a save that
-    // fails part-way leaves the page as it was last saved. Records of this file whose
-    // sprite could not be made when it was read are written back as read, at the back.
+    // The file is replaced whole or not at all, so a save that fails part-way leaves the
+    // file as it was last saved; the page is then held until a later save succeeds, and
+    // the log says why. The scene's unmade records are written first, at the back.
     void WriteSprites(const std::string& path);
-    // False when the file is not a page save: the page is then built fresh. Otherwise
-    // the scene recreates the page whole from the records (CPageScene::RestoreSprites).
+    // The page held for path if its save failed, else the file. False when the file is
+    // not a page save: the page is then built fresh, and a file that is there but is not
+    // a save this game knows (another version's) is first renamed to "<path>.old".
+    // Otherwise the scene recreates the page whole from the records.
     bool ReadSprites(const std::string& path);
+
+    enum ReadResult { SaveMissing, NotOurSave, SaveRead };
     // The header of the page save at path, then at most `longest` records, stopping at
-    // one cut short; the placed count is not taken. False when the file is missing, its
-    // header text or version is wrong, or it ends within its header. Reading a damaged
-    // file is never more work than reading a valid one.
-    static bool ReadRecords(const std::string& path, int longest, std::vector<SaveRecord>& records);
+    // one cut short; the placed count is not taken. SaveMissing when the file cannot be
+    // opened, NotOurSave when its header text or version is not this game's or it ends
+    // within its header. Reading a damaged file is never more work than a valid one.
+    static ReadResult ReadRecords(const std::string& path, int longest, std::vector<SaveRecord>& records);
 
     // Takes away the temporaries of saves a crash interrupted; before the first save.
     void RemoveInterruptedSaves();
 
+    // Pages held in memory because their save could not be written: 0 while every page
+    // played has been saved.
+    int UnsavedPageCount() const { return static_cast<int>(unsaved.size()); }
+
     static const char headerText[];
     static const int fileVersion = 512;
+    // Appended to the path of another version's save that is kept aside.
+    static const char keptAsideSuffix[];
 
     CSaveSlots& pages;
 
 private:
     CPageScene* document = nullptr;
-    // The records of the file last read whose sprite could not be made (an image that
-    // did not load this run), so the piece is not lost when the page is saved again.
-    std::string unmadePath;
-    std::vector<SaveRecord> unmade;
+    // By full path: the records of each page whose last save failed, as written.
+    std::map<std::string, std::vector<SaveRecord>> unsaved;
 };

@@ -3,9 +3,12 @@
 #include <windows.h>
 
 #include <cwchar>
+#include <exception>
+#include <string>
 
 #include "base/ScopedHandles.h"
 #include "base/WidePath.h"
+#include "persistence/TextError.h"
 
 std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
 
@@ -23,19 +26,33 @@ bool FlushToDisk(const std::string& path) {
 
 }  // namespace
 
-bool ReplaceFileSafely(const std::string& path, const std::function<void(const std::string&)>& write) {
+bool RenameReplacing(const std::string& from, const std::string& to) {
+    return MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool ReplaceFileSafely(const std::string& path, const std::function<void(const std::string&)>& write,
+                       std::string* why) {
     const std::string temp = TempPathFor(path);
-    bool replaced = false;
+    std::string reason;
+    // Whatever goes wrong goes wrong in the temporary; the old file is not touched.
     try {
         write(temp);
-        replaced = FlushToDisk(temp) &&
-                   MoveFileExW(SystemPath(temp).c_str(), SystemPath(path).c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        if (!FlushToDisk(temp))
+            reason = "flushing the new file failed (error " + std::to_string(GetLastError()) + ")";
+        else if (!RenameReplacing(temp, path))
+            reason = "replacing the file failed (error " + std::to_string(GetLastError()) + ")";
+    } catch (TextError error) {
+        reason = error;
+    } catch (const std::exception& error) {
+        reason = error.what();
     } catch (...) {
-        // Whatever went wrong went wrong in the temporary; the old file was not touched.
+        reason = "writing the new file failed";
     }
-    if (!replaced) DeleteFileW(SystemPath(temp).c_str());
-    return replaced;
+    if (reason.empty()) return true;
+    DeleteFileW(SystemPath(temp).c_str());
+    if (why) *why = reason;
+    return false;
 }
 
 void RemoveLeftoverTempFiles(const std::string& folder) {

@@ -48,6 +48,24 @@ std::vector<Saved> FreshPage(int page) {
     return fresh;
 }
 
+// The sprites as a restored page has them: each lifted sprite lies over its loose piece
+// as the page table has the two, wherever the loose piece lies.
+std::vector<Saved> LiftedOverLoose(int page, std::vector<Saved> pieces) {
+    const PageLayout* layout = GetPageLayout(page);
+    auto find = [&](int id) {
+        return std::find_if(pieces.begin(), pieces.end(), [id](const Saved& s) { return std::get<0>(s) == id; });
+    };
+    for (int k = 0; k < PagePieceCount(page); ++k) {
+        const SpriteSpec& looseSpec = layout->lists[PieceSetLoose][k];
+        const SpriteSpec& liftedSpec = layout->lists[PieceSetLifted][k];
+        auto loose = find(looseSpec.index), lifted = find(liftedSpec.index);
+        if (loose == pieces.end() || lifted == pieces.end()) continue;
+        std::get<1>(*lifted) = std::get<1>(*loose) + liftedSpec.x - looseSpec.x;
+        std::get<2>(*lifted) = std::get<2>(*loose) + liftedSpec.y - looseSpec.y;
+    }
+    return pieces;
+}
+
 // Every sprite of the page exactly once and each piece in one of its two states, loose
 // (loose sprite and hole shown) or placed (placed sprite alone); the placed pieces.
 std::vector<int> ExpectWholePage(int page, const std::vector<Saved>& pieces) {
@@ -137,7 +155,7 @@ TEST_F(SaveFilesTest, OneRecordComesFirstAtItsPlaceAndAFragmentAfterItIsIgnored)
         doc.DeleteContents();
         WriteFileBytes(SavePath(1), bytes);
         EXPECT_TRUE(ops.ReadSprites(SavePath(1))) << bytes.size();
-        EXPECT_EQ(expected, Pieces()) << bytes.size();
+        EXPECT_EQ(LiftedOverLoose(1, expected), Pieces()) << bytes.size();
         CSprite* sprite = doc.FindSprite(5);
         ASSERT_NE(nullptr, sprite);
         // Its image came from data file 5 (the fixture's pieces are 40 wide).
@@ -145,7 +163,9 @@ TEST_F(SaveFilesTest, OneRecordComesFirstAtItsPlaceAndAFragmentAfterItIsIgnored)
     }
 }
 
-TEST_F(SaveFilesTest, APlacedPieceComesBackPlaced) {
+// The hole and the placed piece lie where the page table has them, whatever the save
+// says (a save of an older layout, or a damaged one): the placed picture fills its hole.
+TEST_F(SaveFilesTest, APlacedPieceComesBackPlacedInItsHoleOfThePageTable) {
     Bytes bytes = Header(512, 0);
     AppendRecord(bytes, 0, 30, 40, 10, 0);    // loose, hidden
     AppendRecord(bytes, 232, 50, 60, 10, 0);  // hole, hidden
@@ -153,7 +173,8 @@ TEST_F(SaveFilesTest, APlacedPieceComesBackPlaced) {
     WriteFileBytes(SavePath(1), bytes);
     EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
     const std::vector<Saved> pieces = Pieces();
-    EXPECT_EQ((std::vector<Saved>{Saved(0, 30, 40, 0), Saved(232, 50, 60, 0), Saved(464, 50, 60, 1)}),
+    const SpriteSpec& hole = GetPageLayout(1)->lists[PieceSetHole][0];
+    EXPECT_EQ((std::vector<Saved>{Saved(0, 30, 40, 0), Saved(232, hole.x, hole.y, 0), Saved(464, hole.x, hole.y, 1)}),
               std::vector<Saved>(pieces.begin(), pieces.begin() + 3));
     EXPECT_EQ(std::vector<int>{0}, ExpectWholePage(1, pieces));
     EXPECT_EQ(1, view.placedCount);
@@ -192,7 +213,8 @@ TEST_F(SaveFilesTest, FilesThatAreNotSavesAreRejectedAndTouchNothing) {
 
 // A page save of page 2 damaged as a player's disk or editor might leave it: its records
 // name a piece of page 1, ids of no data file, a sprite twice, places off the board,
-// and the last record is torn. Page 2 still shows every one of its pieces once.
+// and the last record is torn. Page 2 still shows every one of its pieces once; a loose
+// piece mostly off the board goes back to its place of the page table.
 TEST_F(SaveFilesTest, ADamagedSaveKeepsWhatIsConsistentAndFillsTheRest) {
     CPageSelector::Instance()->page = 2;
     Bytes bytes = Header(512, 6);
@@ -204,17 +226,18 @@ TEST_F(SaveFilesTest, ADamagedSaveKeepsWhatIsConsistentAndFillsTheRest) {
     AppendRecord(bytes, 9, 300, 20);         // page 2's second loose piece, moved
     AppendRecord(bytes, 9, 400, 20);         // the same sprite again
     AppendRecord(bytes, 10, 0x7FFFFFF0, 5);  // off the board
-    AppendRecord(bytes, 11, -40, 5);
-    AppendRecord(bytes, 12, 5, 768);
+    AppendRecord(bytes, 11, -40, 5);         // partly off the board, most of it on
+    AppendRecord(bytes, 12, 5, 768);         // below the board
     AppendRecord(bytes, 13, 1, 2);
     bytes.resize(bytes.size() - 10);         // the last record torn
     WriteFileBytes(SavePath(2), bytes);
     EXPECT_TRUE(ops.ReadSprites(SavePath(2)));
     const std::vector<Saved> pieces = Pieces();
-    EXPECT_EQ(Saved(9, 300, 20, 1), pieces.front());
-    std::vector<Saved> rest = FreshPage(2);
-    rest.erase(rest.begin() + 1);
-    EXPECT_EQ(rest, std::vector<Saved>(pieces.begin() + 1, pieces.end()));
+    const std::vector<Saved> fresh = FreshPage(2);
+    // The records kept, in their order, then the rest of the fresh page in its order.
+    std::vector<Saved> expected = {Saved(9, 300, 20, 1), fresh[2], Saved(11, -40, 5, 1), fresh[4], fresh[0]};
+    expected.insert(expected.end(), fresh.begin() + 5, fresh.end());
+    EXPECT_EQ(LiftedOverLoose(2, expected), pieces);
     EXPECT_TRUE(ExpectWholePage(2, pieces).empty());
     EXPECT_EQ(0, view.placedCount);
 }
@@ -301,7 +324,7 @@ TEST_F(SaveFilesTest, ASaveCutShortKeepsItsFirstHalfAndFillsTheRest) {
     ExpectWholePage(1, pieces);
     std::vector<Saved> expected = FreshPage(1);
     for (int k = 0; k < 8; ++k) std::get<1>(expected[k]) += 3, std::get<2>(expected[k]) += 2;
-    EXPECT_EQ(expected, pieces);
+    EXPECT_EQ(LiftedOverLoose(1, expected), pieces);
 }
 
 // A sprite whose image cannot be loaded this run is not made, but the save written on
@@ -365,7 +388,7 @@ TEST_F(SaveFilesTest, AWrittenPageReadsBackInTheSameOrderAndPlaces) {
     doc.DeleteContents();
     view.placedCount = 0;
     EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
-    EXPECT_EQ(before, Pieces());
+    EXPECT_EQ(LiftedOverLoose(1, before), Pieces());
     EXPECT_EQ(1, view.placedCount);
 }
 
@@ -400,7 +423,7 @@ TEST_F(SaveFilesTest, PageTurnsKeepEachPageAsItWasLeft) {
     const std::vector<Saved> pageTwo = Pieces();
 
     doc.ChangePage(window, 0);
-    EXPECT_EQ(pageOne, Pieces());
+    EXPECT_EQ(LiftedOverLoose(1, pageOne), Pieces());
     EXPECT_EQ(2, view.placedCount);
     doc.ChangePage(window, 1);
     EXPECT_EQ(pageTwo, Pieces());

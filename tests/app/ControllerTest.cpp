@@ -8,6 +8,7 @@
 #include "app/CCursorSet.h"
 #include "base/Commands.h"
 #include "app/Globals.h"
+#include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "base/Log.h"
 #include "game/screens/CBoardScreen.h"
@@ -250,6 +251,48 @@ TEST_F(ControllerFixture, ThePageIsWrittenWhenItChangesAndOnQuitButNotOnPaintsOr
     TestWindow main;
     controller.OnClose(main.hwnd);
     EXPECT_EQ(11, StoredPage());
+    std::remove("options2.dta");
+    CPageSelector::Instance()->page = 1;
+}
+
+// Counts the page saves the document asks for; stores nothing.
+struct CountingStore : CPageStore {
+    void WriteSaveFile() override { ++writes; }
+    bool OpenSaveFileRead() override { return false; }
+    int writes = 0;
+};
+
+// Windows may end the game right after these messages: the page and the options are
+// written then, and nothing else happens (no dialog, the window stays, no page change).
+TEST_F(ControllerFixture, TheEndOfTheSessionSavesThePageAndTheOptionsAndNothingElse) {
+    WriteOptionsWithPage(12);
+    controller.OnCreate(window.hwnd, nullptr);
+    CountingStore store;
+    CPageStore* const previous = document.saveOps;
+    document.saveOps = &store;
+    // On the title no page was built in this run: only the options are written.
+    std::remove("options2.dta");
+    controller.OnQueryEndSession(window.hwnd);
+    EXPECT_EQ(0, store.writes);
+    EXPECT_EQ(12, StoredPage());
+
+    controller.mode = CAppController::ModeBoard;
+    for (bool ending : {false, true}) {
+        SCOPED_TRACE(ending);
+        std::remove("options2.dta");
+        const int before = store.writes;
+        controller.OnEndSession(window.hwnd, ending);
+        EXPECT_EQ(before + (ending ? 1 : 0), store.writes);
+        EXPECT_EQ(ending ? 12 : 0, StoredPage());
+    }
+    std::remove("options2.dta");
+    controller.OnQueryEndSession(window.hwnd);
+    EXPECT_EQ(2, store.writes);
+    EXPECT_EQ(12, StoredPage());
+    EXPECT_EQ(12, CPageSelector::Instance()->page);
+    EXPECT_TRUE(DialogAnswerer::seen.empty());
+    EXPECT_TRUE(IsWindow(window.hwnd));
+    document.saveOps = previous;
     std::remove("options2.dta");
     CPageSelector::Instance()->page = 1;
 }

@@ -122,6 +122,14 @@ TEST_F(MainWindowFixture, RestoreRequestBringsTheMainWindowBack) {
     delete main;
 }
 
+// The session may always end; the window stays until Windows ends the process.
+TEST_F(MainWindowFixture, TheSessionMayEndAndTheWindowStays) {
+    EXPECT_NE(0, Send(WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF));
+    EXPECT_EQ(0, Send(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF));
+    EXPECT_TRUE(IsWindow(hwnd));
+    EXPECT_FALSE(TakeQuitMessage());
+}
+
 TEST_F(MainWindowFixture, OtherMessagesGoToTheDefaultProcedure) {
     SetWindowTextA(hwnd, "renamed");  // WM_SETTEXT is DefWindowProc's job
     char text[16] = {};

@@ -34,7 +34,9 @@ TEST_F(SafeReplaceTest, NewContentsReplaceTheOldAndNoTemporaryStays) {
 
 TEST_F(SafeReplaceTest, AFileThatDidNotExistIsCreated) {
     const std::string fresh = folder / "options2.dta";
-    EXPECT_TRUE(ReplaceFileSafely(fresh, [](const std::string& temp) { Serializer(temp).PutInt(7); }));
+    std::string why = "untouched on success";
+    EXPECT_TRUE(ReplaceFileSafely(fresh, [](const std::string& temp) { Serializer(temp).PutInt(7); }, &why));
+    EXPECT_EQ("untouched on success", why);
     EXPECT_EQ((Bytes{7, 0, 0, 0}), ReadFileBytes(fresh));
 }
 
@@ -43,25 +45,30 @@ TEST_F(SafeReplaceTest, AWriteThatFailsPartWayLeavesTheOldFileExactlyAsItWas) {
     const struct {
         const char* what;
         void (*write)(const std::string&);
+        const char* why;  // what the log is told
     } failures[] = {
         {"text error after one item",
          [](const std::string& t) {
              Serializer out(t);
              out.PutInt(1);
              throw TextError("file write failed");
-         }},
+         },
+         "file write failed"},
         {"other error after two items",
          [](const std::string& t) {
              Serializer out(t);
              out.PutString("BRIXOLA2");
              out.PutInt(512);
              throw std::runtime_error("device error");
-         }},
+         },
+         "device error"},
         {"the temporary cannot be made",
-         [](const std::string& t) { Serializer(t + "\\no\\such\\folder").PutInt(1); }},
+         [](const std::string& t) { Serializer(t + "\\no\\such\\folder").PutInt(1); }, "couldn't open file"},
     };
     for (const auto& f : failures) {
-        EXPECT_FALSE(ReplaceFileSafely(target, f.write)) << f.what;
+        std::string why;
+        EXPECT_FALSE(ReplaceFileSafely(target, f.write, &why)) << f.what;
+        EXPECT_EQ(f.why, why) << f.what;
         EXPECT_EQ(kOld, ReadFileBytes(target)) << f.what;
         EXPECT_FALSE(FileExists(TempPathFor(target))) << f.what;
     }
@@ -72,7 +79,9 @@ TEST_F(SafeReplaceTest, ATargetThatCannotBeReplacedFailsAndTheTemporaryGoes) {
     const std::string blocked = folder / "options2.dta";
     CreateDirectoryA(blocked.c_str(), nullptr);
     WriteFileBytes(blocked + "\\inside", kOld);
-    EXPECT_FALSE(ReplaceFileSafely(blocked, [](const std::string& temp) { Serializer(temp).PutInt(1); }));
+    std::string why;
+    EXPECT_FALSE(ReplaceFileSafely(blocked, [](const std::string& temp) { Serializer(temp).PutInt(1); }, &why));
+    EXPECT_EQ(0u, why.find("replacing the file failed (error ")) << why;
     EXPECT_EQ(kOld, ReadFileBytes(blocked + "\\inside"));
     EXPECT_FALSE(FileExists(TempPathFor(blocked)));
 }
