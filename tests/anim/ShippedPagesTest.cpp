@@ -4,10 +4,12 @@
 // so a page whose pieces cannot all be picked up and placed fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "EarlierSaves.h"
 #include "SceneTest.h"
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
@@ -15,8 +17,10 @@
 #include "game/Catalogue.h"
 #include "imaging/CDIBImage.h"
 #include "persistence/Paths.h"
+#include "persistence/PuzzleFileOps.h"
 #include "sprites/CPieceGroups.h"
 #include "support/ContentFiles.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -120,6 +124,21 @@ protected:
         EXPECT_EQ(Spec(PieceSetLifted, k).y, lifted->GetY()) << k;
     }
 
+    // Pixels of the sprite's picture that the composed board does not show where it lies.
+    int UncoveredPixels(CSprite* sprite) {
+        CDIBImage* off = view.GetOffscreen();
+        int uncovered = 0;
+        for (int y = 0; y < sprite->GetHeight(); ++y)
+            for (int x = 0; x < sprite->GetWidth(); ++x) {
+                int want = 0, got = 0;
+                sprite->GetPixel(x, y, want);
+                if (want == CSprite::kTransparent) continue;
+                off->GetPixel(sprite->GetX() + x, sprite->GetY() + y, got);
+                if (got != want) ++uncovered;
+            }
+        return uncovered;
+    }
+
     // What the hole under the pointer is, for a message when a placement fails.
     std::string HoleUnder(POINT at) {
         CSprite* h = doc.sprites.HitTestHole(at.x, at.y);
@@ -164,19 +183,8 @@ TEST_P(ShippedPagesTest, EveryPiecePlacesWithTheNaturalMoveAndClearPutsThemBack)
     const std::vector<unsigned char> stepwise = Pixels(off);
     view.Compose(nullptr);
     EXPECT_EQ(0u, Differences(stepwise, Pixels(off))) << "leftovers of the drags on the board";
-    for (int k = 0; k < count; ++k) {
-        CSprite* placed = Piece(PieceSetPlaced, k);
-        int uncovered = 0;
-        for (int y = 0; y < placed->GetHeight(); ++y)
-            for (int x = 0; x < placed->GetWidth(); ++x) {
-                int want = 0, got = 0;
-                placed->GetPixel(x, y, want);
-                if (want == CSprite::kTransparent) continue;
-                off->GetPixel(placed->GetX() + x, placed->GetY() + y, got);
-                if (got != want) ++uncovered;
-            }
-        EXPECT_EQ(0, uncovered) << "pixels of placed piece " << k << " not on the board";
-    }
+    for (int k = 0; k < count; ++k)
+        EXPECT_EQ(0, UncoveredPixels(Piece(PieceSetPlaced, k))) << "pixels of placed piece " << k << " not on the board";
 
     sounds.played.clear();
     view.ClearBoard(window);
@@ -205,7 +213,67 @@ TEST_P(ShippedPagesTest, AMissReturnsThePieceAndLeavesNoTrace) {
     EXPECT_EQ(1, view.placedCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPages, ShippedPagesTest, ::testing::Range(1, kPageCount + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Page" + std::to_string(info.param);
-                         });
+static std::string PageName(const ::testing::TestParamInfo<int>& info) { return "Page" + std::to_string(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(AllPages, ShippedPagesTest, ::testing::Range(1, kPageCount + 1), PageName);
+
+namespace {
+
+// Saves the game wrote of pages 1, 9 and 26 (EarlierSaves.h), read on today's page
+// table and pictures: the same pieces are placed, each whole in its hole as the table
+// has it now, and every loose piece can be picked up where it lies.
+class EarlierSavesTest : public ShippedPagesTest {};
+
+TEST_P(EarlierSavesTest, AnEarlierSaveKeepsItsPlacedPiecesOnTodaysPictures) {
+    const EarlierSave* save = nullptr;
+    for (const EarlierSave& s : EarlierSaves())
+        if (s.page == page) save = &s;
+    ASSERT_NE(nullptr, save);
+    Bytes bytes;
+    AppendString(bytes, "BRIXOLA2");
+    AppendInt(bytes, 512);
+    AppendInt(bytes, save->placedCount);
+    for (const SaveRecord& r : save->records)
+        for (int value : {r.id, r.x, r.y, r.z, r.visible, r.mirrored}) AppendInt(bytes, value);
+    ScratchFolder folder("earlier_saves");
+    // The page read from the save in the scratch folder, not from the content's own.
+    struct FileStore : CPageStore {
+        void WriteSaveFile() override {}
+        bool OpenSaveFileRead() override { return ops.ReadSprites(path); }
+        PuzzleFileOps ops{*CPageSelector::Instance()};
+        std::string path;
+    } store;
+    store.path = folder / "page.sav";
+    WriteFileBytes(store.path, bytes);
+    store.ops.Attach(&doc);
+    doc.saveOps = &store;
+    doc.BuildScene(window);
+    doc.saveOps = nullptr;
+    view.Compose(nullptr);
+
+    EXPECT_EQ(save->placedCount, view.placedCount);
+    for (int k = 0; k < count; ++k) {
+        SCOPED_TRACE(testing::Message() << "page " << page << " piece " << k);
+        const bool placed = std::find(save->placedPieces.begin(), save->placedPieces.end(), k) !=
+                            save->placedPieces.end();
+        EXPECT_EQ(placed, Piece(PieceSetPlaced, k)->IsVisible());
+        EXPECT_EQ(!placed, Piece(PieceSetHole, k)->IsVisible());
+        EXPECT_EQ(!placed, Piece(PieceSetLoose, k)->IsVisible());
+        EXPECT_EQ(Spec(PieceSetPlaced, k).x, Piece(PieceSetPlaced, k)->GetX());
+        EXPECT_EQ(Spec(PieceSetPlaced, k).y, Piece(PieceSetPlaced, k)->GetY());
+        if (placed) {
+            EXPECT_EQ(0, UncoveredPixels(Piece(PieceSetPlaced, k)));
+        } else {
+            POINT at{};
+            EXPECT_TRUE(PickPoint(k, at));
+            CSprite* loose = Piece(PieceSetLoose, k);
+            CSprite* lifted = Piece(PieceSetLifted, k);
+            EXPECT_EQ(loose->GetX() + Spec(PieceSetLifted, k).x - Spec(PieceSetLoose, k).x, lifted->GetX());
+            EXPECT_EQ(loose->GetY() + Spec(PieceSetLifted, k).y - Spec(PieceSetLoose, k).y, lifted->GetY());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedPages, EarlierSavesTest, ::testing::Values(1, 9, 26), PageName);
+
+}  // namespace
