@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "base/Log.h"
 #include "game/Catalogue.h"
 #include "persistence/CInitialization.h"
 #include "persistence/Paths.h"
 
-// The shipped game's log is off; so it is here (the readers still build their lines).
-int logEnabled = 0;
+// Every line the readers log is formatted, so a format that does not meet its
+// arguments is caught, and then dropped: nothing is written.
+int logEnabled = logFormatOnly;
 
 // The game defines its global objects in app/Globals.cpp, with everything else it has;
 // these are the ones the readers use, defined as it defines them.

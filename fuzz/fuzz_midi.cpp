@@ -1,8 +1,10 @@
 // The MIDI file reader (LoadMidiFile), and the sequencer playing whatever it accepts:
 // the sequencer reads track data without bounds checks, trusting the reader's checks.
-// Its timer is fired by hand and its clock moved on by hand, each period by more song
-// time than any file can hold (2^56 microseconds x division, beyond the 2^31 ticks
-// times the slowest tempo), so every event of every track is played in one period.
+// Its timer is fired by hand and its clock moved on by hand. Fast: each period by more
+// song time than any file can hold (2^56 microseconds x division, beyond the 2^31 ticks
+// times the slowest tempo), so every event of every track is played in one period. At
+// the song's own pace: each callback when its timer is due, so the sequencer sleeps
+// through the silences on its alarms, for a bounded number of callbacks.
 #include "../tests/music/MidiFixtures.h"
 #include "FuzzSupport.h"
 #include "music/CMidiSequencer.h"
@@ -32,6 +34,7 @@ public:
 };
 
 const int64_t kLongerThanAnySong = int64_t(1) << 56;  // microseconds x division
+const int kPacedCallbacks = 4096;
 
 }  // namespace
 
@@ -64,5 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sequencer.Close();
     }
     FUZZ_CHECK(port.openDevices == 0);
+
+    CManualMidiTimer paced;
+    {
+        CMidiSequencer sequencer(port, paced);
+        sequencer.Open(nullptr);
+        sequencer.PlayFile(path.c_str());
+        for (int call = 0; call < kPacedCallbacks && paced.FireWhenDue(); ++call) {
+        }
+        sequencer.Close();
+    }
+    FUZZ_CHECK(port.openDevices == 0);
+    // Every timer a callback replaced was killed before the next one started.
+    FUZZ_CHECK(paced.overlaps == 0);
+    FUZZ_CHECK(timer.overlaps == 0);
     return 0;
 }

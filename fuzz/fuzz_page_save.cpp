@@ -1,37 +1,68 @@
 // The page save reader for every page: the records of the file (PuzzleFileOps::
 // ReadRecords, no more than the page has) made whole for the page (RestorePage).
-// Whatever the file holds, every sprite of the page comes out once and each piece
-// loose or placed.
+// Whatever the file holds, every sprite of the page comes out once, each piece loose or
+// placed, its hole and placed picture where the page table has them, its loose piece at
+// least half on the board above the buttons and its lifted sprite right over it.
+#include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "FuzzSupport.h"
 #include "game/Catalogue.h"
 #include "game/PageTable.h"
+#include "game/PieceGeometry.h"
 #include "game/ScreenLayout.h"
 #include "game/PageRestore.h"
 #include "persistence/PuzzleFileOps.h"
 
 namespace {
 
+// At least half of the loose piece's picture (its size from the page table) lies on the
+// board above the button bar; counted pixel row by row, not by LooseWithinReach's sums.
+bool LooseOnBoard(const SaveRecord& loose) {
+    const PiecePlace& p = piecePlaces[loose.id];
+    const PieceSize size = LooseImageSize(p.width, p.height);
+    int64_t inside = 0;
+    for (int64_t y = loose.y; y < int64_t(loose.y) + size.height; ++y) {
+        if (y < 0 || y >= buttonBarTop) continue;
+        const int64_t from = std::max<int64_t>(loose.x, 0);
+        const int64_t to = std::min<int64_t>(int64_t(loose.x) + size.width, boardBackground.width);
+        if (to > from) inside += to - from;
+    }
+    return 2 * inside >= int64_t(size.width) * size.height;
+}
+
 void CheckWhole(const RestoredPage& saved, const PageLayout& layout) {
     const int count = LayoutPieceCount(layout);
     FUZZ_CHECK(saved.sprites.size() == size_t(pieceSetCount * count));
     std::set<int> ids;
-    std::vector<int> shown(dataFileCount, -1);
+    std::vector<const SaveRecord*> byId(dataFileCount, nullptr);
     for (const SaveRecord& r : saved.sprites) {
         FUZZ_CHECK(ids.insert(r.id).second);
         FUZZ_CHECK(r.visible == 0 || r.visible == 1);
-        FUZZ_CHECK(r.x >= 0 && r.x < boardBackground.width && r.y >= 0 && r.y < boardBackground.height);
         FUZZ_CHECK(r.id >= 0 && r.id < dataFileCount);
-        shown[r.id] = r.visible;
+        byId[r.id] = &r;
     }
     int placed = 0;
     for (int k = 0; k < count; ++k) {
+        const SaveRecord* sprite[pieceSetCount];
         int state[pieceSetCount];
         for (int set = 0; set < pieceSetCount; ++set) {
-            state[set] = shown[layout.lists[set][k].index];
-            FUZZ_CHECK(state[set] >= 0);  // the page's own sprite is there
+            const SpriteSpec& spec = layout.lists[set][k];
+            sprite[set] = byId[spec.index];
+            FUZZ_CHECK(sprite[set]);  // the page's own sprite is there
+            state[set] = sprite[set]->visible;
+            if (set == PieceSetHole || set == PieceSetPlaced)
+                FUZZ_CHECK(sprite[set]->x == spec.x && sprite[set]->y == spec.y);
         }
+        const SaveRecord& looseSprite = *sprite[PieceSetLoose];
+        const SaveRecord& lifted = *sprite[PieceSetLifted];
+        FUZZ_CHECK(LooseOnBoard(looseSprite));
+        // Where the pointer's press finds the piece is where the piece is drawn.
+        const SpriteSpec& looseSpec = layout.lists[PieceSetLoose][k];
+        const SpriteSpec& liftedSpec = layout.lists[PieceSetLifted][k];
+        FUZZ_CHECK(int64_t(lifted.x) - looseSprite.x == liftedSpec.x - looseSpec.x);
+        FUZZ_CHECK(int64_t(lifted.y) - looseSprite.y == liftedSpec.y - looseSpec.y);
         const bool loose = state[0] && state[1] && !state[2] && !state[3];
         const bool inPlace = !state[0] && !state[1] && state[2] && !state[3];
         FUZZ_CHECK(loose || inPlace);
@@ -48,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int page = 1; page <= pageCount; ++page) {
         const PageLayout& layout = *GetPageLayout(page);
         std::vector<SaveRecord> records;
-        if (PuzzleFileOps::ReadRecords(path, PageSpriteCount(layout), records)) {
+        if (PuzzleFileOps::ReadRecords(path, PageSpriteCount(layout), records) == PuzzleFileOps::SaveRead) {
             FUZZ_CHECK(int(records.size()) <= PageSpriteCount(layout));
             CheckWhole(RestorePage(records, layout), layout);
         } else {

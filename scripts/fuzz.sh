@@ -27,7 +27,8 @@ export UBSAN_OPTIONS=print_stacktrace=1
 
 max_len() {
   case $1 in
-    bitmap_*) echo 24576 ;;
+    # Room for a picture of 256 x 256 pixels, smaller than the game's largest.
+    bitmap_*) echo 262144 ;;
     midi) echo 16384 ;;
     *) echo 4096 ;;
   esac
@@ -46,6 +47,21 @@ make_seeds() {
     cp "$smallest" "$seeds/bitmap_section/"
   done
   cp "$data/m0001.dat" "$seeds/bitmap_section/"
+  # And one of 256 x 256: the top-left corner of a title picture.
+  python3 - "$data/m0008.dat" "$seeds/bitmap_file/corner256.dat" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+offset, = struct.unpack_from("<i", data, 10)
+width, height = struct.unpack_from("<ii", data, 18)
+stride = (width * 3 + 3) & ~3
+side = 256
+rows = [data[offset + (height - side + r) * stride:][:side * 3] for r in range(side)]
+pixels = b"".join(rows)  # 768 bytes a row: no padding
+info = struct.pack("<iiihhiiiiii", 40, side, side, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+head = b"B2" + struct.pack("<ihhi", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+open(sys.argv[2], "wb").write(head + info + pixels)
+PY
+  cp "$seeds/bitmap_file/corner256.dat" "$seeds/bitmap_section/"
   cp "$content/dist/Brixola2.mid" "$seeds/midi/"
   cp "$root"/fuzz/seeds/page_save/* "$seeds/page_save/"
   cp "$root"/fuzz/seeds/options_file/* "$seeds/options_file/"

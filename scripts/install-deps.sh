@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev
   x11-utils
   clang libclang-rt-14-dev llvm
+  gcc-multilib g++-multilib
   locales
 )
 # The system languages the end-to-end tests start the game in (its pictures follow them).

@@ -102,7 +102,7 @@ DWORD SetFilePointer(HANDLE file, LONG distance, LONG* high, DWORD method) {
         Fail();
         return INVALID_SET_FILE_POINTER;
     }
-    if (high) *high = static_cast<LONG>(at >> 32);
+    if (high) *high = static_cast<LONG>(static_cast<int64_t>(at) >> 32);
     return static_cast<DWORD>(at);
 }
 

@@ -17,12 +17,21 @@ int LogMessage(const char* format, ...) {
     char prefix[32];
     wsprintfA(prefix, "%i:  ", tenths);
     if (logEnabled == 0) return 1;
-    ScopedStdFile log("log.txt", "a+");
-    FILE* file = log.Get();
-    if (!file) return 0;
-    std::fputs(prefix, file);
     va_list args;
     va_start(args, format);
+    if (logEnabled == logFormatOnly) {
+        char line[1024];
+        std::vsnprintf(line, sizeof line, format, args);
+        va_end(args);
+        return 1;
+    }
+    ScopedStdFile log("log.txt", "a+");
+    FILE* file = log.Get();
+    if (!file) {
+        va_end(args);
+        return 0;
+    }
+    std::fputs(prefix, file);
     std::vfprintf(file, format, args);
     va_end(args);
     std::fputs("\n", file);

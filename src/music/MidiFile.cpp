@@ -168,6 +168,10 @@ const char* LoadMidiFile(const char* path, MidiSong& song) {
                 failure = "The format of this MIDI file is not supported by this program.";
         }
     }
+    // Every track needs at least its 8-byte chunk header: a count the rest of the file
+    // cannot hold is refused before a table is allocated for it.
+    if (!failure && song.trackCount > 0 && static_cast<DWORD>(song.trackCount) > BytesLeft(file) / 8)
+        failure = "Error encountered when reading track chunk.";
     bool allocated = false;
     if (!failure) {
         // A count above 32767 reads as negative: no array of that size can be made.

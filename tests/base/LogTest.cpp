@@ -25,6 +25,14 @@ TEST_F(LogFixture, OffWritesNothingAndReportsSuccess) {
     EXPECT_EQ(nullptr, std::fopen("log.txt", "r"));
 }
 
+// Formatting only: every line is built (long ones too) and none is written.
+TEST_F(LogFixture, FormatOnlyWritesNothingAndReportsSuccess) {
+    logEnabled = logFormatOnly;
+    EXPECT_EQ(1, LogMessage("PuzzleFileOps::WriteSprites: %s: %s", "C:\\game\\save2\\page01.sav", "couldn't open file"));
+    EXPECT_EQ(1, LogMessage("%s", std::string(5000, 'x').c_str()));
+    EXPECT_EQ(nullptr, std::fopen("log.txt", "r"));
+}
+
 TEST_F(LogFixture, OnAppendsStampedLinesInOrder) {
     logEnabled = 1;
     EXPECT_EQ(1, LogMessage("WM_Activateapp: wParam = %i", 1));

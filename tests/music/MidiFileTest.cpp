@@ -221,6 +221,15 @@ TEST(MidiFile, ATrackLengthPastTheEndAllocatesNothingForIt) {
     EXPECT_GT(1024u, LargestAllocation());
 }
 
+TEST(MidiFile, ATrackCountBeyondWhatTheFileHoldsAllocatesNoTableForIt) {
+    // 30 bytes: the header chunk announcing 32767 tracks, then one empty track chunk;
+    // the table of 32767 tracks would take some 800 KB.
+    const Bytes tiny = Cat({Header(1, 32767, 96), {'M', 'T', 'r', 'k'}, Be32(4), {0x00, 0xFF, 0x2F, 0x00}});
+    ResetLargestAllocation();
+    EXPECT_EQ("Error encountered when reading track chunk.", Load(tiny));
+    EXPECT_GT(1024u, LargestAllocation());
+}
+
 TEST(MidiFile, SuccessfulLoadIsReleasedByFreeTracks) {
     WriteFile(kFile, Song(1, 96, {kOneNote, kOneNote, kOneNote}));
     MidiSong song{};

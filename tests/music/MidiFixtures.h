@@ -130,6 +130,16 @@ public:
         return Call();
     }
 
+    // The running timer's next callback, the clock first moved on to when it is due: a
+    // song at its own pace, through the periodic timer and every alarm it gives way to.
+    bool FireWhenDue() {
+        if (activeId == 0) return false;
+        if (now < nextCall) now = nextCall;
+        ++fired;
+        nextCall = now + 1000 * static_cast<int64_t>(activePeriod);
+        return Call();
+    }
+
     UINT minPeriod = 1;
     int64_t now = 1000000000;
     UINT activeId = 0;
