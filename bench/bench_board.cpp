@@ -4,13 +4,14 @@
 // window through a DC kept for the run, which is what reaching the screen costs at best.
 // One page turn (ChangePage keeping the page, then the redraw of the whole board)
 // against the fastest of two ways to read the page's image files. Runs in dist/, on the
-// real content.
+// real content. Last, the page save every placing drop writes, against one plain write.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "game/Catalogue.h"
 #include "persistence/CFile.h"
 #include "persistence/Paths.h"
+#include "persistence/PuzzleFileOps.h"
 #include "sprites/CPieceGroups.h"
 #include "sprites/CSprite.h"
 
@@ -203,6 +205,61 @@ void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
                 jobs[3].best / floor);
 }
 
+// The save written at every drop that places a piece: the page as it stands, replaced
+// whole through its temporary (written, flushed to the disk, renamed over the old one).
+// Each save is timed on its own, as the player meets them one by one; the median and
+// the slowest are given against the floor, one plain write of the same bytes to a file.
+void MeasureSavePerDrop(CAnimDoc& doc) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "brix_bench_saves";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string path = folder + "\\page.sav";
+    PuzzleFileOps ops(*CPageSelector::Instance());
+    ops.Attach(&doc);
+    ops.WriteSprites(path);
+    std::vector<char> bytes;
+    {
+        HANDLE saved = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+        bytes.resize(GetFileSize(saved, nullptr));
+        DWORD got = 0;
+        ReadFile(saved, bytes.data(), DWORD(bytes.size()), &got, nullptr);
+        CloseHandle(saved);
+    }
+    const std::string plain = folder + "\\plain.sav";
+    auto timeEach = [](int count, const std::function<void()>& work) {
+        std::vector<double> times;
+        for (int i = 0; i < count; ++i) {
+            const double start = Now();
+            work();
+            times.push_back(Now() - start);
+        }
+        std::sort(times.begin(), times.end());
+        return times;
+    };
+    const int count = 200;
+    const std::vector<double> floor = timeEach(count, [&] {
+        HANDLE file = CreateFileA(plain.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+    });
+    const std::vector<double> saves = timeEach(count, [&] { ops.WriteSprites(path); });
+    const double floorMedian = floor[count / 2], median = saves[count / 2];
+    std::printf("save per drop (page %d, %zu bytes, %d saves): floor (one plain write of the bytes)"
+                " median %7.1f us\n",
+                CPageSelector::Instance()->page, bytes.size(), count, floorMedian * 1e6);
+    std::printf("           WriteSprites median %7.1f us %6.2fx the floor (aim under 5000 us),"
+                " slowest %7.1f us; %s\n",
+                median * 1e6, median / floorMedian, saves.back() * 1e6,
+                ops.UnsavedPageCount() ? "A SAVE FAILED" : "every save written");
+    DeleteFileA(path.c_str());
+    DeleteFileA(plain.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
 }  // namespace
 
 int main() {
@@ -221,6 +278,7 @@ int main() {
     Pump();
     MeasureDragStep(window, doc, view);
     MeasurePageTurn(window, doc, view);
+    MeasureSavePerDrop(doc);
     doc.DeleteContents();
     view.ReleaseWindowDC();
     DestroyWindow(window);
