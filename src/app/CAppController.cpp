@@ -108,9 +108,13 @@ void CAppController::OnClose(HWND window) {
     DestroyWindow(window);
 }
 
-void CAppController::OnQueryEndSession(HWND) { SaveProgress(); }
+void CAppController::OnQueryEndSession(HWND) {
+    LogMessage("WM_QUERYENDSESSION");
+    SaveProgress();
+}
 
 void CAppController::OnEndSession(HWND, bool ending) {
+    LogMessage("WM_ENDSESSION: wParam = %i", ending ? 1 : 0);
     if (ending) SaveProgress();
 }
 

@@ -4,6 +4,7 @@ import os
 import random
 import shutil
 import struct
+import subprocess
 import sys
 import time
 import unittest
@@ -15,6 +16,7 @@ import test_board  # noqa: E402  (the board's page geometry and drag arithmetic)
 QUIT_BUTTON = (450, 696, 124, 52)  # on the ending picture
 PLACED_BASE = 464                  # file index of the first placed-piece image
 PAGE_TWO_FIRST = 8                 # page 2's first piece follows page 1's eight
+PAGE_FIVE_FIRST = 24               # after the 24 pieces of pages 1 to 4
 PAGE_THIRTEEN_FIRST = 74           # after the 74 pieces of pages 1 to 12
 
 
@@ -38,7 +40,7 @@ class Saves(unittest.TestCase):
     def setUpClass(cls):
         cls.places = brix.page_table_places()
         data = os.path.join(brix.DIST, "Data2")
-        pieces = list(range(PAGE_TWO_FIRST + 1)) + [PAGE_THIRTEEN_FIRST, PAGE_THIRTEEN_FIRST + 1]
+        pieces = list(range(PAGE_TWO_FIRST + 1)) + [PAGE_FIVE_FIRST, PAGE_THIRTEEN_FIRST, PAGE_THIRTEEN_FIRST + 1]
         cls.images = {(letter, k): brix.read_game_image(os.path.join(data, "%s%03d.dat" % (letter, k + 1)))
                       for letter in "bhio" for k in pieces}
         cls.label = brix.read_game_image(os.path.join(data, "m0010.dat"))
@@ -146,6 +148,98 @@ class Saves(unittest.TestCase):
             self.assertFalse(self.shows_placed(shot, PAGE_THIRTEEN_FIRST + 1))
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
+
+    def with_log_exe(self):
+        shutil.copy(brix.LOG_EXE, os.path.join(self.dir, "Brixola2.exe"))
+
+    def assert_pieces_placed_in_the_next_run(self, placed, name):
+        with brix.Game(workdir=self.dir) as game:
+            self.enter_board(game)
+            shot = game.screenshot(name)
+            for k in placed:
+                self.assertTrue(self.shows_placed(shot, k), "piece %d not placed in the next run" % k)
+            self.assertFalse(self.shows_placed(shot, 3))
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+
+    def test_pieces_placed_are_there_after_the_game_is_killed(self):
+        brix.write_options(self.dir, False)
+        with brix.Game(workdir=self.dir) as game:
+            self.enter_board(game)
+            for k in range(3):
+                self.place(game, k)
+            # At once: no page turn, no quit, no time for anything after the last drop.
+            game.kill()
+        self.assertEqual(3, read_save(os.path.join(self.dir, "save2", "page01.sav"))[0])
+        self.assert_pieces_placed_in_the_next_run(range(3), "after-kill.png")
+
+    def test_pieces_placed_are_there_after_windows_ends_the_session(self):
+        brix.write_options(self.dir, False)
+        self.with_log_exe()
+        with brix.Game(workdir=self.dir) as game:
+            self.enter_board(game)
+            for k in range(3):
+                self.place(game, k)
+            game.key("Next", settle=1.5)
+            subprocess.run(["wineboot", "--end-session"], env=brix.wine_env(), timeout=60,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.assertIsNotNone(game.wait_exit(15), "the game outlived the session")
+            texts = [text for _, text in game.log_lines()]
+        self.assertIn("WM_QUERYENDSESSION", texts)
+        self.assertIn("WM_ENDSESSION: wParam = 1", texts)
+        # Page 2, never played, was saved as the session ended, and the options say so.
+        self.assertEqual(0, read_save(os.path.join(self.dir, "save2", "page02.sav"))[0])
+        self.assertEqual((0, 1, 2), brix.read_options(self.dir))
+        brix.write_options(self.dir, False)
+        self.assert_pieces_placed_in_the_next_run(range(3), "after-session.png")
+
+    def test_with_the_save_folder_unwritable_the_page_is_kept_for_the_run(self):
+        # A file where the save folder should be: no save can be written there, for real.
+        brix.write_options(self.dir, False)
+        with open(os.path.join(self.dir, "save2"), "wb") as f:
+            f.write(b"not a folder")
+        self.with_log_exe()
+        with brix.Game(workdir=self.dir) as game:
+            self.enter_board(game)
+            self.place(game, 0)
+            game.key("Next", settle=1.5)
+            self.assertFalse(self.shows_placed(game.screenshot(), PAGE_TWO_FIRST))
+            game.key("Prior", settle=1.5)
+            shot = game.screenshot("kept.png")
+            self.assertTrue(self.shows_placed(shot, 0), "the piece placed was lost after Next and Prior")
+            self.assertFalse(self.shows_placed(shot, 1))
+            # Nothing told the child: no dialog came up.
+            self.assertEqual([], brix.platform_dialogs())
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+            texts = [text for _, text in game.log_lines()]
+        self.assertTrue(any(t.startswith("PuzzleFileOps::WriteSprites: ") and "page01.sav" in t for t in texts),
+                        "the log does not say why the save failed")
+        with open(os.path.join(self.dir, "save2"), "rb") as f:
+            self.assertEqual(b"not a folder", f.read())
+
+    def test_a_save_of_another_version_is_kept_aside_as_old(self):
+        brix.write_options(self.dir, False)
+        save2 = os.path.join(self.dir, "save2")
+        os.makedirs(save2)
+        newer = struct.pack("<i", 8) + b"BRIXOLA2" + struct.pack("<ii", 513, 1) + bytes(range(48))
+        with open(os.path.join(save2, "page05.sav"), "wb") as f:
+            f.write(newer)
+        with open(os.path.join(save2, "page05.sav.old"), "wb") as f:
+            f.write(b"an older one")
+        with brix.Game(workdir=self.dir) as game:
+            self.enter_board(game)
+            for _ in range(4):
+                game.key("Next", settle=0.5)
+            time.sleep(1.5)
+            test_board.Board.assert_label(self, game.screenshot(), 5)
+            self.place(game, PAGE_FIVE_FIRST)
+            self.assertTrue(self.shows_placed(game.screenshot("page5.png"), PAGE_FIVE_FIRST))
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+        with open(os.path.join(save2, "page05.sav.old"), "rb") as f:
+            self.assertEqual(newer, f.read())
+        self.assertEqual(1, read_save(os.path.join(save2, "page05.sav"))[0])
 
     def test_kills_while_turning_pages_leave_every_save_whole(self):
         brix.write_options(self.dir, False)
