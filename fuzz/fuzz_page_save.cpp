@@ -5,7 +5,6 @@
 // least half on the board above the buttons and its lifted sprite right over it.
 #include <algorithm>
 #include <cstdint>
-#include <set>
 
 #include "FuzzSupport.h"
 #include "game/Catalogue.h"
@@ -18,29 +17,26 @@
 namespace {
 
 // At least half of the loose piece's picture (its size from the page table) lies on the
-// board above the button bar; counted pixel row by row, not by LooseWithinReach's sums.
+// board above the button bar: its rows there times its columns there.
 bool LooseOnBoard(const SaveRecord& loose) {
     const PiecePlace& p = piecePlaces[loose.id];
     const PieceSize size = LooseImageSize(p.width, p.height);
-    int64_t inside = 0;
-    for (int64_t y = loose.y; y < int64_t(loose.y) + size.height; ++y) {
-        if (y < 0 || y >= buttonBarTop) continue;
-        const int64_t from = std::max<int64_t>(loose.x, 0);
-        const int64_t to = std::min<int64_t>(int64_t(loose.x) + size.width, boardBackground.width);
-        if (to > from) inside += to - from;
-    }
-    return 2 * inside >= int64_t(size.width) * size.height;
+    const int64_t left = std::max<int64_t>(loose.x, 0), top = std::max<int64_t>(loose.y, 0);
+    const int64_t right = std::min<int64_t>(int64_t(loose.x) + size.width, boardBackground.width);
+    const int64_t bottom = std::min<int64_t>(int64_t(loose.y) + size.height, buttonBarTop);
+    if (right <= left || bottom <= top) return false;
+    return 2 * (right - left) * (bottom - top) >= int64_t(size.width) * size.height;
 }
 
 void CheckWhole(const RestoredPage& saved, const PageLayout& layout) {
     const int count = LayoutPieceCount(layout);
     FUZZ_CHECK(saved.sprites.size() == size_t(pieceSetCount * count));
-    std::set<int> ids;
-    std::vector<const SaveRecord*> byId(dataFileCount, nullptr);
+    // Kept between calls and emptied again at the end: this runs 30 times an input.
+    static std::vector<const SaveRecord*> byId(dataFileCount, nullptr);
     for (const SaveRecord& r : saved.sprites) {
-        FUZZ_CHECK(ids.insert(r.id).second);
         FUZZ_CHECK(r.visible == 0 || r.visible == 1);
         FUZZ_CHECK(r.id >= 0 && r.id < dataFileCount);
+        FUZZ_CHECK(!byId[r.id]);  // each sprite once
         byId[r.id] = &r;
     }
     int placed = 0;
@@ -69,6 +65,7 @@ void CheckWhole(const RestoredPage& saved, const PageLayout& layout) {
         placed += inPlace;
     }
     FUZZ_CHECK(saved.placedCount == placed);
+    for (const SaveRecord& r : saved.sprites) byId[r.id] = nullptr;
 }
 
 }  // namespace
