@@ -15,6 +15,7 @@ int CInitialization::musicOn = 1;
 int CInitialization::lastPage = 1;
 int CInitialization::windowed = 0;
 std::string CInitialization::unknownTail;
+bool CInitialization::unsaved = false;
 
 const CInitialization::TailItem CInitialization::tailItems[] = {
     {&CInitialization::musicOn, 1, 0, 1},
@@ -97,10 +98,12 @@ void CInitialization::ReadTail(DeSerializer& in) {
 }
 
 void CInitialization::Save() {
-    ReplaceFileSafely(optionsPath, [this](const std::string& temp) {
+    std::string why;
+    unsaved = !ReplaceFileSafely(optionsPath, [this](const std::string& temp) {
         Serializer out(temp);
         Serialize(out);
-    });
+    }, &why);
+    if (unsaved) LogMessage("CInitialization::Save: %s: %s", optionsPath.c_str(), why.c_str());
 }
 
 void CInitialization::Load() {

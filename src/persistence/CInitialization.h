@@ -28,8 +28,9 @@ public:
     // in unknownTail.
     void DeSerialize(DeSerializer& in) override;
     virtual ~CInitialization();
-    // Writes the options file; a failure leaves the previous file as it was and is not
-    // reported.
+    // Writes the options file; a failure leaves the previous file as it was, is logged
+    // with its reason and sets unsaved, and the values hold for the rest of the run.
+    // Every later save tries again.
     virtual void Save();
     // Reads the options file; when it is missing or unusable, writes a fresh one with the
     // values as they are, and when only what follows the flag is damaged, rewrites it
@@ -67,6 +68,8 @@ public:
 
     // Set by DeSerialize when an item after the flag could not be used.
     bool tailDamaged = false;
+    // True while the last save could not be written.
+    static bool unsaved;
 
 private:
     static void SetFirstRunTail();

@@ -263,6 +263,27 @@ TEST_F(CInitializationTest, ASaveThatFailsPartWayKeepsThePreviousFile) {
     }
 }
 
+// An options file that cannot be written (a folder in its place): the values hold for
+// the run, the log says why, every save tries again, and the state can be read.
+TEST_F(CInitializationTest, OptionsThatCannotBeSavedHoldForTheRunAndAreSavedOnceTheyCan) {
+    LogCapture log;
+    ASSERT_TRUE(CreateDirectoryA(file.c_str(), nullptr));
+    options.SetDirectory(folder.Path());
+    EXPECT_TRUE(CInitialization::unsaved);
+    EXPECT_TRUE(log.Contains("CInitialization::Save: " + file + ": replacing the file failed"));
+    CInitialization::musicOn = 0;
+    CInitialization::lastPage = 17;
+    options.Save();
+    EXPECT_TRUE(CInitialization::unsaved);
+    EXPECT_EQ(0, CInitialization::musicOn);
+    EXPECT_EQ(17, CInitialization::lastPage);
+
+    ASSERT_TRUE(RemoveDirectoryA(file.c_str()));
+    options.Save();
+    EXPECT_FALSE(CInitialization::unsaved);
+    EXPECT_EQ(Written(1, 0, 17), ReadFileBytes(file));
+}
+
 TEST_F(CInitializationTest, AMissingDirectoryIsNoCrashAndWritesNothing) {
     options.SetDirectory(folder / "gone");
     EXPECT_EQ(1, CInitialization::showDirections);
