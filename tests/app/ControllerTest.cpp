@@ -119,10 +119,23 @@ TEST_F(ControllerFixture, KeysPostTheirCommandsOnlyInTheirMode) {
     }
 }
 
+// Counts the page saves the document asks for; stores nothing.
+struct CountingStore : CPageStore {
+    void WriteSaveFile() override { ++writes; }
+    bool OpenSaveFileRead() override { return false; }
+    int writes = 0;
+};
+
+// What the drops saved stays; Escape itself saves nothing.
 TEST_F(ControllerFixture, EscapeOnTheBoardDestroysTheWindowAtOnce) {
+    CountingStore store;
+    CPageStore* const previous = document.saveOps;
+    document.saveOps = &store;
     controller.mode = CAppController::ModeBoard;
     controller.OnKeyDown(window.hwnd, VK_ESCAPE);
     EXPECT_FALSE(IsWindow(window.hwnd));
+    EXPECT_EQ(0, store.writes);
+    document.saveOps = previous;
 }
 
 TEST_F(ControllerFixture, PlaySwitchesToTheBoardAndAsksForItsButtons) {
@@ -254,13 +267,6 @@ TEST_F(ControllerFixture, ThePageIsWrittenWhenItChangesAndOnQuitButNotOnPaintsOr
     std::remove("options2.dta");
     CPageSelector::Instance()->page = 1;
 }
-
-// Counts the page saves the document asks for; stores nothing.
-struct CountingStore : CPageStore {
-    void WriteSaveFile() override { ++writes; }
-    bool OpenSaveFileRead() override { return false; }
-    int writes = 0;
-};
 
 // Windows may end the game right after these messages: the page and the options are
 // written then, and nothing else happens (no dialog, the window stays, no page change).
