@@ -4,7 +4,8 @@
 #                                                      thousand inputs per target (make test)
 #   scripts/fuzz.sh campaign <fuzz build> <content>   FUZZ_RUNS inputs per target (default
 #                                                      1,000,000), the targets side by side
-#                                                      on FUZZ_CORES cores (default 5)
+#                                                      on FUZZ_CORES cores (default 5);
+#                                                      FUZZ_TARGETS names some targets only
 # Seeds are the generator's own output (pictures, tune) and files the game wrote
 # (fuzz/seeds); inputs that once found a fault are kept in fuzz/regressions/<target>.
 # A campaign prints, per target, the inputs run, crashes, hangs and the largest block
@@ -14,7 +15,8 @@ mode=$1
 build=$(cd "$2" && pwd)
 content=$(cd "$3" && pwd)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-targets=(bitmap_file bitmap_section page_save options_file midi)
+all_targets=(bitmap_file bitmap_section page_save options_file midi)
+targets=(${FUZZ_TARGETS:-${all_targets[@]}})
 # Each mode works in its own folder, so a smoke run cannot disturb a campaign.
 work=$build/$mode
 mkdir -p "$work"
@@ -38,7 +40,7 @@ max_len() {
 make_seeds() {
   local seeds=$work/seeds data=$content/dist/Data2 target
   rm -rf "$seeds"
-  for target in "${targets[@]}"; do mkdir -p "$seeds/$target"; done
+  for target in "${all_targets[@]}"; do mkdir -p "$seeds/$target"; done
   # The smallest picture of each kind: loose, hole, placed and lifted pieces, and the play button.
   for kind in b h i o; do
     local smallest
@@ -86,8 +88,10 @@ run_target() {
   local t=$1 runs=$2 timeout=$3
   local corpus=$work/corpus/$t findings=$work/findings/$t log=$work/$t.log
   rm -rf "$corpus" "$findings" && mkdir -p "$corpus" "$findings"
+  # Seeds stay in the corpus even when they add no coverage, so the pictures of real
+  # size are mutated too, not only the small ones that reach the same code.
   "$build/fuzz_$t" -runs="$runs" -max_len="$(max_len "$t")" -timeout="$timeout" \
-    -malloc_limit_mb=256 -rss_limit_mb=1024 -print_final_stats=1 \
+    -keep_seed=1 -malloc_limit_mb=256 -rss_limit_mb=1024 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$corpus" "$work/seeds/$t" >"$log" 2>&1
   local rc=$?
   local done_runs largest crashes hangs
