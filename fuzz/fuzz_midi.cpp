@@ -74,6 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sequencer.Open(nullptr);
         sequencer.PlayFile(path.c_str());
         for (int call = 0; call < kPacedCallbacks && paced.FireWhenDue(); ++call) {
+            // The timer's own record of every start and kill would grow with the calls
+            // and count as the reader's largest block; it is not needed here.
+            if (call % 256 == 0) {
+                paced.startedPeriods.clear();
+                paced.kills.clear();
+            }
         }
         sequencer.Close();
     }
