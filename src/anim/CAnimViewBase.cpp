@@ -4,6 +4,7 @@
 #include "base/ScopedHandles.h"
 #include "imaging/BlitRows.h"
 #include "imaging/CDIBImage.h"
+#include "imaging/CPresentation.h"
 
 CAnimViewBase::CAnimViewBase(int dib)
     : useDibSection(dib),
@@ -121,7 +122,11 @@ void CAnimViewBase::Widen(const RECT& r) {
 
 void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
     if (!offscreen) return;
-    HDC dc = WindowDC(window);
+    HDC windowDC = WindowDC(window);
+    // Unscaled this is the window's context itself; scaled, the game-sized back surface,
+    // which is put on the window once the area is there.
+    CPresentation& presentation = CPresentation::Instance();
+    HDC dc = presentation.Surface(windowDC);
     RECT board;
     GetOffscreenRect(board);
     if (!area) {
@@ -141,6 +146,7 @@ void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
                           offscreen->GetPixels(), offscreen->GetHeader(), DIB_RGB_COLORS,
                           SRCCOPY);
         }
+        if (dc != windowDC) presentation.Present(windowDC, r);
     }
 }
 

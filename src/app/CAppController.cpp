@@ -12,10 +12,13 @@
 #include "game/screens/CBoardScreen.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
+#include "game/ScreenLayout.h"
 #include "game/screens/CTitleScreen.h"
+#include "imaging/CPresentation.h"
 #include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
 #include "persistence/Paths.h"
+#include "widgets/ButtonGroup.h"
 #include "widgets/ButtonSubclass.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
@@ -58,6 +61,8 @@ void CAppController::OnPaint(HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     if (currentScreen) currentScreen->Paint(dc);
+    CPresentation::Instance().PaintBars(
+        dc, RGB(tableColour >> 16, (tableColour >> 8) & 0xFF, tableColour & 0xFF));
     EndPaint(window, &paint);
     // The board has been painted once: what follows it waits until painting is over.
     if (mode == ModeEnteringBoard) {
@@ -225,15 +230,54 @@ int CAppController::OnCommand(HWND window, int id) {
     }
 }
 
+// The pointer's client position is mapped to the game's own picture, where the view
+// picks, drags and places: the placing tolerance and the cursor's hot spot mean there
+// what they mean on a screen of the game's size.
 void CAppController::OnMouseMove(HWND window, int x, int y) {
     // A button window may hold the focus after a click; the board keys need it back.
     if (GetFocus() != window) SetFocus(window);
-    view.OnMouseMove(window, x, y);
+    const POINT at = CPresentation::Instance().ToGame(x, y);
+    view.OnMouseMove(window, at.x, at.y);
 }
 
-void CAppController::OnLButtonDown(HWND window, int x, int y) { view.OnLButtonDown(window, x, y); }
+void CAppController::OnLButtonDown(HWND window, int x, int y) {
+    const POINT at = CPresentation::Instance().ToGame(x, y);
+    view.OnLButtonDown(window, at.x, at.y);
+}
 
-void CAppController::OnLButtonUp(HWND window, int x, int y) { view.OnLButtonUp(window, x, y); }
+void CAppController::OnLButtonUp(HWND window, int x, int y) {
+    const POINT at = CPresentation::Instance().ToGame(x, y);
+    view.OnLButtonUp(window, at.x, at.y);
+}
+
+void CAppController::OnSize(HWND window, int width, int height) {
+    if (!CPresentation::Instance().SetClientSize(width, height)) return;
+    // The kept context may not follow a window whose frame changed.
+    view.ReleaseWindowDC();
+    titleButtonGroup.PlaceButtons();
+    boardButtonGroup.PlaceButtons();
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+bool CAppController::OnSysKeyDown(HWND window, unsigned key, bool repeat) {
+    if (key != VK_RETURN) return false;
+    if (!repeat) SwitchScreenChoice(window);
+    return true;
+}
+
+// Full screen <-> window, remembered in the options for the next run.
+void CAppController::SwitchScreenChoice(HWND window) {
+    // A piece in the player's hand goes back: the window is about to move under it.
+    view.CancelDrag(window);
+    CInitialization* options = CInitialization::Instance();
+    options->windowed = options->windowed ? 0 : 1;
+    if (mainWindow) {
+        if (options->windowed) mainWindow->ShowWindowed();
+        else mainWindow->ShowFullScreen();
+    }
+    options->Save();
+    SetFocus(window);
+}
 
 void CAppController::OnDrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (currentScreen) currentScreen->DrawItem(item, id);

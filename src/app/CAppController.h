@@ -41,6 +41,11 @@ public:
     void OnLButtonDown(HWND window, int x, int y);
     void OnLButtonUp(HWND window, int x, int y);
     void OnDrawItem(const DRAWITEMSTRUCT* item, int id);
+    // The client is now width x height: the picture is scaled to it from here on.
+    void OnSize(HWND window, int width, int height);
+    // Alt+Enter switches between full screen and a window; true when the key was one
+    // of ours (key: the virtual key; repeat: it is held down).
+    bool OnSysKeyDown(HWND window, unsigned key, bool repeat);
     void OnCreateControls(HWND window);
     // After the board's first paint: the one-time directions, then the focus back.
     void OnFirstBoardPaint(HWND window);
@@ -54,4 +59,5 @@ private:
     void ShowDirectionsOnce(HWND window);
     void RememberPage(bool always);
     void SaveProgress();
+    void SwitchScreenChoice(HWND window);
 };

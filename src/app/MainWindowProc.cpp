@@ -44,6 +44,11 @@ void OnLButtonDown(HWND hwnd, BOOL, int x, int y, UINT) { controller.OnLButtonDo
 
 void OnLButtonUp(HWND hwnd, int x, int y, UINT) { controller.OnLButtonUp(hwnd, x, y); }
 
+void OnSize(HWND hwnd, UINT state, int width, int height) {
+    // A minimised window keeps the scale it had.
+    if (state != SIZE_MINIMIZED) controller.OnSize(hwnd, width, height);
+}
+
 }  // namespace
 
 LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -58,6 +63,17 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         HANDLE_MSG(hwnd, WM_MOUSEMOVE, OnMouseMove);
         HANDLE_MSG(hwnd, WM_LBUTTONDOWN, OnLButtonDown);
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
+        HANDLE_MSG(hwnd, WM_SIZE, OnSize);
+    case WM_SYSKEYDOWN:
+        // Alt+Enter (bit 29: Alt is down; bit 30: the key was down already).
+        if ((lParam & (1 << 29)) &&
+            controller.OnSysKeyDown(hwnd, static_cast<unsigned>(wParam), (lParam & (1 << 30)) != 0))
+            return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_SYSCHAR:
+        // The character Alt+Enter also makes would only beep: the window has no menu.
+        if (wParam == VK_RETURN) return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
     // The crackers of these fix a result that is not ours.
     case WM_ERASEBKGND:
         return 1;  // every screen paints all of its area itself

@@ -31,6 +31,10 @@ struct ScreenPicture {
     int x, y, width, height;
 };
 
+// The wooden table every page lies on, as 0xRRGGBB: the plain colour of the bars beside
+// the picture where a screen of another shape shows it scaled.
+const unsigned tableColour = 0xD9A566;
+
 // Centred on the title screen.
 extern const ScreenPicture titlePicture;
 // Drawn every tileStep pixels, each tile covers the one before except its top-left

@@ -1,5 +1,6 @@
 #include "widgets/ButtonGroup.h"
 
+#include "imaging/CPresentation.h"
 #include "widgets/ButtonImage.h"
 #include "widgets/ButtonSubclass.h"
 
@@ -25,13 +26,23 @@ void CButtonGroup::CreateButtons(HWND parent, ButtonDef* table) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
     for (int i = 0; i < count; ++i) {
         ButtonDef& def = table[i];
+        const RECT at = CPresentation::Instance().ToClient(ButtonArea(def));
         // A window that cannot be made leaves a null handle: that button is missing.
-        def.hwnd = CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, def.x,
-                                   def.y, def.width, def.height, parent,
+        def.hwnd = CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, at.left,
+                                   at.top, at.right - at.left, at.bottom - at.top, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(def.id)), instance,
                                    nullptr);
     }
     defs = table;
+}
+
+void CButtonGroup::PlaceButtons() {
+    if (!defs) return;
+    for (int i = 0; i < count; ++i) {
+        if (!defs[i].hwnd) continue;
+        const RECT at = CPresentation::Instance().ToClient(ButtonArea(defs[i]));
+        MoveWindow(defs[i].hwnd, at.left, at.top, at.right - at.left, at.bottom - at.top, TRUE);
+    }
 }
 
 void CButtonGroup::Draw(HDC dc, int state, int index, const POINT* point,

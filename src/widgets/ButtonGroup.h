@@ -17,6 +17,11 @@ struct ButtonDef {
     int32_t x, y, width, height;
 };
 
+// The game area a button covers (its window lies where the picture shows that area).
+inline RECT ButtonArea(const ButtonDef& def) {
+    return RECT{def.x, def.y, def.x + def.width, def.y + def.height};
+}
+
 // Puts what was just drawn on the screen before the caller blocks (the key press's
 // wait with the button pushed). Windows draws a button face straight to the screen;
 // Wine holds a window's drawing back until the thread next looks at its queue.
@@ -33,8 +38,11 @@ public:
 
     // Image i gets sets[i] and reads its picture (window: reference for the DIB).
     void LoadImages(const FrameSet* sets, HWND window);
-    // Creates the button windows on `parent` from `table`, filling their handles.
+    // Creates the button windows on `parent` from `table`, filling their handles, each
+    // where the window's scaled picture shows its area (imaging/CPresentation.h).
     void CreateButtons(HWND parent, ButtonDef* table);
+    // Moves the existing button windows to where the picture now shows their areas.
+    void PlaceButtons();
 
     CButtonImage* images;
     int32_t count;

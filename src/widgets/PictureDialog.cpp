@@ -2,6 +2,7 @@
 
 #include "base/Commands.h"
 #include "base/ScopedHandles.h"
+#include "imaging/CPresentation.h"
 #include "widgets/DialogTemplate.h"
 
 const char aboutPicture[] = "AboutDialogBkg";
@@ -26,14 +27,65 @@ HBITMAP LoadGameBitmap(const char* name) {
 }
 
 // Copies the whole bitmap `name` to (x, y) of dc; nothing when it cannot be loaded.
-void BlitResourceBitmap(HDC dc, const char* name, int x, int y) {
+// With a size (a scaled picture) the bitmap is stretched to it instead, each pixel
+// taking the nearest one as the game's own picture does.
+void BlitResourceBitmap(HDC dc, const char* name, int x, int y, const SIZE* size = nullptr) {
     ScopedGdiObject<HBITMAP> bitmap(LoadGameBitmap(name));
     if (!bitmap.Get()) return;
     BITMAP info = {};
     GetObjectA(bitmap.Get(), sizeof info, &info);
     ScopedMemoryDC memory(dc);
     ScopedSelectObject select(memory.Get(), bitmap.Get());
-    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory.Get(), 0, 0, SRCCOPY);
+    if (!size) {
+        BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory.Get(), 0, 0, SRCCOPY);
+        return;
+    }
+    const int mode = SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, x, y, size->cx, size->cy, memory.Get(), 0, 0, info.bmWidth, info.bmHeight,
+               SRCCOPY);
+    SetStretchBltMode(dc, mode);
+}
+
+// The size a window's picture is stretched to: its client's while the game's picture
+// is scaled, none (its own size) otherwise.
+bool ScaledSize(HWND window, SIZE& size) {
+    if (!window || !CPresentation::Instance().IsScaled()) return false;
+    RECT client = {};
+    GetClientRect(window, &client);
+    size = SIZE{client.right - client.left, client.bottom - client.top};
+    return true;
+}
+
+// Puts a dialog where the game's picture shows it, as large as the picture shows it:
+// centred on the picture, its button scaled with it. Unscaled on a main window at the
+// screen's corner, that is CenterOnParent.
+void PlaceOnPicture(HWND dialog) {
+    HWND parent = GetParent(dialog);
+    POINT origin = {0, 0};
+    ClientToScreen(parent, &origin);
+    const CPresentation& presentation = CPresentation::Instance();
+    if (!presentation.IsScaled() && origin.x == 0 && origin.y == 0) {
+        CenterOnParent(dialog, 0);
+        return;
+    }
+    RECT own = {};
+    GetWindowRect(dialog, &own);
+    const int w = own.right - own.left, h = own.bottom - own.top;
+    const int x = (presentation.Scale().GameWidth() - w) / 2;
+    const int y = (presentation.Scale().GameHeight() - h) / 2;
+    const RECT at = presentation.ToClient(RECT{x, y, x + w, y + h});
+    // Its button, in the dialog's own coordinates (the dialog has no frame).
+    HWND button = GetDlgItem(dialog, IDOK);
+    RECT b = {};
+    if (button) {
+        GetWindowRect(button, &b);
+        OffsetRect(&b, x - own.left, y - own.top);
+        b = presentation.ToClient(b);
+        OffsetRect(&b, -at.left, -at.top);
+    }
+    MoveWindow(dialog, origin.x + at.left, origin.y + at.top, at.right - at.left,
+               at.bottom - at.top, FALSE);
+    if (button) MoveWindow(button, b.left, b.top, b.right - b.left, b.bottom - b.top, FALSE);
 }
 
 // The message handling both dialog procedures share; `escCloses` tells the OK
@@ -44,10 +96,15 @@ INT_PTR PictureDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
     case WM_INITDIALOG:
         background = reinterpret_cast<const char*>(lParam);
-        CenterOnParent(dialog, 0);
+        PlaceOnPicture(dialog);
         return 1;
-    case WM_ERASEBKGND:
-        return PaintBackground(reinterpret_cast<HDC>(wParam), background, 0, 0);
+    case WM_ERASEBKGND: {
+        SIZE size;
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        if (!ScaledSize(dialog, size)) return PaintBackground(dc, background, 0, 0);
+        BlitResourceBitmap(dc, background, 0, 0, &size);
+        return 1;
+    }
     case WM_DRAWITEM:
         return DrawBitmapButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), down, up);
     case WM_CTLCOLORDLG:
@@ -110,7 +167,10 @@ int PaintBackground(HDC dc, const char* name, int x, int y) {
 }
 
 int DrawBitmapButton(const DRAWITEMSTRUCT* item, const char* down, const char* up) {
-    BlitResourceBitmap(item->hDC, (item->itemState & ODS_SELECTED) ? down : up, 0, 0);
+    SIZE size;
+    const bool scaled = ScaledSize(item->hwndItem, size);
+    BlitResourceBitmap(item->hDC, (item->itemState & ODS_SELECTED) ? down : up, 0, 0,
+                       scaled ? &size : nullptr);
     return 0;
 }
 

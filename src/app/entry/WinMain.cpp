@@ -9,6 +9,7 @@
 #include "app/CFullScreenWindow.h"
 #include "game/GameFolderCheck.h"
 #include "music/CMusicPlayer.h"
+#include "persistence/CInitialization.h"
 #include "persistence/Paths.h"
 #include "persistence/PuzzleFileOps.h"
 #include "widgets/DialogTemplate.h"
@@ -27,11 +28,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         return 1;
     }
 
-    // WM_CREATE runs inside this constructor and builds the title screen; the display
-    // mode is switched once the window exists.
+    // WM_CREATE runs inside this constructor, builds the title screen and loads the
+    // options; then the window takes the screen choice they hold: full screen with the
+    // display mode switched (scaled where the switch fails), or a normal window.
     mainWindow = new CFullScreenWindow(MainWindowProc, "Brixola 2", "Brixola2", instance,
                                        showCommand, 100, 100, screenWidth, screenHeight,
-                                       WS_POPUP, nullptr);
+                                       WS_POPUP, nullptr, &CInitialization::windowed);
     if (!mainWindow->hwnd) {
         LogMessage("No handle was created.");
         return 0;

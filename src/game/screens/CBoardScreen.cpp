@@ -6,6 +6,7 @@
 #include "base/ScopedHandles.h"
 #include "game/CPageSelector.h"
 #include "game/ScreenImages.h"
+#include "imaging/CPresentation.h"
 #include "widgets/ButtonGroup.h"
 
 namespace {
@@ -24,7 +25,14 @@ void CBoardScreen::Enter(HWND window) {
 }
 
 void CBoardScreen::DrawLabel(HDC dc) {
-    if (pages) label.DrawFrame(dc, pages->page, POINT{pageLabelStrip.x, pageLabelStrip.y});
+    if (!pages) return;
+    CPresentation& presentation = CPresentation::Instance();
+    HDC surface = presentation.Surface(dc);
+    label.DrawFrame(surface, pages->page, POINT{pageLabelStrip.x, pageLabelStrip.y});
+    if (surface != dc)
+        presentation.Present(dc, RECT{pageLabelStrip.x, pageLabelStrip.y,
+                                      pageLabelStrip.x + pageLabelStrip.cellWidth,
+                                      pageLabelStrip.y + pageLabelStrip.cellHeight});
 }
 
 void CBoardScreen::Paint(HDC dc) {
@@ -44,7 +52,13 @@ void CBoardScreen::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id > ID_CLEAR) return;
     // The tracking group also shows the same face on the button's scene sprite.
     const int state = (item->itemState & ODS_SELECTED) ? 2 : 0;
-    buttons.DrawButton(item->hDC, state, id - ID_QUIT);
+    const int index = id - ID_QUIT;
+    if (index < 0) return;
+    CPresentation::Instance().DrawChild(item->hDC, ButtonArea(boardButtonDefs[index]),
+                                        [&](HDC dc, int x, int y) {
+                                            const POINT at = {x, y};
+                                            buttons.DrawButton(dc, state, index, &at);
+                                        });
 }
 
 void CBoardScreen::SetupButtons(HWND window) {

@@ -6,6 +6,7 @@
 #include "base/ScopedHandles.h"
 #include "base/ScreenSize.h"
 #include "game/ScreenImages.h"
+#include "imaging/CPresentation.h"
 #include "widgets/ButtonGroup.h"
 
 void CTitleScreen::Enter(HWND window) {
@@ -28,6 +29,14 @@ void CTitleScreen::Compose(HDC dc) {
 }
 
 void CTitleScreen::Paint(HDC dc) {
+    const RECT whole = {0, 0, screenWidth, screenHeight};
+    CPresentation& presentation = CPresentation::Instance();
+    HDC surface = presentation.Surface(dc);
+    if (surface != dc) {  // already off screen: composed there, then shown scaled
+        Compose(surface);
+        presentation.Present(dc, whole);
+        return;
+    }
     // Composed off screen and copied in one block, so the title never flickers.
     ScopedMemoryDC memory(dc);
     ScopedGdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, screenWidth, screenHeight));
@@ -54,5 +63,11 @@ void CTitleScreen::DestroyControls() {
 
 void CTitleScreen::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     const int state = (item->itemState & ODS_SELECTED) ? 2 : 0;
-    buttons.DrawButton(item->hDC, state, id - ID_PLAY);
+    const int index = id - ID_PLAY;
+    if (index < 0 || index >= titleButtonCount) return;
+    CPresentation::Instance().DrawChild(item->hDC, ButtonArea(titleButtonDefs[index]),
+                                        [&](HDC dc, int x, int y) {
+                                            const POINT at = {x, y};
+                                            buttons.DrawButton(dc, state, index, &at);
+                                        });
 }

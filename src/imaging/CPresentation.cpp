@@ -1,0 +1,120 @@
+#include "imaging/CPresentation.h"
+
+#include "base/Log.h"
+#include "base/ScopedHandles.h"
+#include "base/ScreenSize.h"
+#include "imaging/ScaleArea.h"
+
+CPresentation& CPresentation::Instance() {
+    static CPresentation presentation(screenWidth, screenHeight);
+    return presentation;
+}
+
+CPresentation::CPresentation(int gameWidth, int gameHeight) : scale(gameWidth, gameHeight) {}
+
+CPresentation::~CPresentation() { DeleteSurfaces(); }
+
+bool CPresentation::SetClientSize(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    if (width == scale.ClientWidth() && height == scale.ClientHeight()) return false;
+    scale = ScreenScale(scale.GameWidth(), scale.GameHeight(), width, height);
+    // The client surface follows the client's size; the back surface keeps the game's.
+    Delete(client);
+    if (!IsScaled()) DeleteSurfaces();
+    failed = false;
+    return true;
+}
+
+// A top-down 32-bit DIB section held in a memory context for its whole life.
+bool CPresentation::Make(Surface32& s, int width, int height) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    s.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    s.pixels = static_cast<uint32_t*>(bits);
+    s.dc = s.bitmap && bits ? CreateCompatibleDC(nullptr) : nullptr;
+    s.before = s.dc ? SelectObject(s.dc, s.bitmap) : nullptr;
+    s.width = width;
+    s.height = height;
+    if (s.dc) return true;
+    Delete(s);
+    return false;
+}
+
+void CPresentation::Delete(Surface32& s) {
+    if (s.dc) {
+        SelectObject(s.dc, s.before);
+        DeleteDC(s.dc);
+    }
+    if (s.bitmap) DeleteObject(s.bitmap);
+    s = Surface32();
+}
+
+void CPresentation::DeleteSurfaces() {
+    Delete(game);
+    Delete(client);
+}
+
+bool CPresentation::MakeSurfaces() {
+    if (!game.dc && !Make(game, scale.GameWidth(), scale.GameHeight())) return false;
+    if (!client.dc && !Make(client, scale.ClientWidth(), scale.ClientHeight())) return false;
+    return true;
+}
+
+HDC CPresentation::BackSurface() {
+    if (!IsScaled() || failed) return nullptr;
+    if (!MakeSurfaces()) {
+        LogMessage("CPresentation::BackSurface: no memory for the scaled picture.");
+        DeleteSurfaces();
+        failed = true;
+        return nullptr;
+    }
+    return game.dc;
+}
+
+HDC CPresentation::Surface(HDC windowDC) {
+    HDC surface = BackSurface();
+    return surface ? surface : windowDC;
+}
+
+RECT CPresentation::ScaleIntoClient(const RECT& area) {
+    RECT whole = {0, 0, scale.GameWidth(), scale.GameHeight()}, clipped;
+    if (!IntersectRect(&clipped, &area, &whole)) return RECT{0, 0, 0, 0};
+    const RECT to = scale.ToClient(clipped);
+    // GDI may still be drawing into the back surface, or reading the client surface.
+    GdiFlush();
+    ScaleArea(scale, PixelRows{game.pixels, game.width}, PixelRows{client.pixels, client.width},
+              to);
+    return to;
+}
+
+void CPresentation::Present(HDC windowDC, const RECT& area) {
+    if (!BackSurface() || !windowDC) return;
+    const RECT to = ScaleIntoClient(area);
+    if (to.right > to.left && to.bottom > to.top)
+        BitBlt(windowDC, to.left, to.top, to.right - to.left, to.bottom - to.top, client.dc,
+               to.left, to.top, SRCCOPY);
+}
+
+void CPresentation::CopyScaled(HDC childDC, const RECT& area) {
+    // The child covers exactly ToClient(area); what of it the game does not cover stays.
+    const RECT cover = scale.ToClient(area);
+    const RECT to = ScaleIntoClient(area);
+    if (to.right > to.left && to.bottom > to.top)
+        BitBlt(childDC, to.left - cover.left, to.top - cover.top, to.right - to.left,
+               to.bottom - to.top, client.dc, to.left, to.top, SRCCOPY);
+}
+
+void CPresentation::PaintBars(HDC windowDC, COLORREF colour) {
+    if (!IsScaled() || !windowDC) return;
+    RECT bars[4];
+    const int n = scale.Bars(bars);
+    if (n == 0) return;
+    ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    for (int i = 0; i < n; ++i) FillRect(windowDC, &bars[i], brush.Get());
+}
