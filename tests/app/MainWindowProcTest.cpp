@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/MainWindowProc.h"
 #include "game/screens/CTitleScreen.h"
+#include "imaging/CPresentation.h"
 #include "persistence/CInitialization.h"
 #include "support/DialogAnswerer.h"
 #include "support/TestWindow.h"
@@ -38,6 +39,9 @@ struct MainWindowFixture : ::testing::Test {
         currentScreen = previousScreen = nullptr;
         controller.mode = CAppController::ModeTitle;
         appActive = 1;
+        // The small window scaled the game's picture; the next test starts unscaled.
+        CPresentation::Instance().SetClientSize(screenWidth, screenHeight);
+        CInitialization::windowed = 0;
     }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
         return SendMessageA(hwnd, message, wParam, lParam);
@@ -135,6 +139,43 @@ TEST_F(MainWindowFixture, OtherMessagesGoToTheDefaultProcedure) {
     char text[16] = {};
     GetWindowTextA(hwnd, text, sizeof(text));
     EXPECT_STREQ("renamed", text);
+}
+
+// Alt is down in bit 29 of a system key's lParam, the key was down already in bit 30.
+const LPARAM kAltDown = LPARAM(1) << 29;
+const LPARAM kHeld = LPARAM(1) << 30;
+
+TEST_F(MainWindowFixture, SizeChangesScaleThePictureButMinimisingKeepsTheScale) {
+    EXPECT_EQ(0, Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(1920, 1080)));
+    const RECT& picture = CPresentation::Instance().Scale().Picture();
+    EXPECT_EQ(240, picture.left);
+    EXPECT_EQ(1680, picture.right);
+    EXPECT_EQ(1080, picture.bottom);
+    EXPECT_EQ(0, Send(WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(0, 0)));
+    EXPECT_EQ(1920, CPresentation::Instance().Scale().ClientWidth());
+    EXPECT_EQ(0, Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(1024, 768)));
+    EXPECT_FALSE(CPresentation::Instance().IsScaled());
+}
+
+TEST_F(MainWindowFixture, AltEnterSwitchesTheScreenChoiceOncePerPressAndKeepsIt) {
+    ASSERT_EQ(0, CInitialization::windowed);
+    EXPECT_EQ(0, Send(WM_SYSKEYDOWN, VK_RETURN, kAltDown));
+    EXPECT_EQ(1, CInitialization::windowed);
+    // Held down, the key repeats: nothing more happens until it is pressed again.
+    EXPECT_EQ(0, Send(WM_SYSKEYDOWN, VK_RETURN, kAltDown | kHeld));
+    EXPECT_EQ(1, CInitialization::windowed);
+    EXPECT_EQ(0, Send(WM_SYSKEYDOWN, VK_RETURN, kAltDown));
+    EXPECT_EQ(0, CInitialization::windowed);
+    // Enter's character under Alt would only beep.
+    EXPECT_EQ(0, Send(WM_SYSCHAR, VK_RETURN, kAltDown));
+}
+
+TEST_F(MainWindowFixture, OtherSystemKeysAreLeftToTheDefaultProcedure) {
+    Send(WM_SYSKEYDOWN, 'Q', kAltDown);
+    EXPECT_EQ(0, CInitialization::windowed);
+    // F10 comes without Alt.
+    Send(WM_SYSKEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(0, CInitialization::windowed);
 }
 
 }  // namespace
