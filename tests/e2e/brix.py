@@ -235,6 +235,25 @@ def page_table_places():
     return [tuple(int(v) for v in row) for row in rows]
 
 
+def pick_point(places, lifted, k):
+    """An opaque point of piece k's resting lifted sprite, near its middle, in game pixels;
+    places as page_table_places gives them, lifted the piece's "o" image (read_game_image)."""
+    bx, by, _, _ = places[k]
+    width, height, rows = lifted
+    cx, cy = width // 2, height // 2
+    best = min(((x - cx) ** 2 + (y - cy) ** 2, x, y)
+               for y in range(height) for x in range(width) if rows[y][x] != MAGENTA)
+    return bx + 14 + best[1], by + 7 + best[2]
+
+
+def drop_point(places, lifted, k, dx=0, dy=0):
+    """Where the pointer puts piece k's lifted sprite (centred on it) exactly on the
+    placement reference of its hole, plus dx, dy, in game pixels."""
+    _, _, hx, hy = places[k]
+    width, height, _ = lifted
+    return hx + 10 + width // 2 + dx, hy + 9 + height // 2 + dy
+
+
 def read_ppm(data):
     """Parses binary PPM (P6) bytes into (width, height, rgb bytes)."""
     fields, pos = [], 0

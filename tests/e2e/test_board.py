@@ -39,20 +39,10 @@ class Board(unittest.TestCase):
                          "label of page %d" % page)
 
     def pick_point(self, k):
-        """An opaque point of piece k's resting lifted sprite, near its middle."""
-        bx, by, _, _ = self.places[k]
-        width, height, rows = self.images["o", k]
-        cx, cy = width // 2, height // 2
-        best = min(((x - cx) ** 2 + (y - cy) ** 2, x, y)
-                   for y in range(height) for x in range(width) if rows[y][x] != MAGENTA)
-        return bx + 14 + best[1], by + 7 + best[2]
+        return brix.pick_point(self.places, self.images["o", k], k)
 
     def drop_point(self, k, dx=0, dy=0):
-        """Where the pointer puts piece k's lifted sprite (centred on it) exactly on the
-        placement reference of its hole, plus dx, dy."""
-        _, _, hx, hy = self.places[k]
-        width, height, _ = self.images["o", k]
-        return hx + 10 + width // 2 + dx, hy + 9 + height // 2 + dy
+        return brix.drop_point(self.places, self.images["o", k], k, dx, dy)
 
     def start_board(self, game):
         game.wait_window()
