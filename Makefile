@@ -15,6 +15,8 @@ GEN     := $(HOST)/gen/brixgen
 NATIVE  := $(BUILD)/native-bench
 JOBS    ?= $(shell nproc)
 XVFB    := xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
+# The benchmarks run on a wide screen, where the game's picture is also measured scaled.
+XVFB_WIDE := xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp"
 
 .PHONY: all deps host content win dist release test play bench fuzz fuzz-targets clean
 
@@ -74,7 +76,7 @@ bench: dist
 	@cmake --build $(WIN) -j $(JOBS) --target benches
 	@[ -f $(NATIVE)/build.ninja ] || cmake -S bench/native -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	@cmake --build $(NATIVE) -j $(JOBS)
-	@$(XVFB) scripts/run-benches.sh $(WIN) $(NATIVE)
+	@$(XVFB_WIDE) scripts/run-benches.sh $(WIN) $(NATIVE)
 
 clean:
 	rm -rf $(BUILD) dist release

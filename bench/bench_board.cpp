@@ -21,6 +21,8 @@
 #include "game/ScreenLayout.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
+#include "imaging/CPresentation.h"
+#include "imaging/ScaleArea.h"
 #include "persistence/CFile.h"
 #include "persistence/Paths.h"
 #include "persistence/PuzzleFileOps.h"
@@ -40,20 +42,40 @@ void Pump() {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
 
+// Piece 0 of page 1, lifted and moved a few pixels back and forth in the middle of the
+// board: one mouse move of a drag each time.
+struct DragMover {
+    CSprite* lifted = nullptr;
+    int step = 0;
+    // Picks piece 0 up where it rests, at the middle of its picture; false when it cannot.
+    bool PickUp(HWND window, CAnimDoc& doc, CAnimView& view) {
+        const SpriteSpec& rest = GetPageLayout(1)->lists[PieceSetLifted][0];
+        lifted = doc.FindSprite(CPieceGroups::Instance().liftedBase);
+        view.OnLButtonDown(window, rest.x + lifted->GetWidth() / 2,
+                           rest.y + lifted->GetHeight() / 2);
+        return view.dragging != 0;
+    }
+    void Place(int i) { lifted->SetPosition(400 + (i & 1) * 4, 300 + (i & 1) * 3); }
+    void Step() { Place(++step); }
+};
+
+// One page turn as the game makes it: page 2 saved and built again, the whole board
+// redrawn.
+void TurnPage(HWND window, CAnimDoc& doc, CAnimView& view) {
+    doc.ChangePage(window, 2);
+    view.Redraw(window);
+    GdiFlush();
+    Pump();  // the build invalidates the window; keep the queue short
+}
+
 void MeasureDragStep(HWND window, CAnimDoc& doc, CAnimView& view) {
-    CPieceGroups& groups = CPieceGroups::Instance();
-    const SpriteSpec& rest = GetPageLayout(1)->lists[PieceSetLifted][0];
-    CSprite* lifted = doc.FindSprite(groups.liftedBase);
-    // Pick piece 0 up where it rests, at the middle of its picture.
-    view.OnLButtonDown(window, rest.x + lifted->GetWidth() / 2, rest.y + lifted->GetHeight() / 2);
-    if (!view.dragging) {
+    DragMover mover;
+    if (!mover.PickUp(window, doc, view)) {
         std::printf("drag step: piece 0 could not be picked up\n");
         return;
     }
     view.Redraw(window);
-    // A mouse move of a few pixels, back and forth in the middle of the board.
-    int step = 0;
-    auto place = [&](int i) { lifted->SetPosition(400 + (i & 1) * 4, 300 + (i & 1) * 3); };
+    auto place = [&](int i) { mover.Place(i); };
     place(1);
     view.Redraw(window);
     place(0);
@@ -94,7 +116,7 @@ void MeasureDragStep(HWND window, CAnimDoc& doc, CAnimView& view) {
             GdiFlush();
         };
         jobs[1].work = [&] {
-            place(++step);
+            mover.Step();
             view.Redraw(window);
             GdiFlush();
         };
@@ -177,12 +199,7 @@ void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
         }
         sink = buffer[got / 2];
     };
-    jobs[2].work = [&] {
-        doc.ChangePage(window, 2);
-        view.Redraw(window);
-        GdiFlush();
-        Pump();  // the build invalidates the window; keep the queue short
-    };
+    jobs[2].work = [&] { TurnPage(window, doc, view); };
     jobs[3].work = [&] {
         for (const std::string& name : names) {
             CDIBImage picture(0, 0);
@@ -260,6 +277,89 @@ void MeasureSavePerDrop(CAnimDoc& doc) {
     RemoveDirectoryA(folder.c_str());
 }
 
+// The same drag step and page turn with the picture scaled into a window of a wide
+// screen's size, as where the display mode cannot be switched, taking turns with the
+// unscaled ones, so a busy machine slows both alike.
+void MeasureScaled(HWND window, HWND wide, CAnimDoc& doc, CAnimView& view) {
+    RECT client = {};
+    GetClientRect(wide, &client);
+    CPresentation unscaled(1024, 768), scaled(1024, 768);
+    scaled.SetClientSize(client.right, client.bottom);
+    const ScreenScale& scale = scaled.Scale();
+    // Each job draws through its own presentation into its own window.
+    auto use = [&](bool wideOne) {
+        view.SetPresentation(wideOne ? &scaled : &unscaled);
+        return wideOne ? wide : window;
+    };
+    // The drag on page 1 and the turn of page 2, as measured above.
+    CPageSelector::Instance()->page = 1;
+    doc.ChangePage(use(true), 2);
+    view.Redraw(wide);
+    DragMover mover;
+    if (!mover.PickUp(wide, doc, view)) {
+        std::printf("scaled: piece 0 could not be picked up\n");
+        view.SetPresentation(&CPresentation::Instance());
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        view.Redraw(wide);
+        mover.Step();  // at last one step of the drag: one place near the middle to the other
+    }
+    const std::vector<RECT> rects = view.GetDirtyRects().All();
+    view.Redraw(wide);
+    HDC wideDC = GetDC(wide);
+    CDIBImage* board = view.GetOffscreen();
+    const int32_t stride = CDIBImage::Stride(board->GetWidth());
+    const SourceRows boardRows = {board->GetPixels() + size_t(board->GetHeight() - 1) * stride,
+                                  -stride, 3};
+    // The scaling copy alone, of the same areas from the composed board into a
+    // client-sized picture in plain memory.
+    std::vector<uint32_t> clientPixels(size_t(client.right) * client.bottom);
+    const ScaleKernel kernel(scale);
+    std::vector<Job> drag(5);
+    for (int k = 0; k < 2; ++k)
+        drag[k].work = [&, k] {
+            HWND target = use(k == 1);
+            mover.Step();
+            view.Redraw(target);
+            GdiFlush();
+        };
+    drag[2].work = [&] { for (const RECT& r : rects) view.Compose(&r); };
+    drag[3].work = [&] {
+        for (const RECT& r : rects) scaled.PresentFrom(boardRows, wideDC, r);
+        GdiFlush();
+    };
+    drag[4].work = [&] {
+        for (const RECT& r : rects)
+            kernel.Copy(boardRows, PixelRows{clientPixels.data(), client.right},
+                        scale.ToClient(r));
+        sink = static_cast<unsigned char>(clientPixels[clientPixels.size() / 2]);
+    };
+    TimeJobs(drag, 0.02, 9);
+    view.OnLButtonUp(wide, 0, 0);
+    CPageSelector::Instance()->page = 2;
+    std::vector<Job> turn(2);
+    for (int k = 0; k < 2; ++k) turn[k].work = [&, k] { TurnPage(use(k == 1), doc, view); };
+    TimeJobs(turn, 0.02, 25);
+    ReleaseDC(wide, wideDC);
+    view.ReleaseWindowDC();
+    view.SetPresentation(&CPresentation::Instance());
+
+    const RECT& p = scale.Picture();
+    std::printf("scaled into %ld x %ld (the picture %ld x %ld at %ld, %ld), beside unscaled"
+                " in turns:\n",
+                client.right, client.bottom, p.right - p.left, p.bottom - p.top, p.left, p.top);
+    std::printf("           drag step scaled %7.1f us, unscaled %7.1f us: %5.2fx (aim at most"
+                " 1.5x)\n",
+                drag[1].best * 1e6, drag[0].best * 1e6, drag[1].best / drag[0].best);
+    std::printf("           of which compose %7.1f us, scaled to the window %7.1f us (the"
+                " scaling copy alone %7.1f us)\n",
+                drag[2].best * 1e6, drag[3].best * 1e6, drag[4].best * 1e6);
+    std::printf("           page turn scaled %8.1f us, unscaled %8.1f us: %5.2fx (aim at most"
+                " 1.5x)\n",
+                turn[1].best * 1e6, turn[0].best * 1e6, turn[1].best / turn[0].best);
+}
+
 }  // namespace
 
 int main() {
@@ -279,6 +379,14 @@ int main() {
     MeasureDragStep(window, doc, view);
     MeasurePageTurn(window, doc, view);
     MeasureSavePerDrop(doc);
+    // A window of the whole screen, as the full-screen window where the mode switch fails
+    // (make bench runs on a 1920 x 1080 screen).
+    HWND wide = CreateWindowExA(0, "STATIC", "bench_board scaled", WS_POPUP | WS_VISIBLE, 0, 0,
+                                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Pump();
+    MeasureScaled(window, wide, doc, view);
+    DestroyWindow(wide);
     doc.DeleteContents();
     view.ReleaseWindowDC();
     DestroyWindow(window);

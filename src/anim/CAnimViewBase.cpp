@@ -14,7 +14,8 @@ CAnimViewBase::CAnimViewBase(int dib)
       sectionDC(0),
       sectionDCBitmap(0),
       sectionDepth(32),
-      sectionPixels(0) {}
+      sectionPixels(0),
+      presentation(&CPresentation::Instance()) {}
 
 CAnimViewBase::~CAnimViewBase() {
     ReleaseWindowDC();
@@ -125,8 +126,8 @@ void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
     HDC windowDC = WindowDC(window);
     // Unscaled this is the window's context itself; scaled, the game-sized back surface,
     // which is put on the window once the area is there.
-    CPresentation& presentation = CPresentation::Instance();
-    HDC dc = presentation.Surface(windowDC);
+    HDC dc = presentation->Surface(windowDC);
+    const bool scaled = dc != windowDC;
     RECT board;
     GetOffscreenRect(board);
     if (!area) {
@@ -137,6 +138,17 @@ void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
     if (RectIntersect(*area, board, &r)) {
         const int w = r.right - r.left;
         const int h = r.bottom - r.top;
+        const ScreenScale& scale = presentation->Scale();
+        if (scaled && board.right == scale.GameWidth() && board.bottom == scale.GameHeight()) {
+            // Scaled straight from the composed picture, which is bottom-up: its top row
+            // is its last in memory. The section is not needed for it; it is filled again
+            // whole when the window goes back to the game's size (which repaints it all).
+            const int32_t stride = CDIBImage::Stride(offscreen->GetWidth());
+            presentation->PresentFrom(
+                SourceRows{offscreen->GetPixels() + size_t(board.bottom - 1) * stride, -stride, 3},
+                windowDC, r);
+            return;
+        }
         if (useDibSection) {
             if (sectionPixels) Widen(r);
             BitBlt(dc, r.left, r.top, w, h, sectionDC, r.left, r.top, SRCCOPY);
@@ -146,7 +158,8 @@ void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
                           offscreen->GetPixels(), offscreen->GetHeader(), DIB_RGB_COLORS,
                           SRCCOPY);
         }
-        if (dc != windowDC) presentation.Present(windowDC, r);
+        // A board of another size than the game's went through the back surface.
+        if (scaled) presentation->Present(windowDC, r);
     }
 }
 

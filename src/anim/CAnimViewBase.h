@@ -7,6 +7,7 @@
 #include "sprites/CDirtyRectSink.h"
 
 class CDIBImage;
+class CPresentation;
 
 // The generic half of the board view: an off-screen picture of the whole board, the
 // list of areas that changed, and the copy of those areas to the window. Nothing is
@@ -44,6 +45,8 @@ public:
     // it back. Call it before the window is destroyed.
     void ReleaseWindowDC();
 
+    // The presentation copies go through: the process-wide one unless another is set.
+    void SetPresentation(CPresentation* p) { presentation = p; }
     CDIBImage* GetOffscreen() const { return offscreen; }
     const CDirtyRects& GetDirtyRects() const { return dirtyRects; }
 
@@ -61,6 +64,7 @@ protected:
     // The device context of the window copies go to, kept from one copy to the next:
     // asking for it for every area cost as much as the copy.
     KeptWindowDC windowDC;
+    CPresentation* presentation;
 
 private:
     void DeleteSection();

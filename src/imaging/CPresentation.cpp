@@ -3,21 +3,22 @@
 #include "base/Log.h"
 #include "base/ScopedHandles.h"
 #include "base/ScreenSize.h"
-#include "imaging/ScaleArea.h"
 
 CPresentation& CPresentation::Instance() {
     static CPresentation presentation(screenWidth, screenHeight);
     return presentation;
 }
 
-CPresentation::CPresentation(int gameWidth, int gameHeight) : scale(gameWidth, gameHeight) {}
+CPresentation::CPresentation(int gameWidth, int gameHeight)
+    : kernel(ScreenScale(gameWidth, gameHeight)) {}
 
 CPresentation::~CPresentation() { DeleteSurfaces(); }
 
 bool CPresentation::SetClientSize(int width, int height) {
     if (width <= 0 || height <= 0) return false;
+    const ScreenScale& scale = Scale();
     if (width == scale.ClientWidth() && height == scale.ClientHeight()) return false;
-    scale = ScreenScale(scale.GameWidth(), scale.GameHeight(), width, height);
+    kernel = ScaleKernel(ScreenScale(scale.GameWidth(), scale.GameHeight(), width, height));
     // The client surface follows the client's size; the back surface keeps the game's.
     Delete(client);
     if (!IsScaled()) DeleteSurfaces();
@@ -61,6 +62,7 @@ void CPresentation::DeleteSurfaces() {
 }
 
 bool CPresentation::MakeSurfaces() {
+    const ScreenScale& scale = Scale();
     if (!game.dc && !Make(game, scale.GameWidth(), scale.GameHeight())) return false;
     if (!client.dc && !Make(client, scale.ClientWidth(), scale.ClientHeight())) return false;
     return true;
@@ -82,29 +84,41 @@ HDC CPresentation::Surface(HDC windowDC) {
     return surface ? surface : windowDC;
 }
 
-RECT CPresentation::ScaleIntoClient(const RECT& area) {
+SourceRows CPresentation::BackRows() const {
+    return SourceRows{reinterpret_cast<const unsigned char*>(game.pixels), 4 * game.width, 4};
+}
+
+RECT CPresentation::ScaleIntoClient(const SourceRows& picture, const RECT& area) {
+    const ScreenScale& scale = Scale();
     RECT whole = {0, 0, scale.GameWidth(), scale.GameHeight()}, clipped;
     if (!IntersectRect(&clipped, &area, &whole)) return RECT{0, 0, 0, 0};
     const RECT to = scale.ToClient(clipped);
-    // GDI may still be drawing into the back surface, or reading the client surface.
+    // GDI may still be drawing into the picture, or reading the client surface.
     GdiFlush();
-    ScaleArea(scale, PixelRows{game.pixels, game.width}, PixelRows{client.pixels, client.width},
-              to);
+    kernel.Copy(picture, PixelRows{client.pixels, client.width}, to);
     return to;
 }
 
-void CPresentation::Present(HDC windowDC, const RECT& area) {
-    if (!BackSurface() || !windowDC) return;
-    const RECT to = ScaleIntoClient(area);
+void CPresentation::CopyToWindow(HDC windowDC, const RECT& to) {
     if (to.right > to.left && to.bottom > to.top)
         BitBlt(windowDC, to.left, to.top, to.right - to.left, to.bottom - to.top, client.dc,
                to.left, to.top, SRCCOPY);
 }
 
+void CPresentation::Present(HDC windowDC, const RECT& area) {
+    if (!BackSurface() || !windowDC) return;
+    CopyToWindow(windowDC, ScaleIntoClient(BackRows(), area));
+}
+
+void CPresentation::PresentFrom(const SourceRows& picture, HDC windowDC, const RECT& area) {
+    if (!BackSurface() || !windowDC) return;
+    CopyToWindow(windowDC, ScaleIntoClient(picture, area));
+}
+
 void CPresentation::CopyScaled(HDC childDC, const RECT& area) {
     // The child covers exactly ToClient(area); what of it the game does not cover stays.
-    const RECT cover = scale.ToClient(area);
-    const RECT to = ScaleIntoClient(area);
+    const RECT cover = Scale().ToClient(area);
+    const RECT to = ScaleIntoClient(BackRows(), area);
     if (to.right > to.left && to.bottom > to.top)
         BitBlt(childDC, to.left - cover.left, to.top - cover.top, to.right - to.left,
                to.bottom - to.top, client.dc, to.left, to.top, SRCCOPY);
@@ -113,7 +127,7 @@ void CPresentation::CopyScaled(HDC childDC, const RECT& area) {
 void CPresentation::PaintBars(HDC windowDC, COLORREF colour) {
     if (!IsScaled() || !windowDC) return;
     RECT bars[4];
-    const int n = scale.Bars(bars);
+    const int n = Scale().Bars(bars);
     if (n == 0) return;
     ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(colour));
     for (int i = 0; i < n; ++i) FillRect(windowDC, &bars[i], brush.Get());

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "base/ScreenScale.h"
+#include "imaging/ScaleArea.h"
 
 class CPresentation {
 public:
@@ -26,14 +27,18 @@ public:
     // The main window's client is now width x height; sizes of 0 (a minimised window)
     // keep the scale as it was. True when the scale changed.
     bool SetClientSize(int width, int height);
-    const ScreenScale& Scale() const { return scale; }
-    bool IsScaled() const { return !scale.IsIdentity(); }
+    const ScreenScale& Scale() const { return kernel.Scale(); }
+    bool IsScaled() const { return !Scale().IsIdentity(); }
 
     // Where the game draws its picture in game coordinates: windowDC itself when
     // unscaled, otherwise the back surface (windowDC too if that could not be made).
     HDC Surface(HDC windowDC);
     // Shows the game area just drawn into Surface(windowDC) on the window.
     void Present(HDC windowDC, const RECT& area);
+    // Shows a game area of another game-sized picture that holds what the window shows
+    // there (the board view's own), without copying it into the back surface first.
+    // What is drawn later through Surface() over that area must cover it whole.
+    void PresentFrom(const SourceRows& picture, HDC windowDC, const RECT& area);
     // Fills the window's bars with colour (a COLORREF); nothing when unscaled.
     void PaintBars(HDC windowDC, COLORREF colour);
     // Draws a child window that covers the game area `area` (placed at ToClient(area)):
@@ -52,20 +57,23 @@ public:
     }
 
     // Where a window covering the game area r lies in the client.
-    RECT ToClient(const RECT& r) const { return scale.ToClient(r); }
-    POINT ToGame(int x, int y) const { return scale.ToGame(x, y); }
+    RECT ToClient(const RECT& r) const { return Scale().ToClient(r); }
+    POINT ToGame(int x, int y) const { return Scale().ToGame(x, y); }
 
 private:
     // The back surface's context when scaled and it could be made, else null.
     HDC BackSurface();
     bool MakeSurfaces();
     void DeleteSurfaces();
-    // Scales the game area into the client surface; returns its client rectangle.
-    RECT ScaleIntoClient(const RECT& area);
+    // Scales the game area of a game-sized picture into the client surface; returns
+    // the area's client rectangle.
+    RECT ScaleIntoClient(const SourceRows& picture, const RECT& area);
+    SourceRows BackRows() const;
+    void CopyToWindow(HDC windowDC, const RECT& to);
     // Puts the scaled pixels of the game area at (0, 0) of a child's context.
     void CopyScaled(HDC childDC, const RECT& area);
 
-    ScreenScale scale;
+    ScaleKernel kernel;
     struct Surface32 {
         HBITMAP bitmap = nullptr;
         HDC dc = nullptr;

@@ -164,6 +164,10 @@ TEST_F(MainWindowFixture, AltEnterSwitchesTheScreenChoiceOncePerPressAndKeepsIt)
     // Held down, the key repeats: nothing more happens until it is pressed again.
     EXPECT_EQ(0, Send(WM_SYSKEYDOWN, VK_RETURN, kAltDown | kHeld));
     EXPECT_EQ(1, CInitialization::windowed);
+    // The options file was written with the choice: a fresh load reads it back.
+    CInitialization::windowed = 0;
+    CInitialization::Instance()->Load();
+    EXPECT_EQ(1, CInitialization::windowed);
     EXPECT_EQ(0, Send(WM_SYSKEYDOWN, VK_RETURN, kAltDown));
     EXPECT_EQ(0, CInitialization::windowed);
     // Enter's character under Alt would only beep.

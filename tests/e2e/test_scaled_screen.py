@@ -60,14 +60,15 @@ def differing(a, b):
 
 
 def windowed_item(folder):
-    """The screen choice the options file keeps (its third item after the 20-byte head)."""
-    with open(os.path.join(folder, "options2.dta"), "rb") as f:
-        data = f.read()
-    return int.from_bytes(data[28:32], "little", signed=True) if len(data) >= 32 else None
+    """The screen choice the options file keeps."""
+    items = brix.read_options_items(folder)
+    return items["windowed"] if items else None
 
 
 def directions_shown(folder):
-    brix.write_options(folder, False)
+    """Options of a game played before: the directions seen, every setting at its
+    first-run value (full screen)."""
+    brix.write_options(folder, False, music=1, page=1)
 
 
 def main_window():
@@ -212,7 +213,12 @@ class ScaledFullScreen(unittest.TestCase):
             self.assertEqual(0, game.wait_exit(10))
 
     def test_alt_enter_there_and_back_and_the_window_is_kept_for_the_next_run(self):
-        with self.game(log=True) as game:
+        folder = brix.fresh_game_folder("brix-e2e-")  # for two runs
+        shutil.copy(brix.LOG_EXE, os.path.join(folder, "Brixola2.exe"))
+        directions_shown(folder)
+        if not os.environ.get("BRIX_KEEP_E2E"):
+            self.addCleanup(shutil.rmtree, folder, True)
+        with brix.Game(workdir=folder) as game:
             start_board(game)
             self.assertEqual(0, windowed_item(game.dir))
             game.key("alt+Return", settle=1.5)
@@ -248,7 +254,8 @@ class ScaledFullScreen(unittest.TestCase):
             self.assertEqual(1, windowed_item(game.dir))
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
-        with brix.Game(log=True, workdir=game.dir) as again:
+        os.remove(os.path.join(folder, "log.txt"))  # only the next run's lines
+        with brix.Game(workdir=folder) as again:
             again.wait_window()
             time.sleep(1.0)
             window = main_window()
@@ -259,7 +266,6 @@ class ScaledFullScreen(unittest.TestCase):
             again.key("Return", settle=2.0)
             again.key("Escape")
             self.assertEqual(0, again.wait_exit(10))
-        shutil.rmtree(game.dir, ignore_errors=True)
 
     def test_the_window_can_be_minimised_and_comes_back(self):
         with self.game() as game:

@@ -20,8 +20,11 @@ struct Pictures {
         for (size_t i = 0; i < game.size(); ++i) game[i] = uint32_t(0x10000 + i);
     }
     void Copy(const RECT& area) {
-        ScaleArea(scale, PixelRows{game.data(), scale.GameWidth()},
-                  PixelRows{client.data(), scale.ClientWidth()}, area);
+        ScaleArea(scale, Source(), PixelRows{client.data(), scale.ClientWidth()}, area);
+    }
+    SourceRows Source() const {
+        return SourceRows{reinterpret_cast<const unsigned char*>(game.data()),
+                          4 * scale.GameWidth(), 4};
     }
     uint32_t At(int x, int y) const { return client[size_t(y) * scale.ClientWidth() + x]; }
     uint32_t Game(int x, int y) const { return game[size_t(y) * scale.GameWidth() + x]; }
@@ -81,9 +84,46 @@ TEST(ScaleArea, BottomUpRowsAreReadFromTheirTop) {
     const ScreenScale scale(2, 2, 4, 4);
     std::vector<uint32_t> game = {3, 4, 1, 2};  // memory: bottom row first
     std::vector<uint32_t> client(16, kUntouched);
-    ScaleArea(scale, PixelRows{game.data() + 2, -2}, PixelRows{client.data(), 4}, RECT{0, 0, 4, 4});
+    ScaleArea(scale,
+              SourceRows{reinterpret_cast<const unsigned char*>(game.data() + 2), -8, 4},
+              PixelRows{client.data(), 4}, RECT{0, 0, 4, 4});
     const std::vector<uint32_t> expected = {1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4};
     EXPECT_EQ(expected, client);
+}
+
+// The board as the view composes it: 24-bit rows padded to four bytes, bottom-up. Each
+// client pixel gets the game pixel's three bytes and a zero, at any scale and up to the
+// last byte of the last row in memory (which a 16-byte load must not pass).
+TEST(ScaleArea, TwentyFourBitBottomUpSourcesGiveTheSamePixels) {
+    for (const SIZE client : {SIZE{90, 45}, SIZE{64, 48}, SIZE{24, 18}, SIZE{47, 23}}) {
+        SCOPED_TRACE(testing::Message() << client.cx << " x " << client.cy);
+        const int gw = 31, gh = 23;  // odd, so rows are padded
+        Pictures p(gw, gh, client.cx, client.cy);
+        const int stride = (3 * gw + 3) & ~3;
+        std::vector<unsigned char> rows(size_t(stride) * gh);
+        for (int y = 0; y < gh; ++y)
+            for (int x = 0; x < gw; ++x) {
+                const uint32_t v = p.Game(x, y) & 0xFFFFFF;
+                unsigned char* at = &rows[size_t(gh - 1 - y) * stride + 3 * x];
+                at[0] = v & 0xFF;
+                at[1] = (v >> 8) & 0xFF;
+                at[2] = v >> 16;
+            }
+        // Exactly as long as the rows, the last row in memory being the top one.
+        const SourceRows source = {rows.data() + size_t(gh - 1) * stride, -stride, 3};
+        std::vector<uint32_t> out(size_t(client.cx) * client.cy, kUntouched);
+        ScaleArea(p.scale, source, PixelRows{out.data(), client.cx}, RECT{0, 0, client.cx, client.cy});
+        const RECT& pic = p.scale.Picture();
+        for (int y = 0; y < client.cy; ++y)
+            for (int x = 0; x < client.cx; ++x) {
+                const bool inside = x >= pic.left && x < pic.right && y >= pic.top && y < pic.bottom;
+                const uint32_t expected =
+                    inside ? p.Game(p.scale.SourceColumn(x - pic.left), p.scale.SourceRow(y - pic.top)) &
+                                 0xFFFFFF
+                           : kUntouched;
+                ASSERT_EQ(expected, out[size_t(y) * client.cx + x]) << x << "," << y;
+            }
+    }
 }
 
 }  // namespace
