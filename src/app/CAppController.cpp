@@ -271,11 +271,14 @@ void CAppController::SwitchScreenChoice(HWND window) {
     view.CancelDrag(window);
     CInitialization* options = CInitialization::Instance();
     options->windowed = options->windowed ? 0 : 1;
+    LogMessage("Alt+Enter: windowed = %i", options->windowed);
     if (mainWindow) {
         if (options->windowed) mainWindow->ShowWindowed();
         else mainWindow->ShowFullScreen();
     }
     options->Save();
+    // The frame changed: everything is drawn again, frame and buttons too.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
     SetFocus(window);
 }
 

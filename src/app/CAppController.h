@@ -43,8 +43,8 @@ public:
     void OnDrawItem(const DRAWITEMSTRUCT* item, int id);
     // The client is now width x height: the picture is scaled to it from here on.
     void OnSize(HWND window, int width, int height);
-    // Alt+Enter switches between full screen and a window; true when the key was one
-    // of ours (key: the virtual key; repeat: it is held down).
+    // Alt+Enter switches between full screen and a window (key: the virtual key pressed
+    // with Alt; repeat: it is held down); true when the key was that one.
     bool OnSysKeyDown(HWND window, unsigned key, bool repeat);
     void OnCreateControls(HWND window);
     // After the board's first paint: the one-time directions, then the focus back.

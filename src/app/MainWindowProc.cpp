@@ -65,10 +65,11 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
         HANDLE_MSG(hwnd, WM_SIZE, OnSize);
     case WM_SYSKEYDOWN:
-        // Alt+Enter (bit 29: Alt is down; bit 30: the key was down already).
-        if ((lParam & (1 << 29)) &&
-            controller.OnSysKeyDown(hwnd, static_cast<unsigned>(wParam), (lParam & (1 << 30)) != 0))
-            return 0;
+        // Alt+Enter (bit 29: Alt is down; bit 30: the key was down already). The default
+        // procedure still sees the key: otherwise it takes the Alt let go afterwards for
+        // an Alt pressed alone and opens the system menu, which then has the keyboard.
+        if (lParam & (1 << 29))
+            controller.OnSysKeyDown(hwnd, static_cast<unsigned>(wParam), (lParam & (1 << 30)) != 0);
         return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_SYSCHAR:
         // The character Alt+Enter also makes would only beep: the window has no menu.

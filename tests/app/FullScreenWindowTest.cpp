@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "base/Log.h"
@@ -110,6 +111,69 @@ TEST_F(DisplayModeFixture, ExclusiveUseWithoutAWindowIsLogged) {
     EXPECT_NE(std::string::npos, ReadLogFile().find(":  SetCooperativeLevel Failed\n")) << ReadLogFile();
     EXPECT_NE(nullptr, window->directDraw);
     EXPECT_EQ(0, window->LeaveDisplayMode());
+    DestroyWindow(window->hwnd);
+    delete window;
+}
+
+TEST_F(DisplayModeFixture, WindowedItHasACaptionFitsTheWorkAreaAndLeavesTheDisplayMode) {
+    const int windowed = 1;
+    CFullScreenWindow* window =
+        new CFullScreenWindow(DefWindowProcA, "BrixDisplayModeTest", "display",
+                              GetModuleHandleA(nullptr), SW_HIDE, 100, 100, 1024, 768, WS_POPUP,
+                              nullptr, &windowed);
+    ASSERT_NE(nullptr, window->hwnd);
+    EXPECT_EQ(1, window->windowed);
+    EXPECT_EQ(nullptr, window->directDraw);  // the mode was never asked for
+    const LONG style = GetWindowLongA(window->hwnd, GWL_STYLE);
+    EXPECT_EQ(WS_CAPTION, style & WS_CAPTION);
+    EXPECT_EQ(WS_MINIMIZEBOX, style & WS_MINIMIZEBOX);
+    RECT work = {}, outer = {}, client = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(window->hwnd, &outer);
+    GetClientRect(window->hwnd, &client);
+    EXPECT_GE(outer.left, work.left);
+    EXPECT_GE(outer.top, work.top);
+    EXPECT_LE(outer.right, work.right);
+    EXPECT_LE(outer.bottom, work.bottom);
+    // The client has the game's shape, as large as the area lets it be.
+    EXPECT_LE(std::abs(client.right * 3 - client.bottom * 4), 4) << client.right << " x " << client.bottom;
+    EXPECT_TRUE(outer.bottom - outer.top >= work.bottom - work.top - 1 ||
+                outer.right - outer.left >= work.right - work.left - 1);
+    EXPECT_EQ("", ReadLogFile());
+
+    // Full screen again: borderless over the whole screen, with the mode switched.
+    window->ShowFullScreen();
+    EXPECT_EQ(0, window->windowed);
+    EXPECT_NE(nullptr, window->directDraw);
+    EXPECT_EQ(0, GetWindowLongA(window->hwnd, GWL_STYLE) & WS_CAPTION);
+    GetWindowRect(window->hwnd, &outer);
+    EXPECT_EQ(0, outer.left);
+    EXPECT_EQ(0, outer.top);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), outer.right);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), outer.bottom);
+    // And back to a window, which gives the display its own mode back.
+    window->ShowWindowed();
+    EXPECT_EQ(nullptr, window->directDraw);
+    EXPECT_EQ(WS_CAPTION, GetWindowLongA(window->hwnd, GWL_STYLE) & WS_CAPTION);
+    DestroyWindow(window->hwnd);
+    delete window;
+}
+
+TEST_F(DisplayModeFixture, FullScreenByChoiceSwitchesTheModeAndCoversTheScreen) {
+    const int windowed = 0;
+    CFullScreenWindow* window =
+        new CFullScreenWindow(DefWindowProcA, "BrixDisplayModeTest", "display",
+                              GetModuleHandleA(nullptr), SW_HIDE, 100, 100, 1024, 768, WS_POPUP,
+                              nullptr, &windowed);
+    EXPECT_NE(nullptr, window->directDraw);
+    RECT outer = {};
+    GetWindowRect(window->hwnd, &outer);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), outer.right - outer.left);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), outer.bottom - outer.top);
+    // A second switch lets the interface of the first go first.
+    window->ShowFullScreen();
+    EXPECT_NE(nullptr, window->directDraw);
+    EXPECT_EQ("", ReadLogFile());
     DestroyWindow(window->hwnd);
     delete window;
 }

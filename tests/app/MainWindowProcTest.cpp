@@ -29,6 +29,9 @@ struct MainWindowFixture : ::testing::Test {
         hwnd = CreateWindowExA(0, "BrixMainProcTest", "main", WS_POPUP, 0, 0, 64, 64, nullptr,
                                nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(nullptr, hwnd);
+        // Its creation loaded the options file, which an earlier test may have left
+        // holding the windowed choice.
+        CInitialization::windowed = 0;
     }
     void TearDown() override {
         if (IsWindow(hwnd)) DestroyWindow(hwnd);

@@ -40,6 +40,11 @@ class Scale:
             return -((size - 2 * g * scaled) // (2 * size))
         return self.left + edge(gx, GAME_W, self.pw), self.top + edge(gy, GAME_H, self.ph)
 
+    def source(self, x, y):
+        """The game pixel that client pixel (x, y) of the picture shows."""
+        return ((2 * (x - self.left) + 1) * GAME_W // (2 * self.pw),
+                (2 * (y - self.top) + 1) * GAME_H // (2 * self.ph))
+
     def unscaled(self, shot, ox=0, oy=0):
         """The screenshot of a client at (ox, oy) scaled back to the game's size, each game
         pixel read where the client shows its centre."""
@@ -212,6 +217,17 @@ class ScaledFullScreen(unittest.TestCase):
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
 
+    def test_quit_shows_the_ending_picture_over_the_whole_picture(self):
+        with self.game() as game:
+            start_board(game)
+            game.key("q", settle=1.0)
+            dialogs = brix.wait_dialogs()
+            self.assertEqual(1, len(dialogs))
+            self.assertEqual(self.scale.picture(), dialogs[0].rect)
+            # Its Quit button, where the scaled picture shows it, ends the game.
+            game.click(*self.scale.client(450 + 62, 696 + 26), settle=0.5)
+            self.assertEqual(0, game.wait_exit(10))
+
     def test_alt_enter_there_and_back_and_the_window_is_kept_for_the_next_run(self):
         folder = brix.fresh_game_folder("brix-e2e-")  # for two runs
         shutil.copy(brix.LOG_EXE, os.path.join(folder, "Brixola2.exe"))
@@ -282,6 +298,48 @@ class ScaledFullScreen(unittest.TestCase):
             self.assertEqual(shown.rect, window.rect)
             ox, oy = client_origin(window)
             game.click(ox + 3, oy + 3)  # the table's corner: the keys go to the game
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
+
+
+class WindowOnAScreenOfTheGamesSize(unittest.TestCase):
+    """On a 1024 x 768 screen the mode switch works; the window is smaller than the
+    picture and shows it scaled down."""
+
+    def test_alt_enter_to_a_smaller_window_and_back_to_the_switched_mode(self):
+        with brix.Game(log=True, prepare=directions_shown) as game:
+            start_board(game)
+            board = game.screenshot("board.png")
+            game.key("alt+Return", settle=1.5)
+            window = main_window()
+            self.assertTrue(window.style & WS_CAPTION, window)
+            cw, ch = window.client_size
+            self.assertLess(cw, GAME_W)
+            self.assertLessEqual(abs(cw * 3 - ch * 4), 4, window)
+            # Every client pixel shows the board's pixel under its centre.
+            shot = game.screenshot("windowed.png")
+            inner, (ox, oy) = Scale(cw, ch), client_origin(window)
+            wrong = sum(1 for y in range(0, ch, 3) for x in range(0, cw, 3)
+                        if shot.pixel(ox + x, oy + y) != board.pixel(*inner.source(x, y)))
+            self.assertEqual(0, wrong)
+            # The About picture is centred on the window's picture, scaled with it. (With
+            # no window manager the keys go where the pointer is: into the window first.)
+            game.click(ox + 3, oy + 3)
+            game.key("i", settle=1.0)
+            [about] = brix.wait_dialogs()
+            x, y = (GAME_W - 360) // 2, (GAME_H - 360) // 2
+            left, top = inner.client(x, y)
+            right, bottom = inner.client(x + 360, y + 360)
+            self.assertEqual((ox + left, oy + top, ox + right, oy + bottom), about.rect)
+            game.key("Escape", settle=1.0)
+            game.key("alt+Return", settle=1.5)
+            window = main_window()
+            self.assertEqual((0, 0, GAME_W, GAME_H), window.rect)
+            self.assertFalse(window.style & WS_CAPTION, window)
+            self.assertEqual(board.region(0, 0, GAME_W, GAME_H),
+                             game.screenshot("full.png").region(0, 0, GAME_W, GAME_H))
+            # The switch to 1024 x 768 worked each time.
+            self.assertFalse([t for _, t in game.log_lines() if "Failed" in t])
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
 
