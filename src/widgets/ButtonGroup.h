@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "imaging/CPresentation.h"
+
 class CButtonFaceSink;
 class CButtonImage;
 struct FrameSet;
@@ -81,3 +83,17 @@ public:
     void UnsubclassAll() override;
     void DrawButton(HDC dc, int state, int index, const POINT* point = nullptr);
 };
+
+// Answers WM_DRAWITEM for button index of a group whose windows exist: its pushed face
+// while the button reports itself selected, its up face otherwise, drawn where the main
+// window's picture shows the button (CPresentation::DrawChild).
+template <class Group>
+void DrawItemButton(Group& group, const DRAWITEMSTRUCT* item, int index) {
+    if (!group.defs || index < 0 || index >= group.count) return;
+    const int state = (item->itemState & ODS_SELECTED) ? 2 : 0;
+    CPresentation::Instance().DrawChild(item->hDC, ButtonArea(group.defs[index]),
+                                        [&](HDC dc, int x, int y) {
+                                            const POINT at = {x, y};
+                                            group.DrawButton(dc, state, index, &at);
+                                        });
+}

@@ -51,14 +51,7 @@ void CBoardScreen::DestroyControls() {}
 void CBoardScreen::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id > ID_CLEAR) return;
     // The tracking group also shows the same face on the button's scene sprite.
-    const int state = (item->itemState & ODS_SELECTED) ? 2 : 0;
-    const int index = id - ID_QUIT;
-    if (index < 0) return;
-    CPresentation::Instance().DrawChild(item->hDC, ButtonArea(boardButtonDefs[index]),
-                                        [&](HDC dc, int x, int y) {
-                                            const POINT at = {x, y};
-                                            buttons.DrawButton(dc, state, index, &at);
-                                        });
+    DrawItemButton(buttons, item, id - ID_QUIT);
 }
 
 void CBoardScreen::SetupButtons(HWND window) {

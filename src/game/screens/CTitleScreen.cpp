@@ -62,12 +62,5 @@ void CTitleScreen::DestroyControls() {
 }
 
 void CTitleScreen::DrawItem(const DRAWITEMSTRUCT* item, int id) {
-    const int state = (item->itemState & ODS_SELECTED) ? 2 : 0;
-    const int index = id - ID_PLAY;
-    if (index < 0 || index >= titleButtonCount) return;
-    CPresentation::Instance().DrawChild(item->hDC, ButtonArea(titleButtonDefs[index]),
-                                        [&](HDC dc, int x, int y) {
-                                            const POINT at = {x, y};
-                                            buttons.DrawButton(dc, state, index, &at);
-                                        });
+    DrawItemButton(buttons, item, id - ID_PLAY);
 }
