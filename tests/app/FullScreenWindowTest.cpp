@@ -25,6 +25,14 @@ struct DisplayModeFixture : ::testing::Test {
                                      GetModuleHandleA(nullptr), SW_HIDE, 100, 100, 1024, 768,
                                      WS_POPUP, nullptr);
     }
+    // Starting as the screen choice says: 0 full screen, 1 windowed.
+    CFullScreenWindow* MakeChoosing(int windowed) {
+        choice = windowed;
+        return new CFullScreenWindow(DefWindowProcA, "BrixDisplayModeTest", "display",
+                                     GetModuleHandleA(nullptr), SW_HIDE, 100, 100, 1024, 768,
+                                     WS_POPUP, nullptr, &choice);
+    }
+    int choice = 0;
 };
 
 TEST_F(DisplayModeFixture, SwitchesOnCreationAndRestoresOnLeave) {
@@ -116,11 +124,7 @@ TEST_F(DisplayModeFixture, ExclusiveUseWithoutAWindowIsLogged) {
 }
 
 TEST_F(DisplayModeFixture, WindowedItHasACaptionFitsTheWorkAreaAndLeavesTheDisplayMode) {
-    const int windowed = 1;
-    CFullScreenWindow* window =
-        new CFullScreenWindow(DefWindowProcA, "BrixDisplayModeTest", "display",
-                              GetModuleHandleA(nullptr), SW_HIDE, 100, 100, 1024, 768, WS_POPUP,
-                              nullptr, &windowed);
+    CFullScreenWindow* window = MakeChoosing(1);
     ASSERT_NE(nullptr, window->hwnd);
     EXPECT_EQ(1, window->windowed);
     EXPECT_EQ(nullptr, window->directDraw);  // the mode was never asked for
@@ -160,11 +164,7 @@ TEST_F(DisplayModeFixture, WindowedItHasACaptionFitsTheWorkAreaAndLeavesTheDispl
 }
 
 TEST_F(DisplayModeFixture, FullScreenByChoiceSwitchesTheModeAndCoversTheScreen) {
-    const int windowed = 0;
-    CFullScreenWindow* window =
-        new CFullScreenWindow(DefWindowProcA, "BrixDisplayModeTest", "display",
-                              GetModuleHandleA(nullptr), SW_HIDE, 100, 100, 1024, 768, WS_POPUP,
-                              nullptr, &windowed);
+    CFullScreenWindow* window = MakeChoosing(0);
     EXPECT_NE(nullptr, window->directDraw);
     RECT outer = {};
     GetWindowRect(window->hwnd, &outer);
@@ -174,6 +174,19 @@ TEST_F(DisplayModeFixture, FullScreenByChoiceSwitchesTheModeAndCoversTheScreen) 
     window->ShowFullScreen();
     EXPECT_NE(nullptr, window->directDraw);
     EXPECT_EQ("", ReadLogFile());
+    DestroyWindow(window->hwnd);
+    delete window;
+}
+
+// A normal window is the player's: minimised, it stays so when the game is activated.
+TEST_F(DisplayModeFixture, RestoreLeavesANormalWindowAlone) {
+    CFullScreenWindow* window = MakeChoosing(1);
+    ShowWindow(window->hwnd, SW_SHOWNORMAL);
+    ShowWindow(window->hwnd, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(window->hwnd));
+    EXPECT_EQ(0, window->RestoreFullScreen());
+    EXPECT_TRUE(IsIconic(window->hwnd));
+    EXPECT_EQ(nullptr, window->directDraw);
     DestroyWindow(window->hwnd);
     delete window;
 }
