@@ -335,7 +335,7 @@ void MeasureScaled(HWND window, HWND wide, CAnimDoc& doc, CAnimView& view) {
                         scale.ToClient(r));
         sink = static_cast<unsigned char>(clientPixels[clientPixels.size() / 2]);
     };
-    TimeJobs(drag, 0.02, 9);
+    TimeJobs(drag, 0.02, 25);  // as many rounds as the page turns: the ratio is what counts
     view.OnLButtonUp(wide, 0, 0);
     CPageSelector::Instance()->page = 2;
     std::vector<Job> turn(2);
