@@ -3,8 +3,9 @@
 // The last step of every drawing: putting the game's fixed-size picture on the main
 // window. When the window's client is the game's size (the display mode switch worked)
 // the game draws straight into the window and this does nothing. Otherwise the game
-// draws into a game-sized back surface, and each area drawn is scaled into a client-sized
-// surface and copied from there to the window, centred between plain bars (ScreenScale).
+// draws into a game-sized back surface (the board view keeps its own composed picture
+// instead), and each area drawn is scaled from there into a client-sized surface and
+// copied to the window, centred between plain bars (ScreenScale).
 // Child windows that show part of the picture (the buttons) get the same scaled pixels
 // of their area, so they look and hit exactly where the picture shows them.
 
