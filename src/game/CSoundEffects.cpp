@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "game/CRandomSource.h"
+#include "game/WaveVolume.h"
 
 namespace {
 
@@ -31,13 +32,29 @@ CSystemSoundOutput systemOutput;
 
 }  // namespace
 
+const void* CSoundOutput::FindWave(HINSTANCE module, const char* name, unsigned* size) {
+    *size = 0;
+    HRSRC found = FindResourceA(module, name, "WAVE");
+    HGLOBAL loaded = found ? LoadResource(module, found) : 0;
+    const void* bytes = loaded ? LockResource(loaded) : 0;
+    if (bytes) *size = SizeofResource(module, found);
+    return bytes;
+}
+
+int CSoundOutput::PlayWave(const void* wave, unsigned flags) {
+    return wave ? PlaySoundA(static_cast<const char*>(wave), 0, flags) : PlaySoundA(0, 0, 0);
+}
+
 CSoundEffects::CSoundEffects(CRandomSource* randomSource, CSoundOutput* soundOutput)
     : random(randomSource ? randomSource : CRandomSource::Instance()),
       placeSoundsLeft(kPlaceSoundCount),
       output(soundOutput ? soundOutput : &systemOutput),
       placeFlags(0) {}
 
-CSoundEffects::~CSoundEffects() { delete[] placeFlags; }
+CSoundEffects::~CSoundEffects() {
+    DropScaledWaves();
+    delete[] placeFlags;
+}
 
 CSoundEffects* CSoundEffects::Instance() {
     static CSoundEffects sounds;
@@ -50,6 +67,7 @@ const char* CSoundEffects::ResourceName(int kind) {
 }
 
 CSoundOutput* CSoundEffects::SetOutput(CSoundOutput* soundOutput) {
+    DropScaledWaves();
     CSoundOutput* previous = output;
     output = soundOutput ? soundOutput : &systemOutput;
     return previous;
@@ -64,10 +82,46 @@ const char CSoundEffects::fanfareName[] = "FanfareWAVE";
 
 int CSoundEffects::PlayFanfare(HWND window) { return PlayNamed(window, fanfareName); }
 
+void CSoundEffects::SetVolume(int level) {
+    if (level < VolumeOff || level > VolumeLoud) level = VolumeLoud;
+    if (level == volume) return;
+    LogMessage("CSoundEffects::SetVolume: %d", level);
+    DropScaledWaves();
+    volume = level;
+}
+
+// A copy may still be playing: it is stopped before its memory goes.
+void CSoundEffects::DropScaledWaves() {
+    if (scaledWaves.empty()) return;
+    output->PlayWave(0, 0);
+    scaledWaves.clear();
+}
+
+const void* CSoundEffects::ScaledWave(HINSTANCE module, const char* name) {
+    auto found = scaledWaves.find(name);
+    if (found != scaledWaves.end()) return found->second.data();
+    unsigned size = 0;
+    const void* original = output->FindWave(module, name, &size);
+    std::vector<uint8_t> scaled;
+    if (!ScaleWave(static_cast<const uint8_t*>(original), size, VolumeGain256(volume), scaled)) return 0;
+    return scaledWaves.emplace(name, std::move(scaled)).first->second.data();
+}
+
 int CSoundEffects::PlayNamed(HWND window, const char* name) {
     HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
     // There is no sound device where the game is tested: the log tells what was heard.
+    if (volume == VolumeOff) {
+        LogMessage("CSoundEffects::Play: %s silenced", name);
+        return 0;
+    }
     LogMessage("CSoundEffects::Play: %s", name);
+    if (volume != VolumeLoud) {
+        if (const void* wave = ScaledWave(module, name))
+            return output->PlayWave(wave, SND_MEMORY | SND_ASYNC);
+        // Not a wave that can be scaled (or none): the resource as it is, the system's
+        // own sound standing in for a missing one, as at full volume.
+        LogMessage("CSoundEffects::Play: %s not scaled", name);
+    }
     return output->PlayResource(module, name, SND_RESOURCE | SND_ASYNC);
 }
 

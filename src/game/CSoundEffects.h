@@ -2,6 +2,13 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/VolumeLevel.h"
+
 class CRandomSource;
 
 // The game's sound kinds, indexes into the table of WAVE resource names.
@@ -20,6 +27,12 @@ class CSoundOutput {
 public:
     virtual ~CSoundOutput() {}
     virtual int PlayResource(HINSTANCE module, const char* name, unsigned flags) = 0;
+    // The bytes of the module's WAVE resource `name` and their count; null when there
+    // is none. The default reads the real resource.
+    virtual const void* FindWave(HINSTANCE module, const char* name, unsigned* size);
+    // Plays a .wav file image from memory that stays put while it plays (flags as for
+    // PlayResource, with SND_MEMORY); null stops the sound playing. The default plays it.
+    virtual int PlayWave(const void* wave, unsigned flags);
 };
 
 // Plays the four kinds of event sound. A placement draws one of twenty place sounds so
@@ -44,6 +57,12 @@ public:
     int PlayFanfare(HWND window);
     static const char fanfareName[];
 
+    // The loudness of every sound from now on, a VolumeLevel. Loud, the default, plays
+    // the resources as they are; Off plays nothing; the two between play a copy of the
+    // sound with its samples scaled down. Other values count as Loud.
+    void SetVolume(int level);
+    int volume = VolumeLoud;
+
     // Replaces the sound output (null restores the real one); returns the previous one.
     CSoundOutput* SetOutput(CSoundOutput* output);
 
@@ -53,8 +72,14 @@ public:
 
 private:
     int PlayNamed(HWND window, const char* name);
+    // The sound `name` scaled to `volume`, made on first use; null when it cannot be.
+    const void* ScaledWave(HINSTANCE module, const char* name);
+    void DropScaledWaves();
 
     CSoundOutput* output;
     // Played-in-this-cycle flags by sound kind; made on the first placement.
     int* placeFlags;
+    // Scaled copies by resource name, at `volume`; kept since a sound plays from its
+    // copy after Play has returned.
+    std::map<std::string, std::vector<uint8_t>> scaledWaves;
 };
