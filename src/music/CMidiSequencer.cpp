@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/Log.h"
+#include "music/VolumeMidiOutPort.h"
 
 // How the timer thread and the user-interface thread keep out of each other's way:
 // - Every callback holds `lock` for its whole run, and so does every operation that
@@ -55,7 +56,7 @@ CMidiSequencer::CMidiSequencer(CMidiOutPort& port, CMidiTimer& timer) : port(por
 CMidiSequencer::~CMidiSequencer() { Close(); }
 
 CMidiSequencer& CMidiSequencer::Instance() {
-    static CMidiSequencer sequencer(CWinMidiOutPort::Instance(), CWinMidiTimer::Instance());
+    static CMidiSequencer sequencer(CVolumeMidiOutPort::Instance(), CWinMidiTimer::Instance());
     return sequencer;
 }
 
