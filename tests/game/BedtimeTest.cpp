@@ -173,9 +173,9 @@ TEST(SystemTickClockTest, FollowsTheSystemsTickCount) {
     CSystemTickClock& clock = CSystemTickClock::Instance();
     const uint32_t before = GetTickCount();
     const uint32_t read = clock.Now();
-    Sleep(50);
+    Sleep(200);
     const uint32_t later = clock.Now();
     EXPECT_LE(read - before, 20u);
-    EXPECT_GE(later - read, 40u);
+    EXPECT_GE(later - read, 100u);  // the tick count moves in steps of up to 16 ms
     EXPECT_LE(later - read, 2000u);
 }
