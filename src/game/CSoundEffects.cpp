@@ -82,6 +82,10 @@ const char CSoundEffects::fanfareName[] = "FanfareWAVE";
 
 int CSoundEffects::PlayFanfare(HWND window) { return PlayNamed(window, fanfareName); }
 
+const char CSoundEffects::lullabyName[] = "LullabyWAVE";
+
+int CSoundEffects::PlayLullaby(HWND window) { return PlayNamed(window, lullabyName); }
+
 void CSoundEffects::SetVolume(int level) {
     if (level < VolumeOff || level > VolumeLoud) level = VolumeLoud;
     if (level == volume) return;

@@ -21,10 +21,13 @@ struct Tongue {
 };
 const Tongue kLanguages[] = {{"en", 0x0409}, {"fr", 0x0C}, {"de", 0x07}, {"es", 0x0A}, {"it", 0x10},
                              {"pt", 0x16},   {"nl", 0x13}, {"pl", 0x15}, {"tr", 0x1F}, {"ru", 0x19}};
-const char* const kPictures[] = {aboutPicture, directionsPicture, endingPicture};
+const char* const kPictures[] = {aboutPicture, directionsPicture, endingPicture, sleepyPicture};
 // The generator's name for each picture in its fit report.
 const char* ReportName(const char* picture) {
-    return picture == aboutPicture ? "about" : picture == directionsPicture ? "directions" : "ending";
+    return picture == aboutPicture        ? "about"
+           : picture == directionsPicture ? "directions"
+           : picture == sleepyPicture     ? "sleepy"
+                                          : "ending";
 }
 
 std::string PictureFile(const Tongue& language, const char* picture) {

@@ -24,8 +24,8 @@ std::vector<const char*> SoundNames() {
     names.push_back(CSoundEffects::fanfareName);
     return names;
 }
-const char* const dialogBitmaps[] = {aboutPicture, directionsPicture, endingPicture, okButtonUp,
-                                     okButtonDown, quitButtonUp,      quitButtonDown};
+const char* const dialogBitmaps[] = {aboutPicture, directionsPicture, endingPicture, sleepyPicture,
+                                     okButtonUp,   okButtonDown,      quitButtonUp,  quitButtonDown};
 
 struct Wave {
     int rate = 0;
@@ -140,12 +140,44 @@ TEST(ResourceFiles, TheFanfareIsLouderThanEveryPlaceSoundWithoutClipping) {
     EXPECT_FALSE(Clips(fanfare.samples));
 }
 
+// Bedtime's lullaby: as long as the sleepy picture shows, soft all through, with no
+// edge in it, and dying away at the end.
+TEST(ResourceFiles, LullabyIsSoftAndFillsTheSleepyTenSeconds) {
+    const Wave w = ReadWave(CSoundEffects::lullabyName);
+    ASSERT_EQ("", w.problem);
+    EXPECT_EQ(11025, w.rate);
+    const double seconds = double(w.samples.size()) / w.rate;
+    EXPECT_GT(seconds, 8.0);
+    EXPECT_LE(seconds, 10.0);
+    int peak = 0, jump = 0;
+    for (size_t i = 0; i < w.samples.size(); ++i) {
+        peak = std::max(peak, std::abs(w.samples[i]));
+        if (i) jump = std::max(jump, std::abs(w.samples[i] - w.samples[i - 1]));
+    }
+    EXPECT_GT(peak, 4000);  // heard
+    EXPECT_LT(peak, 14000);  // and well below the other sounds, made to 70 % of full scale
+    // No click or hiss: between neighbouring samples the wave moves at most as a tone of
+    // about 1.5 kHz at its loudest would.
+    EXPECT_LT(jump, peak * 2 * 3.14159 * 1500 / w.rate);
+    // Sound all through the first eight seconds, with no gap of half a second.
+    const size_t half = w.rate / 2;
+    for (size_t from = 0; from + half <= size_t(8 * w.rate); from += half) {
+        int loudest = 0;
+        for (size_t i = from; i < from + half; ++i) loudest = std::max(loudest, std::abs(w.samples[i]));
+        EXPECT_GT(loudest, peak / 8) << "at " << double(from) / w.rate << " s";
+    }
+    int tail = 0;
+    for (size_t i = w.samples.size() - w.rate / 10; i < w.samples.size(); ++i) tail = std::max(tail, std::abs(w.samples[i]));
+    EXPECT_LT(tail, peak / 50);
+    EXPECT_LT(std::abs(w.samples.front()), 500);
+}
+
 TEST(ResourceFiles, DialogPicturesHaveTheirSizes) {
     const struct {
         const char* name;
         int width, height;
     } pictures[] = {{aboutPicture, 360, 360}, {directionsPicture, 360, 360},
-                    {endingPicture, 1024, 768}, {okButtonUp, 128, 50},
+                    {endingPicture, 1024, 768}, {sleepyPicture, 360, 360}, {okButtonUp, 128, 50},
                     {okButtonDown, 128, 50}, {quitButtonUp, 124, 52}, {quitButtonDown, 124, 52}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.name);
@@ -373,6 +405,7 @@ TEST(ResourceFiles, ExeHoldsEveryNamedResource) {
     HMODULE exe = LoadLibraryExA("..\\..\\Brixola2.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(nullptr, exe);
     for (const char* name : SoundNames()) EXPECT_NE(nullptr, FindResourceA(exe, name, "WAVE")) << name;
+    EXPECT_NE(nullptr, FindResourceA(exe, CSoundEffects::lullabyName, "WAVE"));
     for (const char* name : dialogBitmaps)
         EXPECT_NE(nullptr, FindResourceA(exe, name, MAKEINTRESOURCEA(2))) << name;  // RT_BITMAP
     for (const char* name : CCursorSet::resourceNames)

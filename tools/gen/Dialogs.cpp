@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Art.h"
+#include "Bedtime.h"
 #include "Image.h"
 #include "Languages.h"
 #include "Paint.h"
@@ -93,7 +94,7 @@ struct FitLog {
 const double smallDialogTextBox = 320;
 
 struct DialogPictures {
-    Image about, directions, ending;
+    Image about, directions, ending, sleepy;
 };
 
 DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
@@ -163,6 +164,13 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         fits.Add(language, "ending", DrawFittedText(cr, w.byeBye, bold, 72, 512, 250, 660, 1, 0xFFD23F, 9));
         fits.Add(language, "ending", DrawFittedText(cr, w.seeYouSoon, bold, 26, 512, 330, 660, 1, 0xFFFFFF, 5));
     });
+    // Bedtime: no button, the picture goes by itself; its words below the scene.
+    p.sleepy = Picture(360, 360, [&](cairo_t* cr) {
+        SmallDialogFrame(cr);
+        DrawSleepyScene(cr, 20, 20, 320, 240);
+        fits.Add(language, "sleepy", DrawFittedText(cr, w.goodNight, bold, 24, 180, 290, smallDialogTextBox, 1, 0x2A3A7A));
+        fits.Add(language, "sleepy", DrawFittedText(cr, w.timeForBed, plain, 15, 180, 326, smallDialogTextBox, 1, 0x3A2A22));
+    });
     return p;
 }
 
@@ -185,11 +193,12 @@ bool WriteDialogPictures(const std::string& dir) {
         ok &= WriteBmp(folder + "/AboutDialogBkg.bmp", p.about);
         ok &= WriteBmp(folder + "/OneTimeDirectionsDialogBkg.bmp", p.directions);
         ok &= WriteBmp(folder + "/EndingScrnDialogBkg.bmp", p.ending);
+        ok &= WriteBmp(folder + "/SleepyDialogBkg.bmp", p.sleepy);
         char tag[64];
         std::snprintf(tag, sizeof tag, "\nLANGUAGE 0x%02X, 0x%02X\n", language.languageId & 0x3FF,
                       language.languageId >> 10);
         script += tag;
-        for (const char* name : {"AboutDialogBkg", "OneTimeDirectionsDialogBkg", "EndingScrnDialogBkg"})
+        for (const char* name : {"AboutDialogBkg", "OneTimeDirectionsDialogBkg", "EndingScrnDialogBkg", "SleepyDialogBkg"})
             script += std::string(name) + " BITMAP \"" + prefix + name + ".bmp\"\n";
         if (!language.code[0]) {
             english = p.about;

@@ -18,6 +18,9 @@ struct DialogWords {
     // The goodbye picture.
     const char* byeBye;
     const char* seeYouSoon;
+    // The sleepy picture of bedtime.
+    const char* goodNight;
+    const char* timeForBed;
 };
 
 struct Language {

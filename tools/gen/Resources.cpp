@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "Bedtime.h"
 #include "Cursors.h"
 #include "Dialogs.h"
 #include "Rewards.h"
@@ -20,6 +21,7 @@ bool WriteResources(const std::filesystem::path& res) {
     ok &= WriteSounds(res.string());
     ok &= WriteDialogPictures(res.string());
     ok &= WriteRewards(res.string());
+    ok &= WriteLullaby(res.string());
     return ok;
 }
 

@@ -29,12 +29,6 @@ std::vector<double> Horn(double frequency, double seconds, double decay) {
     return w;
 }
 
-void MixIn(std::vector<double>& into, const std::vector<double>& part, double at, double level) {
-    const size_t start = size_t(at * soundRate);
-    if (into.size() < start + part.size()) into.resize(start + part.size(), 0.0);
-    for (size_t i = 0; i < part.size(); ++i) into[start + i] += part[i] * level;
-}
-
 // Four notes up the chord of C, then the chord held with bells ringing over it, driven
 // into a soft limit so it sounds full and carries across a room: its level is the mean
 // of a held chord, well above a single struck chime's.

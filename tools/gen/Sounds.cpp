@@ -35,6 +35,12 @@ std::vector<double> Chime(double frequency, double seconds) {
     return w;
 }
 
+void MixIn(std::vector<double>& into, const std::vector<double>& part, double at, double level) {
+    const size_t start = size_t(at * soundRate);
+    if (into.size() < start + part.size()) into.resize(start + part.size(), 0.0);
+    for (size_t i = 0; i < part.size(); ++i) into[start + i] += part[i] * level;
+}
+
 namespace {
 
 // Page turn: a rustle of filtered noise that rises and falls.

@@ -18,3 +18,5 @@ const int soundRate = 11025;
 std::vector<int16_t> ToPcm(const std::vector<double>& wave, double peak = 0.7);
 // A struck wooden chime of that pitch, dying away over the given time.
 std::vector<double> Chime(double frequency, double seconds);
+// Adds `part` times `level` into `into` from `at` seconds on, lengthening it as needed.
+void MixIn(std::vector<double>& into, const std::vector<double>& part, double at, double level);
