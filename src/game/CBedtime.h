@@ -52,9 +52,9 @@ public:
     // Play time left in milliseconds while playing, else 0.
     uint32_t PlayLeft();
 
-    static const uint32_t kSleepyMs = 10000;
-    static const uint32_t kFadeMs = 2000;
-    static const uint32_t kMoreMs = 10 * 60 * 1000;
+    static constexpr uint32_t kSleepyMs = 10000;
+    static constexpr uint32_t kFadeMs = 2000;
+    static constexpr uint32_t kMoreMs = 10 * 60 * 1000;
 
 private:
     uint32_t PlayedNow();
