@@ -40,6 +40,8 @@ void DrawTeddy(cairo_t* cr, int variant, double bw);
 
 // Garden and woods (ArtWoods.cpp)
 void DrawOwl(cairo_t* cr, int variant, double bw);
+// The owl without its face (eyes, beak, the feathers on its front), x scaled by s.
+void DrawOwlBody(cairo_t* cr, double s);
 void DrawFir(cairo_t* cr, int variant, double bw);
 void DrawSnail(cairo_t* cr, int variant, double bw);
 void DrawFrog(cairo_t* cr, int variant, double bw);

@@ -2,8 +2,7 @@
 #include "ArtKinds.h"
 #include "ArtKit.h"
 
-void DrawOwl(cairo_t* cr, int, double bw) {
-    const double s = bw / 85;
+void DrawOwlBody(cairo_t* cr, double s) {
     auto shape = [&] {
         Ellipse(cr, 42 * s, 56, 36 * s, 40);
         Polygon(cr, s, {{12, 34}, {10, 4}, {32, 22}});
@@ -21,6 +20,11 @@ void DrawOwl(cairo_t* cr, int, double bw) {
     Fill(cr, 0xFFA62B);
     Ellipse(cr, 42 * s, 68, 22 * s, 24);
     Fill(cr, 0xE8C898);
+}
+
+void DrawOwl(cairo_t* cr, int, double bw) {
+    const double s = bw / 85;
+    DrawOwlBody(cr, s);
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, (34 + i * 8 - 3) * s, 64 + (i % 2) * 10);
         cairo_line_to(cr, (34 + i * 8) * s, 68 + (i % 2) * 10);

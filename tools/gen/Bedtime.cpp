@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Art.h"
+#include "ArtKinds.h"
 #include "ArtKit.h"
 #include "Image.h"
 #include "Scenery.h"
@@ -17,23 +18,7 @@ namespace {
 // same 85 x 100 box and the same colours.
 void DrawYawningOwl(cairo_t* cr) {
     const double s = 1.0;
-    auto shape = [&] {
-        Ellipse(cr, 42 * s, 56, 36 * s, 40);
-        Polygon(cr, s, {{12, 34}, {10, 4}, {32, 22}});
-        Polygon(cr, s, {{72, 34}, {74, 4}, {52, 22}});
-        Ellipse(cr, 30 * s, 96, 8 * s, 3.5);
-        Ellipse(cr, 54 * s, 96, 8 * s, 3.5);
-    };
-    shape();
-    InkPass(cr);
-    shape();
-    Fill(cr, 0xA0703E);
-    for (double x : {30.0, 54.0}) {
-        Ellipse(cr, x * s, 96, 8 * s, 3.5);
-        Fill(cr, 0xFFA62B);
-    }
-    Ellipse(cr, 42 * s, 70, 22 * s, 22);
-    Fill(cr, 0xE8C898);
+    DrawOwlBody(cr, s);
     // Eyes shut: the pale discs with a sleepy lid line curving down.
     for (double x : {28.0, 56.0}) {
         Circle(cr, x * s, 34, 12);
