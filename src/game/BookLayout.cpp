@@ -3,8 +3,6 @@
 #include "game/PageTable.h"
 #include "game/PieceGeometry.h"
 
-const char bookSheetFile[] = "\\data2\\m0012.dat";
-
 BookRect BoardCardRect(int page) {
     const PiecePlace& first = piecePlaces[PageFirstPiece(page)];
     return {first.holeX, first.holeY, cardRight, cardBottom};

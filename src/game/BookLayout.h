@@ -1,8 +1,7 @@
 #pragma once
 
-// Where the picture book puts its cards, one for each page in a grid of six by five,
-// and the sheet of small page pictures they are drawn from. Shared by the game and the
-// content generator, which writes the sheet; no platform header.
+// Where the picture book puts its cards, one for each page in a grid of six by five.
+// Platform-free.
 
 #include "base/PageCount.h"
 
@@ -13,12 +12,8 @@ struct BookRect {
     int Height() const { return bottom - top; }
 };
 
-// The sheet: row p - 1 holds page p's picture card as first seen (column 0) and complete
-// (column 1), each a bookScale-th of its size on the board from the cell's top-left
-// corner; each small pixel is the mean of the bookScale x bookScale board pixels under it.
-extern const char bookSheetFile[];
+// Each page's card is drawn a bookScale-th of its size on the board.
 const int bookScale = 5;
-const int bookCellWidth = 90, bookCellHeight = 128;  // the largest card, made small
 
 // The grid of the book on the 1024 x 768 screen: page 1 top left, six to a row.
 const int bookColumns = 6, bookRows = 5;

@@ -1,5 +1,7 @@
 #include "game/CBedtime.h"
 
+const char lullabyTune[] = "Lullaby.mid";
+
 CBedtime::CBedtime(CTickClock& tickClock) : clock(tickClock) {}
 
 void CBedtime::SetMinutes(int minutes) {

@@ -9,6 +9,10 @@
 
 #include <cstdint>
 
+// Bedtime's lullaby: a tune in the game folder beside the game's own, for the music
+// player to play while the sleepy picture shows.
+extern const char lullabyTune[];
+
 // The millisecond clock the bedtime clock reads.
 class CTickClock {
 public:

@@ -82,9 +82,6 @@ const char CSoundEffects::fanfareName[] = "FanfareWAVE";
 
 int CSoundEffects::PlayFanfare(HWND window) { return PlayNamed(window, fanfareName); }
 
-const char CSoundEffects::lullabyName[] = "LullabyWAVE";
-
-int CSoundEffects::PlayLullaby(HWND window) { return PlayNamed(window, lullabyName); }
 
 void CSoundEffects::SetVolume(int level) {
     if (level < VolumeOff || level > VolumeLoud) level = VolumeLoud;
@@ -115,7 +112,7 @@ int CSoundEffects::PlayNamed(HWND window, const char* name) {
     HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
     // There is no sound device where the game is tested: the log tells what was heard.
     if (volume == VolumeOff) {
-        LogMessage("CSoundEffects::Play: %s silenced", name);
+        LogMessage("CSoundEffects::Silenced: %s", name);  // not a Play line: nothing was heard
         return 0;
     }
     LogMessage("CSoundEffects::Play: %s", name);

@@ -56,9 +56,6 @@ public:
     // The fanfare of a finished page (fanfareName), played like the others.
     int PlayFanfare(HWND window);
     static const char fanfareName[];
-    // Bedtime's soft lullaby (lullabyName), a little under ten seconds long.
-    int PlayLullaby(HWND window);
-    static const char lullabyName[];
 
     // The loudness of every sound from now on, a VolumeLevel. Loud, the default, plays
     // the resources as they are; Off plays nothing; the two between play a copy of the

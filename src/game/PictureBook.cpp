@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Catalogue.h"
 #include "game/PageTable.h"
-#include "game/PieceGeometry.h"
+#include "persistence/CFile.h"
 
 namespace {
 
@@ -28,9 +29,62 @@ void Shade(CDIBImage& target, const BookRect& r) {
     }
 }
 
-}  // namespace
+int32_t ReadLE32(const unsigned char* p) {
+    return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
 
-CPictureBook::CPictureBook() : sheet(0, 0) {}
+// The board pixel in the middle of small pixel t's block, from the card's edge `from`,
+// kept on the card (`to` exclusive) for a block the card's edge cuts short.
+int MiddleOf(int from, int t, int to) { return std::min(from + t * bookScale + bookScale / 2, to - 1); }
+
+// What the image file `name`, whose top left corner lies at (x, y) on the board, puts on
+// a small picture of `width` x `height` pixels of `card`: the small pixels whose middle
+// pixel it covers and is not the key colour, with that pixel's colour. Only the rows and
+// columns under a middle pixel are read; row by row through the handle, which is far
+// cheaper than mapping the file for so little of it.
+std::vector<CPictureBook::SmallPixel> SampleImage(const char* name, int x, int y, const BookRect& card, int width,
+                                                  int height) {
+    std::vector<CPictureBook::SmallPixel> small;
+    CFile file(false);
+    if (!name || !file.OpenRead(name)) return small;
+    unsigned char header[54];
+    int32_t got = 0;
+    if (file.Read(header, 54, &got) && got == 54 && header[0] == 'B' && header[1] == '2' && header[28] == 24) {
+        const int32_t w = ReadLE32(header + 18), h = ReadLE32(header + 22), offset = ReadLE32(header + 10);
+        const int32_t stride = CDIBImage::Stride(w);
+        // The small columns whose middle pixel falls in the image, and the bytes of a row they span.
+        int firstColumn = width, lastColumn = -1;
+        for (int tx = 0; tx < width; ++tx) {
+            const int bx = MiddleOf(card.left, tx, card.right) - x;
+            if (bx >= 0 && bx < w) {
+                firstColumn = std::min(firstColumn, tx);
+                lastColumn = tx;
+            }
+        }
+        std::vector<unsigned char> row;
+        if (w > 0 && h > 0 && lastColumn >= firstColumn) {
+            const int from = MiddleOf(card.left, firstColumn, card.right) - x;
+            const int to = MiddleOf(card.left, lastColumn, card.right) - x;
+            row.resize(3 * static_cast<size_t>(to - from + 1));
+            for (int ty = 0; ty < height; ++ty) {
+                const int by = MiddleOf(card.top, ty, card.bottom) - y;
+                if (by < 0 || by >= h) continue;
+                // Bottom-up rows, as the format keeps them.
+                if (!file.Seek(offset + stride * (h - 1 - by) + 3 * from, FILE_BEGIN)) break;
+                if (!file.Read(row.data(), static_cast<int32_t>(row.size()), &got) || got != static_cast<int32_t>(row.size())) break;
+                for (int tx = firstColumn; tx <= lastColumn; ++tx) {
+                    const int at = MiddleOf(card.left, tx, card.right) - x - from;
+                    const uint32_t colour = GetColour(&row[3 * static_cast<size_t>(at)]);
+                    if (colour != 0xFF00FF) small.push_back({ty * width + tx, colour});
+                }
+            }
+        }
+    }
+    file.Close();
+    return small;
+}
+
+}  // namespace
 
 uint32_t CPictureBook::Faded(uint32_t colour) {
     uint32_t out = 0;
@@ -41,49 +95,43 @@ uint32_t CPictureBook::Faded(uint32_t colour) {
     return out;
 }
 
-int CPictureBook::LoadSheet(const std::string& name) {
-    sheetLoaded = 0;
-    if (!sheet.ReadPath(name)) return 0;
-    if (sheet.GetWidth() != 2 * bookCellWidth || sheet.GetHeight() != pageCount * bookCellHeight) return 0;
-    for (int page = 1; page <= pageCount; ++page) FindPieces(page);
-    sheetLoaded = 1;
-    return 1;
-}
-
-// A small pixel belongs to the piece whose outline's box (grown a little, for the
-// hole's shadow) holds the middle of its block on the board; to the smallest such box
-// where two meet, and to the first piece, the card itself, where none does.
-void CPictureBook::FindPieces(int page) {
+const std::vector<CPictureBook::SmallPixel>& CPictureBook::Sampled(int page, int fileIndex) const {
+    auto found = samples.find(fileIndex);
+    if (found != samples.end()) return found->second;
     const BookRect card = BoardCardRect(page), small = SmallCardRect(page);
-    std::vector<signed char>& owner = owners[page - 1];
-    owner.assign(static_cast<size_t>(small.right) * small.bottom, 0);
-    const int first = PageFirstPiece(page), count = PagePieceCount(page);
-    std::vector<int> order;
-    for (int j = 1; j < count; ++j) order.push_back(j);
-    auto area = [&](int j) { return piecePlaces[first + j].width * piecePlaces[first + j].height; };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return area(a) > area(b); });
-    const int grow = 2, middle = bookScale / 2;
-    for (int j : order) {
-        const PiecePlace& p = piecePlaces[first + j];
-        const int left = p.holeX + holeOutlineX - grow, top = p.holeY + holeOutlineY - grow;
-        const int right = left + p.width + 2 * grow, bottom = top + p.height + 2 * grow;
-        for (int ty = 0; ty < small.bottom; ++ty) {
-            const int by = card.top + ty * bookScale + middle;
-            if (by < top || by >= bottom) continue;
-            for (int tx = 0; tx < small.right; ++tx) {
-                const int bx = card.left + tx * bookScale + middle;
-                if (bx >= left && bx < right) owner[static_cast<size_t>(ty) * small.right + tx] = static_cast<signed char>(j);
-            }
-        }
-    }
+    const PiecePlace& p = piecePlaces[fileIndex % pieceSetStride];
+    return samples[fileIndex] = SampleImage(DataFileName(fileIndex), p.holeX, p.holeY, card, small.right, small.bottom);
 }
 
-int CPictureBook::PieceAt(int page, int x, int y) const {
-    if (page < 1 || page > pageCount) return 0;
-    const std::vector<signed char>& owner = owners[page - 1];
+bool CPictureBook::ReadAhead() {
+    // The hole images of every page's pieces, then the placed ones: the order a child's
+    // book needs them in, untouched pages being most.
+    const int perSet = piecesOnPages;
+    while (nextAhead < 2 * perSet) {
+        const int piece = nextAhead % perSet, set = nextAhead < perSet ? PieceSetHole : PieceSetPlaced;
+        ++nextAhead;
+        int page = 1;
+        while (page < pageCount && PageFirstPiece(page + 1) <= piece) ++page;
+        const int fileIndex = set * pieceSetStride + piece;
+        if (samples.count(fileIndex)) continue;
+        Sampled(page, fileIndex);
+        return true;
+    }
+    return false;
+}
+
+std::vector<uint32_t> CPictureBook::SmallPicture(int page, const PageProgress& progress) const {
     const BookRect small = SmallCardRect(page);
-    if (owner.empty() || x < 0 || y < 0 || x >= small.right || y >= small.bottom) return 0;
-    return owner[static_cast<size_t>(y) * small.right + x];
+    std::vector<uint32_t> picture(static_cast<size_t>(small.right) * small.bottom, plainCardColour);
+    const int first = PageFirstPiece(page), count = PagePieceCount(page);
+    // As the board stacks them: the card (the first piece's hole or placed image), then
+    // every other piece's hole or placed piece.
+    for (int j = 0; j < count; ++j) {
+        const bool placed = j < static_cast<int>(progress.placed.size()) && progress.placed[j];
+        const int index = (placed ? PieceSetPlaced : PieceSetHole) * pieceSetStride + first + j;
+        for (const SmallPixel& pixel : Sampled(page, index)) picture[pixel.at] = pixel.colour;
+    }
+    return picture;
 }
 
 void CPictureBook::Draw(CDIBImage& target, const CDIBImage* background, const std::vector<PageProgress>& pages) const {
@@ -105,20 +153,11 @@ void CPictureBook::DrawCard(CDIBImage& target, int page, const PageProgress& pro
     if (place.right + 3 > target.GetWidth() || place.bottom + 3 > target.GetHeight()) return;
     Shade(target, {place.left + 3, place.top + 3, place.right + 3, place.bottom + 3});
     const bool untouched = progress.state == PageProgress::Untouched;
+    const std::vector<uint32_t> picture = SmallPicture(page, progress);
     for (int ty = 0; ty < place.Height(); ++ty) {
         unsigned char* out = target.PixelAddress(place.left, place.top + ty);
-        const int row = (page - 1) * bookCellHeight + ty;
-        const unsigned char* fresh = sheetLoaded ? sheet.PixelAddress(0, row) : nullptr;
-        const unsigned char* done = sheetLoaded ? sheet.PixelAddress(bookCellWidth, row) : nullptr;
-        for (int tx = 0; tx < place.Width(); ++tx, out += 3) {
-            uint32_t colour = plainCardColour;
-            if (sheetLoaded) {
-                const int piece = PieceAt(page, tx, ty);
-                const bool placed = piece < static_cast<int>(progress.placed.size()) && progress.placed[piece];
-                colour = GetColour((placed ? done : fresh) + 3 * tx);
-            }
-            PutColour(out, untouched ? Faded(colour) : colour);
-        }
+        const uint32_t* in = &picture[static_cast<size_t>(ty) * place.Width()];
+        for (int tx = 0; tx < place.Width(); ++tx, out += 3) PutColour(out, untouched ? Faded(in[tx]) : in[tx]);
     }
     if (progress.state == PageProgress::Finished) {
         // On the card's top right corner, half over the edge, outlined like the pieces.

@@ -9,6 +9,7 @@ const char aboutPicture[] = "AboutDialogBkg";
 const char directionsPicture[] = "OneTimeDirectionsDialogBkg";
 const char endingPicture[] = "EndingScrnDialogBkg";
 const char sleepyPicture[] = "SleepyDialogBkg";
+const char sleepyWords[] = "SleepyWordsBkg";
 const char okButtonUp[] = "OKButtonUp";
 const char okButtonDown[] = "OKButtonDown";
 const char quitButtonUp[] = "QuitButtonUp";

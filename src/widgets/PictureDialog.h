@@ -9,7 +9,8 @@
 extern const char aboutPicture[];       // About, with an OK button
 extern const char directionsPicture[];  // the one-time directions, with an OK button
 extern const char endingPicture[];      // the ending picture, with a Quit button
-extern const char sleepyPicture[];      // bedtime's sleepy picture, with no button: it goes by itself
+extern const char sleepyPicture[];      // bedtime's night scene, with no button: it goes by itself
+extern const char sleepyWords[];        // and its words, laid on it (game/SleepyLayout.h)
 extern const char okButtonUp[];
 extern const char okButtonDown[];
 extern const char quitButtonUp[];

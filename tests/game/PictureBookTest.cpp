@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,14 +58,6 @@ Bytes SaveFile(const std::vector<SaveRecord>& records, int placedCount, const st
 uint32_t ColourAt(const CDIBImage& image, int x, int y) {
     const unsigned char* p = image.PixelAddress(x, y);
     return uint32_t(p[0]) | p[1] << 8 | p[2] << 16;
-}
-
-// The small pixel of page p's card over the middle of piece k's outline on the board.
-POINT PieceMiddle(int page, int k) {
-    const PiecePlace& p = piecePlaces[PageFirstPiece(page) + k];
-    const BookRect card = BoardCardRect(page);
-    const int bx = p.holeX + holeOutlineX + p.width / 2, by = p.holeY + holeOutlineY + p.height / 2;
-    return {(bx - card.left) / bookScale, (by - card.top) / bookScale};
 }
 
 }  // namespace
@@ -133,8 +126,6 @@ TEST(BookLayoutTest, ThirtyCardsEachInsideItsOwnSlotOnTheScreen) {
     for (int page = 1; page <= pageCount; ++page) {
         SCOPED_TRACE(page);
         const BookRect small = SmallCardRect(page), card = BookCardRect(page);
-        EXPECT_LE(small.right, bookCellWidth);
-        EXPECT_LE(small.bottom, bookCellHeight);
         EXPECT_EQ(small.right, card.Width());
         EXPECT_EQ(small.bottom, card.Height());
         const int slotX = bookLeft + (page - 1) % bookColumns * bookSlotWidth;
@@ -170,17 +161,47 @@ TEST(BookLayoutTest, APointFindsThePageOfTheCardUnderIt) {
 
 namespace {
 
-// The book drawn from the generated sheet, copied into a game folder of its own.
+// The game folder of the generated content as the game names folders.
+std::string ContentGameFolder() {
+    std::string path = ContentPath("dist");
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path[0] == '\\' ? "Z:" + path : path;
+}
+
+// Page p's small picture worked out another way: every image read whole by the game's
+// image reader, stacked as the board stacks them, and the middle pixel of each 5 x 5
+// block taken.
+std::vector<uint32_t> ReferencePicture(int page, const std::set<int>& placed) {
+    const BookRect card = BoardCardRect(page), small = SmallCardRect(page);
+    std::vector<uint32_t> picture(size_t(small.right) * small.bottom, CPictureBook::plainCardColour);
+    for (int j = 0; j < PagePieceCount(page); ++j) {
+        const int set = placed.count(j) ? PieceSetPlaced : PieceSetHole;
+        CDIBImage image(0, 0);
+        if (!image.ReadPath(DataFileName(set * pieceSetStride + PageFirstPiece(page) + j))) continue;
+        const PiecePlace& p = piecePlaces[PageFirstPiece(page) + j];
+        for (int ty = 0; ty < small.bottom; ++ty)
+            for (int tx = 0; tx < small.right; ++tx) {
+                const int bx = std::min(card.left + tx * bookScale + bookScale / 2, card.right - 1) - p.holeX;
+                const int by = std::min(card.top + ty * bookScale + bookScale / 2, card.bottom - 1) - p.holeY;
+                if (bx < 0 || by < 0 || bx >= image.GetWidth() || by >= image.GetHeight()) continue;
+                int32_t c = 0;
+                image.GetPixel(bx, by, c);  // red + 256 green + 65536 blue
+                const uint32_t rgb = uint32_t(c & 0xFF) << 16 | (c & 0xFF00) | (uint32_t(c) >> 16 & 0xFF);
+                if (rgb != 0xFF00FF) picture[size_t(ty) * small.right + tx] = rgb;
+            }
+    }
+    return picture;
+}
+
+// The book drawn from the generated content's own images.
 class PictureBookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const Bytes sheetFile = ReadFileBytes(ContentPath("dist/Data2/m0012.dat"));
-        ASSERT_FALSE(sheetFile.empty());
-        CreateDirectoryA((game / "data2").c_str(), nullptr);
-        WriteFileBytes(game / "data2\\m0012.dat", sheetFile);
         saved = currentDirectory;
-        currentDirectory = game.Path();
-        ASSERT_EQ(1, book.LoadSheet());
+        currentDirectory = ContentGameFolder();
+        CDIBImage probe(0, 0);
+        ASSERT_EQ(1, probe.ReadPath(DataFileName(0))) << currentDirectory;
         target.Create(1024, 768);
         background.Create(1024, 768);
         for (int y = 0; y < 768; ++y)
@@ -190,13 +211,10 @@ protected:
                 p[1] = static_cast<unsigned char>(y);
                 p[2] = 0x80;
             }
+        for (int page = 1; page <= pageCount; ++page) pages.push_back(ProgressFromRecords(page, {}));
     }
     void TearDown() override { currentDirectory = saved; }
 
-    uint32_t Fresh(int page, int x, int y) const { return ColourAt(book.sheet, x, (page - 1) * bookCellHeight + y); }
-    uint32_t Done(int page, int x, int y) const {
-        return ColourAt(book.sheet, bookCellWidth + x, (page - 1) * bookCellHeight + y);
-    }
     uint32_t Drawn(int page, int x, int y) const {
         const BookRect c = BookCardRect(page);
         return ColourAt(target, c.left + x, c.top + y);
@@ -207,43 +225,48 @@ protected:
         return std::abs(c.left + x - (c.right - 6)) <= r && std::abs(c.top + y - (c.top + 6)) <= r;
     }
 
-    ScratchFolder game{"book-game"};
     std::string saved;
     CPictureBook book;
     CDIBImage target{0, 0};
     CDIBImage background{0, 0};
+    std::vector<PageProgress> pages;
 };
 
 }  // namespace
 
-TEST_F(PictureBookTest, EveryHoleShowsOnTheSmallPictureAndEachSmallPixelFindsItsPiece) {
-    for (int page = 1; page <= pageCount; ++page)
-        for (int k = 1; k < PagePieceCount(page); ++k) {
-            SCOPED_TRACE("page " + std::to_string(page) + " piece " + std::to_string(k));
-            const POINT m = PieceMiddle(page, k);
-            EXPECT_EQ(k, book.PieceAt(page, m.x, m.y));
-            // Its hole differs from the piece in it over a good part of the piece's pixels
-            // (the middle of its box may be outside its shape: two cherries, a ring).
-            const PiecePlace& p = piecePlaces[PageFirstPiece(page) + k];
-            const BookRect small = SmallCardRect(page);
-            int mine = 0, differing = 0;
-            for (int y = 0; y < small.bottom; ++y)
-                for (int x = 0; x < small.right; ++x)
-                    if (book.PieceAt(page, x, y) == k) {
-                        ++mine;
-                        differing += Fresh(page, x, y) != Done(page, x, y);
-                    }
-            EXPECT_GE(mine, p.width * p.height / (bookScale * bookScale) * 9 / 10);
-            EXPECT_GT(differing, mine / 4);
+TEST_F(PictureBookTest, TheSmallPictureIsThePageAsTheBoardStacksItForEveryPageAndState) {
+    for (int page = 1; page <= pageCount; ++page) {
+        SCOPED_TRACE(page);
+        std::set<int> some;
+        for (int k = 0; k < PagePieceCount(page); k += 2) some.insert(k);
+        for (const std::set<int>& placed : {std::set<int>{}, some, AllPieces(page)}) {
+            const std::vector<uint32_t> expected = ReferencePicture(page, placed);
+            ASSERT_EQ(expected, book.SmallPicture(page, ProgressFromRecords(page, PageRecords(page, placed))));
         }
-    // The card's top left corner is the card itself, the same in both.
-    EXPECT_EQ(0, book.PieceAt(1, 0, 0));
-    EXPECT_EQ(Fresh(1, 1, 1), Done(1, 1, 1));
+        // Where the images lie the card is drawn, never plain.
+        const std::vector<uint32_t> fresh = ReferencePicture(page, {});
+        EXPECT_EQ(0, std::count(fresh.begin(), fresh.end(), CPictureBook::plainCardColour));
+    }
+}
+
+TEST_F(PictureBookTest, ReadingAheadReadsEveryImageOnceAndChangesNoCard) {
+    const std::vector<uint32_t> before = book.SmallPicture(9, ProgressFromRecords(9, PageRecords(9, {3})));
+    const size_t afterOneCard = book.ImagesRead();
+    EXPECT_EQ(size_t(PagePieceCount(9)), afterOneCard);
+    int steps = 0;
+    while (book.ReadAhead()) ++steps;
+    // Every hole and placed image of the pages, each read once.
+    EXPECT_EQ(size_t(2 * piecesOnPages), book.ImagesRead());
+    EXPECT_EQ(2 * piecesOnPages - int(afterOneCard), steps);
+    EXPECT_FALSE(book.ReadAhead());
+    EXPECT_EQ(before, book.SmallPicture(9, ProgressFromRecords(9, PageRecords(9, {3}))));
+    for (int page : {1, 17, 30})
+        EXPECT_EQ(ReferencePicture(page, AllPieces(page)),
+                  book.SmallPicture(page, ProgressFromRecords(page, PageRecords(page, AllPieces(page)))));
+    EXPECT_EQ(size_t(2 * piecesOnPages), book.ImagesRead());  // nothing read again
 }
 
 TEST_F(PictureBookTest, FinishedBegunAndUntouchedPagesEachDrawTheirState) {
-    std::vector<PageProgress> pages(pageCount);
-    for (int page = 1; page <= pageCount; ++page) pages[page - 1] = ProgressFromRecords(page, {});
     pages[0] = ProgressFromRecords(1, PageRecords(1, AllPieces(1)));
     pages[4] = ProgressFromRecords(5, PageRecords(5, {1}));
     ASSERT_EQ(PageProgress::Finished, pages[0].state);
@@ -251,6 +274,7 @@ TEST_F(PictureBookTest, FinishedBegunAndUntouchedPagesEachDrawTheirState) {
     book.Draw(target, &background, pages);
 
     // Finished: the complete picture, in full colour, and a gold star on its corner.
+    const std::vector<uint32_t> done1 = ReferencePicture(1, AllPieces(1));
     const BookRect s1 = SmallCardRect(1);
     int starPixels = 0;
     for (int y = 0; y < s1.bottom; ++y)
@@ -259,31 +283,39 @@ TEST_F(PictureBookTest, FinishedBegunAndUntouchedPagesEachDrawTheirState) {
                 starPixels += Drawn(1, x, y) == CPictureBook::starColour;
                 continue;
             }
-            ASSERT_EQ(Done(1, x, y), Drawn(1, x, y)) << x << "," << y;
+            ASSERT_EQ(done1[size_t(y) * s1.right + x], Drawn(1, x, y)) << x << "," << y;
         }
     EXPECT_GT(starPixels, 200);
     const BookRect c1 = BookCardRect(1);
     EXPECT_EQ(CPictureBook::starColour, ColourAt(target, c1.right - 6, c1.top + 6));
 
-    // Begun: piece 1 in its place, the others' holes open, in full colour, no star.
-    const POINT in = PieceMiddle(5, 1), open = PieceMiddle(5, 2);
-    EXPECT_EQ(Done(5, in.x, in.y), Drawn(5, in.x, in.y));
-    EXPECT_EQ(Fresh(5, open.x, open.y), Drawn(5, open.x, open.y));
-    const BookRect s5 = SmallCardRect(5);
+    // Begun: piece 1 in its place, the other holes open, in full colour, no star; it
+    // differs from the page as first seen only where piece 1's image lies.
+    const std::vector<uint32_t> fresh5 = ReferencePicture(5, {});
+    const BookRect s5 = SmallCardRect(5), card5 = BoardCardRect(5);
+    const PiecePlace& p1 = piecePlaces[PageFirstPiece(5) + 1];
+    int changed = 0;
     for (int y = 0; y < s5.bottom; ++y)
         for (int x = 0; x < s5.right; ++x) {
-            const int piece = book.PieceAt(5, x, y);
-            ASSERT_EQ(piece == 1 ? Done(5, x, y) : Fresh(5, x, y), Drawn(5, x, y)) << x << "," << y;
+            if (Drawn(5, x, y) == fresh5[size_t(y) * s5.right + x]) continue;
+            ++changed;
+            const int bx = card5.left + x * bookScale + 2, by = card5.top + y * bookScale + 2;
+            EXPECT_TRUE(bx >= p1.holeX && by >= p1.holeY && bx < p1.holeX + p1.width + holeOutlineX + holePadRight &&
+                        by < p1.holeY + p1.height + holeOutlineY + holePadBottom)
+                << x << "," << y;
         }
+    EXPECT_GT(changed, p1.width * p1.height / (bookScale * bookScale) / 3);
     const BookRect c5 = BookCardRect(5);
     EXPECT_NE(CPictureBook::starColour, ColourAt(target, c5.right - 6, c5.top + 6));
 
     // Untouched: the picture as first seen, faded, every pixel.
     for (int page : {2, 17, 30}) {
+        const std::vector<uint32_t> fresh = ReferencePicture(page, {});
         const BookRect s = SmallCardRect(page);
         for (int y = 0; y < s.bottom; ++y)
             for (int x = 0; x < s.right; ++x)
-                ASSERT_EQ(CPictureBook::Faded(Fresh(page, x, y)), Drawn(page, x, y)) << page << ": " << x << "," << y;
+                ASSERT_EQ(CPictureBook::Faded(fresh[size_t(y) * s.right + x]), Drawn(page, x, y))
+                    << page << ": " << x << "," << y;
     }
     // Between the cards the table shows, and each card's shadow darkens it.
     EXPECT_EQ(ColourAt(background, 2, 2), ColourAt(target, 2, 2));
@@ -293,49 +325,27 @@ TEST_F(PictureBookTest, FinishedBegunAndUntouchedPagesEachDrawTheirState) {
     EXPECT_EQ(((table >> 16 & 0xFF) * 2 / 3), shadow >> 16 & 0xFF);
 }
 
-TEST_F(PictureBookTest, ADifferentSaveDrawsADifferentCard) {
-    std::vector<PageProgress> pages(pageCount);
-    for (int page = 1; page <= pageCount; ++page) pages[page - 1] = ProgressFromRecords(page, {});
-    pages[8] = ProgressFromRecords(9, PageRecords(9, {2, 5}));
-    book.Draw(target, nullptr, pages);
-    std::vector<uint32_t> first;
-    const BookRect s9 = SmallCardRect(9);
-    for (int y = 0; y < s9.bottom; ++y)
-        for (int x = 0; x < s9.right; ++x) first.push_back(Drawn(9, x, y));
-    pages[8] = ProgressFromRecords(9, PageRecords(9, {2, 5, 7}));
-    book.DrawCard(target, 9, pages[8]);
-    int changed = 0;
-    for (int y = 0, i = 0; y < s9.bottom; ++y)
-        for (int x = 0; x < s9.right; ++x, ++i)
-            if (first[i] != Drawn(9, x, y)) {
-                ++changed;
-                EXPECT_EQ(7, book.PieceAt(9, x, y)) << x << "," << y;  // only piece 7's pixels
-            }
-    EXPECT_GT(changed, 30);
-    // Without a background the table is plain wood.
-    EXPECT_EQ(CPictureBook::woodColour, ColourAt(target, 1, 1));
-}
-
-TEST(PictureBookSheetTest, WithoutTheSheetTheCardsArePlainButStillShowTheirState) {
+TEST(PictureBookFilesTest, WithoutThePagesImagesTheCardsArePlainButStillShowTheirState) {
     ScratchFolder empty("book-empty");
     const std::string saved = currentDirectory;
     currentDirectory = empty.Path();
     CPictureBook book;
-    EXPECT_EQ(0, book.LoadSheet());
-    currentDirectory = saved;
     CDIBImage target(0, 0);
     target.Create(1024, 768);
-    std::vector<PageProgress> pages(pageCount);
-    for (int page = 1; page <= pageCount; ++page) pages[page - 1] = ProgressFromRecords(page, {});
+    std::vector<PageProgress> pages;
+    for (int page = 1; page <= pageCount; ++page) pages.push_back(ProgressFromRecords(page, {}));
     pages[0] = ProgressFromRecords(1, PageRecords(1, AllPieces(1)));
     book.Draw(target, nullptr, pages);
+    currentDirectory = saved;
     const BookRect c1 = BookCardRect(1), c2 = BookCardRect(2);
     EXPECT_EQ(CPictureBook::plainCardColour, ColourAt(target, c1.left + 2, c1.bottom - 3));
     EXPECT_EQ(CPictureBook::starColour, ColourAt(target, c1.right - 6, c1.top + 6));
     EXPECT_EQ(CPictureBook::Faded(CPictureBook::plainCardColour), ColourAt(target, c2.left + 2, c2.bottom - 3));
+    // Without a background the table is plain wood.
+    EXPECT_EQ(CPictureBook::woodColour, ColourAt(target, 1, 1));
 }
 
-TEST(PictureBookSheetTest, FadingWashesEveryColourTowardsThePaper) {
+TEST(PictureBookFilesTest, FadingWashesEveryColourTowardsThePaper) {
     EXPECT_EQ(0xF4EDE0u, CPictureBook::Faded(0xF4EDE0));
     const uint32_t black = CPictureBook::Faded(0x000000);
     EXPECT_EQ((0xF4u * 3 + 2) / 5, black >> 16);

@@ -226,18 +226,3 @@ TEST(ScaleWaveTest, RefusesWhatIsNotPlainPcm) {
     EXPECT_FALSE(ScaleWave(cut.data(), cut.size(), 64, out));
     EXPECT_FALSE(ScaleWave(nullptr, 40, 64, out));
 }
-
-TEST_F(SoundVolumeTest, TheLullabyPlaysLikeTheOtherSoundsAtEveryStep) {
-    CSoundEffects sounds(&random, &output);
-    sounds.PlayLullaby(window);
-    EXPECT_EQ(std::vector<std::string>{"LullabyWAVE"}, output.resources);
-    sounds.SetVolume(VolumeMedium);
-    sounds.PlayLullaby(window);
-    ASSERT_EQ(1u, output.waves.size());
-    const Bytes lullaby = ReadFileBytes(ContentPath("res/LullabyWAVE.wav"));
-    ASSERT_EQ(lullaby.size(), output.waves[0].size());
-    EXPECT_EQ(Peak(Samples(lullaby)) / 2, Peak(Samples(output.waves[0])));
-    sounds.SetVolume(VolumeOff);
-    EXPECT_EQ(0, sounds.PlayLullaby(window));
-    EXPECT_EQ(1u, output.resources.size());
-}

@@ -510,3 +510,42 @@ TEST(TuneFile, CheckerRefusesBrokenFiles) {
     twoTracks[11] = 2;
     EXPECT_EQ("inconsistent header", ReadSong(twoTracks).problem);
 }
+
+// Bedtime's lullaby: a whole, soft tune of about nine seconds, the time the sleepy
+// picture shows, on a music box with a quiet pad under it.
+TEST(LullabyFile, IsASoftNineSecondsOnAMusicBox) {
+    const Song song = ReadSong(ReadFileBytes(ContentPath("dist/Lullaby.mid")));
+    ASSERT_EQ("", song.problem);
+    EXPECT_EQ(0, song.format);
+    ASSERT_EQ(1u, song.tracks.size());
+    const TrackInfo& track = song.tracks[0];
+    EXPECT_EQ(0, track.unmatchedOffs);
+    const double seconds = SecondsAt(song, track.endTick);
+    EXPECT_GE(seconds, 8.0);
+    EXPECT_LE(seconds, 10.0);
+    const std::vector<Played> notes = AllNotes(song);
+    ASSERT_GE(notes.size(), 8u);
+    int melodyChannel = notes[0].channel, highest = 0;
+    for (const Played& n : notes) {
+        EXPECT_LE(n.end, track.endTick);
+        EXPECT_LE(n.velocity, 72) << "at tick " << n.tick;  // soft all through
+        EXPECT_GE(n.key, 40);
+        EXPECT_LE(n.key, 84);
+        if (n.key > highest) {
+            highest = n.key;
+            melodyChannel = n.channel;
+        }
+    }
+    // Sound from the first beat to the last second: no gap of a whole beat.
+    for (size_t i = 1; i < notes.size(); ++i) EXPECT_LE(notes[i].tick - notes[i - 1].tick, 2 * song.division);
+    EXPECT_GE(SecondsAt(song, notes.back().tick), seconds - 2.0);
+    bool musicBox = false;
+    for (const Setting& s : AllSettings(song)) {
+        if (s.kind == 0xC0 && s.channel == melodyChannel) musicBox = s.number == 10;
+        if (s.kind == 0xB0 && s.number == 7) {
+            EXPECT_LE(s.value, 100);
+        }
+        EXPECT_EQ(0, s.tick);  // everything set before the first note
+    }
+    EXPECT_TRUE(musicBox);
+}

@@ -11,6 +11,7 @@
 #include "anim/CCelebration.h"
 #include "app/CCursorSet.h"
 #include "game/CSoundEffects.h"
+#include "game/SleepyLayout.h"
 #include "support/ContentFiles.h"
 #include "widgets/PictureDialog.h"
 
@@ -140,44 +141,13 @@ TEST(ResourceFiles, TheFanfareIsLouderThanEveryPlaceSoundWithoutClipping) {
     EXPECT_FALSE(Clips(fanfare.samples));
 }
 
-// Bedtime's lullaby: as long as the sleepy picture shows, soft all through, with no
-// edge in it, and dying away at the end.
-TEST(ResourceFiles, LullabyIsSoftAndFillsTheSleepyTenSeconds) {
-    const Wave w = ReadWave(CSoundEffects::lullabyName);
-    ASSERT_EQ("", w.problem);
-    EXPECT_EQ(11025, w.rate);
-    const double seconds = double(w.samples.size()) / w.rate;
-    EXPECT_GT(seconds, 8.0);
-    EXPECT_LE(seconds, 10.0);
-    int peak = 0, jump = 0;
-    for (size_t i = 0; i < w.samples.size(); ++i) {
-        peak = std::max(peak, std::abs(w.samples[i]));
-        if (i) jump = std::max(jump, std::abs(w.samples[i] - w.samples[i - 1]));
-    }
-    EXPECT_GT(peak, 4000);  // heard
-    EXPECT_LT(peak, 14000);  // and well below the other sounds, made to 70 % of full scale
-    // No click or hiss: between neighbouring samples the wave moves at most as a tone of
-    // about 1.5 kHz at its loudest would.
-    EXPECT_LT(jump, peak * 2 * 3.14159 * 1500 / w.rate);
-    // Sound all through the first eight seconds, with no gap of half a second.
-    const size_t half = w.rate / 2;
-    for (size_t from = 0; from + half <= size_t(8 * w.rate); from += half) {
-        int loudest = 0;
-        for (size_t i = from; i < from + half; ++i) loudest = std::max(loudest, std::abs(w.samples[i]));
-        EXPECT_GT(loudest, peak / 8) << "at " << double(from) / w.rate << " s";
-    }
-    int tail = 0;
-    for (size_t i = w.samples.size() - w.rate / 10; i < w.samples.size(); ++i) tail = std::max(tail, std::abs(w.samples[i]));
-    EXPECT_LT(tail, peak / 50);
-    EXPECT_LT(std::abs(w.samples.front()), 500);
-}
-
 TEST(ResourceFiles, DialogPicturesHaveTheirSizes) {
     const struct {
         const char* name;
         int width, height;
     } pictures[] = {{aboutPicture, 360, 360}, {directionsPicture, 360, 360},
-                    {endingPicture, 1024, 768}, {sleepyPicture, 360, 360}, {okButtonUp, 128, 50},
+                    {endingPicture, 1024, 768}, {sleepyPicture, 360, 360},
+                    {sleepyWords, sleepyWordsWidth, sleepyWordsHeight}, {okButtonUp, 128, 50},
                     {okButtonDown, 128, 50}, {quitButtonUp, 124, 52}, {quitButtonDown, 124, 52}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.name);
@@ -204,13 +174,20 @@ TEST(ResourceFiles, DialogPicturesHaveTheirSizes) {
 
 // The button faces are drawn over the dialog picture where the button sits, so the
 // button's corners continue the picture around it.
+namespace {
+
+// A pixel of a .bmp file's bytes, (0, 0) at the top left.
+uint32_t BmpPixel(const Bytes& b, int x, int y) {
+    const int w = int(Le32(b, 18)), h = int(Le32(b, 22));
+    const size_t stride = (3 * size_t(w) + 3) & ~size_t(3);
+    const size_t at = 54 + stride * (h - 1 - y) + 3 * x;
+    return uint32_t(b[at]) | b[at + 1] << 8 | b[at + 2] << 16;
+}
+
+}  // namespace
+
 TEST(ResourceFiles, DialogButtonsBlendWithTheirDialogs) {
-    auto pixel = [](const Bytes& b, int x, int y) {
-        const int w = int(Le32(b, 18)), h = int(Le32(b, 22));
-        const size_t stride = (3 * size_t(w) + 3) & ~size_t(3);
-        const size_t at = 54 + stride * (h - 1 - y) + 3 * x;
-        return uint32_t(b[at]) | b[at + 1] << 8 | b[at + 2] << 16;
-    };
+    auto pixel = BmpPixel;
     const struct {
         const char* dialog;
         const char* button;
@@ -227,6 +204,25 @@ TEST(ResourceFiles, DialogButtonsBlendWithTheirDialogs) {
         EXPECT_EQ(pixel(dialog, c.x, c.y), pixel(button, 0, 0));
         EXPECT_EQ(pixel(dialog, c.x + c.w - 1, c.y + c.h - 1), pixel(button, c.w - 1, c.h - 1));
     }
+}
+
+// Bedtime's words strip is laid on the night scene where the scene leaves plain paper:
+// every scene pixel under the strip is the strip's own paper, so no edge shows.
+TEST(ResourceFiles, TheSleepyWordsLieOnPlainPaperBelowTheScene) {
+    const Bytes scene = ReadFileBytes(ContentPath(std::string("res/") + sleepyPicture + ".bmp"));
+    const Bytes words = ReadFileBytes(ContentPath(std::string("res/") + sleepyWords + ".bmp"));
+    ASSERT_GE(scene.size(), 54u);
+    ASSERT_GE(words.size(), 54u);
+    ASSERT_EQ(uint32_t(sleepyPictureSize), Le32(scene, 18));
+    ASSERT_EQ(uint32_t(sleepyWordsWidth), Le32(words, 18));
+    const uint32_t paper = BmpPixel(words, 0, 0);
+    EXPECT_EQ(paper, BmpPixel(words, sleepyWordsWidth - 1, sleepyWordsHeight - 1));
+    int other = 0;
+    for (int y = sleepyWordsY; y < sleepyWordsY + sleepyWordsHeight; ++y)
+        for (int x = sleepyWordsX; x < sleepyWordsX + sleepyWordsWidth; ++x) other += BmpPixel(scene, x, y) != paper;
+    EXPECT_EQ(0, other);
+    // And the scene itself is above the strip: night sky, not paper, just over it.
+    EXPECT_NE(paper, BmpPixel(scene, sleepyPictureSize / 2, sleepyWordsY - 20));
 }
 
 TEST(ResourceFiles, CursorsAndIconHaveTheirShapes) {
@@ -405,7 +401,6 @@ TEST(ResourceFiles, ExeHoldsEveryNamedResource) {
     HMODULE exe = LoadLibraryExA("..\\..\\Brixola2.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(nullptr, exe);
     for (const char* name : SoundNames()) EXPECT_NE(nullptr, FindResourceA(exe, name, "WAVE")) << name;
-    EXPECT_NE(nullptr, FindResourceA(exe, CSoundEffects::lullabyName, "WAVE"));
     for (const char* name : dialogBitmaps)
         EXPECT_NE(nullptr, FindResourceA(exe, name, MAKEINTRESOURCEA(2))) << name;  // RT_BITMAP
     for (const char* name : CCursorSet::resourceNames)

@@ -2,14 +2,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Art.h"
 #include "ArtKinds.h"
 #include "ArtKit.h"
 #include "Image.h"
+#include "MidiWriter.h"
 #include "Scenery.h"
-#include "Sounds.h"
 #include "Text.h"
 
 namespace {
@@ -85,58 +86,40 @@ void DrawSleepyScene(cairo_t* cr, double x, double y, double w, double h) {
 
 namespace {
 
-const double kBeat = 0.75;  // seconds: 80 beats a minute, slow and swaying
+const int kTicks = 480;     // per beat
+const int kBeatsPerMinute = 80;
 
-// A music-box note: a soft attack, so no tick, then a long gentle fall.
-std::vector<double> SoftBell(double frequency, double seconds) {
-    std::vector<double> wave(size_t(seconds * soundRate));
-    for (size_t i = 0; i < wave.size(); ++i) {
-        const double t = double(i) / soundRate;
-        const double attack = std::fmin(1.0, t / 0.03);
-        wave[i] = attack * (std::sin(2 * M_PI * frequency * t) * std::exp(-t * 1.6) +
-                            0.18 * std::sin(2 * M_PI * 2 * frequency * t) * std::exp(-t * 3.5));
-    }
-    return wave;
-}
-
-// A low held tone under each bar, swelling in and out.
-std::vector<double> Hum(double frequency, double seconds) {
-    std::vector<double> wave(size_t(seconds * soundRate));
-    for (size_t i = 0; i < wave.size(); ++i) {
-        const double t = double(i) / soundRate;
-        wave[i] = std::sin(M_PI * t / seconds) * std::sin(2 * M_PI * frequency * t);
-    }
-    return wave;
-}
-
-// Four bars of three beats in F, rocking down and home again, with the last note left
-// to ring out.
-std::vector<double> Lullaby() {
+// Four bars of three beats in F, rocking down and home again, on a music box over a
+// warm pad, all soft; the last note is left to ring out.
+std::vector<uint8_t> ComposeLullaby() {
+    Track t;
+    t.Name("Lullaby");
+    t.Tempo(0, kBeatsPerMinute);
+    t.Meta(0, 0x58, {3, 2, 24, 8});  // three beats a bar
+    const int box = 0, pad = 1;
+    t.Program(box, 0, 10);   // music box
+    t.Program(pad, 0, 89);   // warm pad
+    t.Control(box, 0, 7, 96);
+    t.Control(pad, 0, 7, 56);
     struct Note {
-        double frequency, beats;
+        int key, beats;
     };
-    const double A4 = 440.0, F4 = 349.23, G4 = 392.0, C4 = 261.63, Bb4 = 466.16, E4 = 329.63;
-    const Note melody[] = {{A4, 2}, {F4, 1}, {G4, 2}, {C4, 1}, {A4, 1}, {Bb4, 1}, {G4, 1}, {E4, 1}, {G4, 1}, {F4, 1}};
-    std::vector<double> wave;
-    double at = 0;
+    const Note melody[] = {{69, 2}, {65, 1}, {67, 2}, {60, 1}, {69, 1}, {70, 1}, {67, 1}, {64, 1}, {67, 1}, {65, 1}};
+    int at = 0;
     for (const Note& n : melody) {
-        MixIn(wave, SoftBell(n.frequency, n.beats * kBeat + 1.2), at, 0.8);
-        at += n.beats * kBeat;
+        // The first beat of each bar a little fuller, then softer towards the end.
+        const bool downbeat = at % (3 * kTicks) == 0;
+        t.Note(box, at, n.beats * kTicks + kTicks / 2, n.key, (downbeat ? 64 : 56) - at / (4 * kTicks));
+        at += n.beats * kTicks;
     }
-    const double bass[] = {87.31, 130.81, 116.54, 87.31};  // F2, C3, Bb2, F2
-    for (int bar = 0; bar < 4; ++bar) MixIn(wave, Hum(bass[bar], 3 * kBeat + 0.4), bar * 3 * kBeat, 0.25);
-    // Cut to a little under ten seconds, the last second fading to nothing.
-    wave.resize(size_t(9.5 * soundRate), 0.0);
-    const size_t fadeFrom = wave.size() - size_t(1.0 * soundRate);
-    for (size_t i = fadeFrom; i < wave.size(); ++i) {
-        const double left = double(wave.size() - 1 - i) / (wave.size() - 1 - fadeFrom);
-        wave[i] *= left * left;
-    }
-    return wave;
+    const int bass[] = {53, 48, 46, 53};  // F3, C3, Bb2, F3: a bar each
+    for (int b = 0; b < 4; ++b) t.Note(pad, b * 3 * kTicks, 3 * kTicks, bass[b], 40);
+    const int end = at + kTicks * 2 / 3;  // room for the last note to die away
+    return MidiFileOf({&t}, kTicks, end);
 }
 
 }  // namespace
 
-bool WriteLullaby(const std::string& folder) {
-    return WriteFile(folder + "/LullabyWAVE.wav", EncodeWav(ToPcm(Lullaby(), lullabyPeak), soundRate));
-}
+const char lullabyFile[] = "Lullaby.mid";
+
+bool WriteLullaby(const std::string& path) { return WriteFile(path, ComposeLullaby()); }

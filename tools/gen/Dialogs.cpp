@@ -16,6 +16,7 @@
 #include "Scenery.h"
 #include "Screens.h"
 #include "Text.h"
+#include "game/SleepyLayout.h"
 
 namespace {
 
@@ -94,8 +95,17 @@ struct FitLog {
 const double smallDialogTextBox = 320;
 
 struct DialogPictures {
-    Image about, directions, ending, sleepy;
+    Image about, directions, ending, sleepyWords;
 };
+
+// The sleepy picture's night scene, the same in every language; its words come on a
+// strip of their own (DialogPictures::sleepyWords) laid on the paper below it.
+Image SleepyScene() {
+    return Picture(sleepyPictureSize, sleepyPictureSize, [&](cairo_t* cr) {
+        SmallDialogFrame(cr);
+        DrawSleepyScene(cr, 20, 20, 320, 240);
+    });
+}
 
 DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
     const DialogWords& w = language.words;
@@ -164,12 +174,13 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         fits.Add(language, "ending", DrawFittedText(cr, w.byeBye, bold, 72, 512, 250, 660, 1, 0xFFD23F, 9));
         fits.Add(language, "ending", DrawFittedText(cr, w.seeYouSoon, bold, 26, 512, 330, 660, 1, 0xFFFFFF, 5));
     });
-    // Bedtime: no button, the picture goes by itself; its words below the scene.
-    p.sleepy = Picture(360, 360, [&](cairo_t* cr) {
-        SmallDialogFrame(cr);
-        DrawSleepyScene(cr, 20, 20, 320, 240);
-        fits.Add(language, "sleepy", DrawFittedText(cr, w.goodNight, bold, 24, 180, 290, smallDialogTextBox, 1, 0x2A3A7A));
-        fits.Add(language, "sleepy", DrawFittedText(cr, w.timeForBed, plain, 15, 180, 326, smallDialogTextBox, 1, 0x3A2A22));
+    // Bedtime: no button, the picture goes by itself. The strip is the scene's paper.
+    p.sleepyWords = Picture(sleepyWordsWidth, sleepyWordsHeight, [&](cairo_t* cr) {
+        SetColour(cr, 0xFFF8E8);
+        cairo_paint(cr);
+        const double middle = sleepyWordsWidth / 2.0;
+        fits.Add(language, "sleepy", DrawFittedText(cr, w.goodNight, bold, 24, middle, 24, sleepyWordsWidth, 1, 0x2A3A7A));
+        fits.Add(language, "sleepy", DrawFittedText(cr, w.timeForBed, plain, 15, middle, 60, sleepyWordsWidth, 1, 0x3A2A22));
     });
     return p;
 }
@@ -193,12 +204,12 @@ bool WriteDialogPictures(const std::string& dir) {
         ok &= WriteBmp(folder + "/AboutDialogBkg.bmp", p.about);
         ok &= WriteBmp(folder + "/OneTimeDirectionsDialogBkg.bmp", p.directions);
         ok &= WriteBmp(folder + "/EndingScrnDialogBkg.bmp", p.ending);
-        ok &= WriteBmp(folder + "/SleepyDialogBkg.bmp", p.sleepy);
+        ok &= WriteBmp(folder + "/SleepyWordsBkg.bmp", p.sleepyWords);
         char tag[64];
         std::snprintf(tag, sizeof tag, "\nLANGUAGE 0x%02X, 0x%02X\n", language.languageId & 0x3FF,
                       language.languageId >> 10);
         script += tag;
-        for (const char* name : {"AboutDialogBkg", "OneTimeDirectionsDialogBkg", "EndingScrnDialogBkg", "SleepyDialogBkg"})
+        for (const char* name : {"AboutDialogBkg", "OneTimeDirectionsDialogBkg", "EndingScrnDialogBkg", "SleepyWordsBkg"})
             script += std::string(name) + " BITMAP \"" + prefix + name + ".bmp\"\n";
         if (!language.code[0]) {
             english = p.about;
@@ -211,6 +222,7 @@ bool WriteDialogPictures(const std::string& dir) {
     ok &= WriteBmp(dir + "/OKButtonDown.bmp", ButtonOver(english, 114, 296, 128, 50, true, "OK", 0x4CB944));
     ok &= WriteBmp(dir + "/QuitButtonUp.bmp", ButtonOver(englishEnding, 450, 696, 124, 52, false, "quit", 0xE8504A));
     ok &= WriteBmp(dir + "/QuitButtonDown.bmp", ButtonOver(englishEnding, 450, 696, 124, 52, true, "quit", 0xE8504A));
+    ok &= WriteBmp(dir + "/SleepyDialogBkg.bmp", SleepyScene());
     ok &= WriteFile(dir + "/DialogLanguages.rc", std::vector<uint8_t>(script.begin(), script.end()));
     ok &= WriteFile(dir + "/text-fit.txt", std::vector<uint8_t>(fits.lines.begin(), fits.lines.end()));
     return ok;

@@ -21,12 +21,11 @@ bool WriteResources(const std::filesystem::path& res) {
     ok &= WriteSounds(res.string());
     ok &= WriteDialogPictures(res.string());
     ok &= WriteRewards(res.string());
-    ok &= WriteLullaby(res.string());
     return ok;
 }
 
 bool WriteTune(const std::filesystem::path& path) {
-    return WriteFile(path.string(), ComposeTune());
+    return WriteFile(path.string(), ComposeTune()) && WriteLullaby((path.parent_path() / lullabyFile).string());
 }
 
 bool WriteContactSheet(const std::filesystem::path& path, const std::vector<PageViews>& views) {

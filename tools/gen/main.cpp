@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "Book.h"
 #include "Casting.h"
 #include "Pieces.h"
 #include "Resources.h"
@@ -77,7 +76,6 @@ int main(int argc, char** argv) {
         }
         if (!done) ok = false;
     });
-    if (ok) ok = WriteBookSheet(views, data2.string());
     if (ok) ok = WriteContactSheet(out / "contact-sheet.png", views);
     if (ok) ok = WriteCastList((out / "casts.txt").string());
     if (ok) ok = WriteDrawingList((out / "drawings.txt").string());
