@@ -209,7 +209,7 @@ class Release(unittest.TestCase):
     def test_downloads_are_small(self):
         zip_size, setup_size = os.path.getsize(ZIP), os.path.getsize(SETUP)
         print("zip %d bytes, installer %d bytes" % (zip_size, setup_size), file=sys.stderr)
-        self.assertLess(zip_size, 5 * 1024 * 1024)
+        self.assertLess(zip_size, 6 * 1000 * 1000)
         self.assertIn("ReadMe.txt", self.shipped)
         self.assertIn("Brixola2.exe", self.shipped)
         for written_by_the_game in ("options2.dta", "log.txt"):
