@@ -5,6 +5,7 @@
 #include "game/Catalogue.h"
 #include "game/CPageSelector.h"
 #include "game/PageRestore.h"
+#include "imaging/CDIBImage.h"
 #include "sprites/CPieceGroups.h"
 #include "sprites/CSprite.h"
 
@@ -13,7 +14,13 @@ CAnimDoc::CAnimDoc() : pages(CPageSelector::Instance()), saveOps(0) {}
 CAnimDoc::~CAnimDoc() {}
 
 void CAnimDoc::BuildScene(HWND window) {
-    SetBackgroundFromFile(window, boardBackground.fileName);
+    // Every page has the same background: once set it serves every page after. Without
+    // one the scene is emptied all the same (RestartScene).
+    CDIBImage* image = background ? nullptr : pictures.TakeBackground();
+    if (!image || !SetBackground(window, image)) {
+        delete image;
+        RestartScene(window);
+    }
     unmade.clear();
 
     const int page = pages->page;
@@ -29,9 +36,10 @@ void CAnimDoc::BuildScene(HWND window) {
     // Without a save, the fresh page: loose pieces, holes, placed and lifted pieces.
     if (layout && (!saveOps || !saveOps->OpenSaveFileRead())) RestoreSprites({});
 
-    for (const ScreenButton& button : boardButtons)
-        CreateGridSprite(BoardButtonSprite(button), button.fileName, button.commandId);
-    CreateGridSprite(PageLabelSprite(page), pageLabelStrip.fileName, pageLabelId);
+    for (int b = 0; b < boardButtonCount; ++b)
+        CreateGridSprite(BoardButtonSprite(boardButtons[b]), pictures.ButtonStrip(b),
+                         boardButtons[b].commandId);
+    CreateGridSprite(PageLabelSprite(page), pictures.LabelStrip(), pageLabelId);
 }
 
 void CAnimDoc::LinkView(CAnimView* animView) {
@@ -60,6 +68,7 @@ void CAnimDoc::SavePage() {
 void CAnimDoc::DeleteContents() {
     CAnimDocBase::DeleteContents();
     unmade.clear();
+    pictures.Forget();
 }
 
 int CAnimDoc::StoredSpriteLimit() {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "anim/CAnimDocBase.h"
+#include "game/CBoardPictures.h"
 #include "persistence/CPageStore.h"
 
 class CPageSelector;
 
 // The catalogue's scene: the page selector says which page is shown; a page is built
 // from its save file or from its layout, with the board's buttons and label in front.
+// The pictures every page shows (the background, the button and label strips) are read
+// once, at start (ReadBoardPictures) or for the first page built, and kept.
 class CAnimDoc : public CAnimDocBase {
 public:
     CAnimDoc();
@@ -14,6 +17,8 @@ public:
 
     // Builds the current page's scene.
     void BuildScene(HWND window);
+    // Reads the pictures every page shows, ahead of the first page.
+    void ReadBoardPictures() { pictures.ReadAll(); }
     // Saves the page, then steps: 0 previous page, 1 next page, anything else the same
     // page; then builds the page for window. A drag in progress is ended first.
     void ChangePage(HWND window, int direction);
@@ -26,7 +31,8 @@ public:
     // after Clear, before the session ends).
     void SavePage();
 
-    // Also forgets the records of sprites that could not be made.
+    // Also forgets the records of sprites that could not be made, and drops the kept
+    // pictures: the next page built reads them again.
     void DeleteContents() override;
 
     // CPageScene, for the current page: its sprites recreated whole (RestorePage) from
@@ -38,6 +44,7 @@ public:
 
     CPageSelector* pages;
     CPageStore* saveOps;
+    CBoardPictures pictures;
 
 private:
     // The current page's sprites whose image did not load, as its save or its layout

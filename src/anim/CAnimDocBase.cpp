@@ -36,12 +36,7 @@ int CAnimDocBase::SetBackground(HWND window, CDIBImage* image) {
     return 1;
 }
 
-void CAnimDocBase::SetBackgroundFromFile(HWND window, const char* path) {
-    CDIBImage* image = new CDIBImage(32, 32);
-    if (image->ReadPath(path) && SetBackground(window, image)) return;
-    delete image;
-    // The next scene starts empty all the same, or it would be built on top of the last
-    // one. Every page has the same picture behind it, so the one read before serves on.
+void CAnimDocBase::RestartScene(HWND window) {
     CDIBImage* previous = background;
     background = 0;
     if (previous && SetBackground(window, previous)) return;
@@ -71,6 +66,20 @@ void CAnimDocBase::CreateGridSprite(const SpriteSpec& spec, const char* path, in
         delete sprite;
         return;
     }
+    SetUpGridSprite(sprite, spec);
+}
+
+void CAnimDocBase::CreateGridSprite(const SpriteSpec& spec, const CDIBImage* picture, int id) {
+    if (!picture) return;  // its reader has logged why
+    CGridSprite* sprite = new CGridSprite(nextSerial++, id);
+    if (!sprite->LoadFromPicture(*picture)) {
+        delete sprite;
+        return;
+    }
+    SetUpGridSprite(sprite, spec);
+}
+
+void CAnimDocBase::SetUpGridSprite(CGridSprite* sprite, const SpriteSpec& spec) {
     sprite->SetColumns(spec.columns);
     sprite->SetRows(spec.rows);
     sprite->SetColumn(spec.column);

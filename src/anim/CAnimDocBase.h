@@ -27,14 +27,17 @@ public:
     // off-screen picture. On success the document owns the image; on failure the
     // caller still does.
     int SetBackground(HWND window, CDIBImage* image);
-    // Starts a new scene on the picture in the file. When it cannot be read the scene
-    // is emptied all the same, on the picture read before if there is one.
-    void SetBackgroundFromFile(HWND window, const char* path);
+    // Starts a new scene on the background held (deleting every sprite), without
+    // reading it again; with none, the scene is emptied all the same, so a page whose
+    // picture cannot be read is never built on top of the last one.
+    void RestartScene(HWND window);
 
     // A plain sprite at a position, its image loaded from path; null when the image
     // cannot be loaded.
     CSprite* CreateSprite(const char* path, int id, POINT position);
     void CreateGridSprite(const SpriteSpec& spec, const char* path, int id);
+    // The same, its image copied from a picture read before; none is made without one.
+    void CreateGridSprite(const SpriteSpec& spec, const CDIBImage* picture, int id);
 
     // The sprite with that identifier (the back-most of several), or null.
     CSprite* FindSprite(int id);
@@ -60,6 +63,9 @@ protected:
     void Enlist(CSprite* sprite);
 
 private:
+    // Divides a loaded grid sprite as spec says, places it and enlists it.
+    void SetUpGridSprite(class CGridSprite* sprite, const SpriteSpec& spec);
+
     CAnimDocBase(const CAnimDocBase&) = delete;
     CAnimDocBase& operator=(const CAnimDocBase&) = delete;
 };

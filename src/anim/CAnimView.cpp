@@ -60,7 +60,9 @@ int CAnimView::NewBackground(HWND window, const CDIBImage* background) {
     if (dragging) EndDrag(window);
     dragged = 0;
     groups->current = -1;
-    InvalidateRect(window, 0, FALSE);
+    // The main window alone: the button windows on the board show the faces their
+    // sprites draw over them, so having them paint themselves again only costs time.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
     return 1;
 }
 

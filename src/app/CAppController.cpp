@@ -47,6 +47,8 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     MakeCurrent(&titleScreen);
     titleScreen.Enter(window);
     boardScreen.SetupButtons(window);
+    // Behind the title: Play then reads only the pieces of its page.
+    document.ReadBoardPictures();
     // The play button is made once this message is done and the loop runs.
     PostMessageA(window, UM_CREATECONTROLS_TITLE, 0, 0);
     HINSTANCE instance = create ? create->hInstance : GetModuleHandleA(nullptr);
@@ -82,16 +84,15 @@ void CAppController::ShowDirectionsOnce(HWND window) {
     if (!options->showDirections) return;
     RunPictureDialog(window, DialogLayoutOk, OkDialogProc, directionsPicture);
     options->showDirections = 0;
-    options->Save();
+    SaveOptions();
 }
 
-// The options file keeps the page shown, for the next run; always is for the end of
-// the run, which writes it even when it did not change.
-void CAppController::RememberPage(bool always) {
+// Every write of the options file takes the page shown along, for the next run. A page
+// turn alone does not write it: a run that is killed opens the next one on the page of
+// the last write.
+void CAppController::SaveOptions() {
     CInitialization* options = CInitialization::Instance();
-    const int page = CPageSelector::Instance()->page;
-    if (!always && options->lastPage == page) return;
-    options->lastPage = page;
+    options->lastPage = CPageSelector::Instance()->page;
     options->Save();
 }
 
@@ -107,7 +108,7 @@ void CAppController::OnClose(HWND window) {
     // an empty scene.
     if (mode != ModeTitle) {
         document.ChangePage(window, 2);
-        RememberPage(true);
+        SaveOptions();
     }
     musicPlayer.Stop();
     DestroyWindow(window);
@@ -127,7 +128,7 @@ void CAppController::OnEndSession(HWND, bool ending) {
 // the session may still go on. Only a page built in this run is saved.
 void CAppController::SaveProgress() {
     if (mode != ModeTitle) document.SavePage();
-    RememberPage(true);
+    SaveOptions();
 }
 
 void CAppController::OnActivateApp(HWND window, int active) {
@@ -210,7 +211,6 @@ int CAppController::OnCommand(HWND window, int id) {
     case ID_NEXTPAGE:
         sounds->Play(window, SoundChangePage);
         document.ChangePage(window, id == ID_PREVPAGE ? 0 : 1);
-        RememberPage(false);
         boardScreen.RedrawPageLabel(window);
         SetFocus(window);
         return 1;
@@ -222,7 +222,7 @@ int CAppController::OnCommand(HWND window, int id) {
         CInitialization* options = CInitialization::Instance();
         options->musicOn = options->musicOn ? 0 : 1;
         musicPlayer.SetMusicOn(options->musicOn, window);
-        options->Save();
+        SaveOptions();
         return 1;
     }
     default:

@@ -57,7 +57,7 @@ public:
 private:
     void MakeCurrent(class CScreen* screen);
     void ShowDirectionsOnce(HWND window);
-    void RememberPage(bool always);
+    void SaveOptions();
     void SaveProgress();
     void SwitchScreenChoice(HWND window);
 };

@@ -7,23 +7,36 @@
 #include "app/Globals.h"
 #include "app/CFullScreenWindow.h"
 
-int RunMessageLoop() {
+LoopPass RunLoopPass(HWND window, int& exitCode) {
     MSG message;
-    for (;;) {
-        if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-            const BOOL got = GetMessageA(&message, nullptr, 0, 0);
-            if (got == 0) return static_cast<int>(message.wParam);  // WM_QUIT
-            if (got < 0) return 0;  // only for invalid arguments
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        } else if (appActive) {
-            if (controller.mode == CAppController::ModeBoard) {
-                view.Animate(GetTickCount());
-                view.Redraw(mainWindow->hwnd);
-            }
-            Sleep(10);
-        } else {
-            WaitMessage();
+    if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // 0 is WM_QUIT; below 0 only for invalid arguments.
+            exitCode = got == 0 ? static_cast<int>(message.wParam) : 0;
+            return LoopPass::Quit;
         }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+        return LoopPass::Dispatched;
+    }
+    if (!appActive) {
+        WaitMessage();
+        return LoopPass::Waited;
+    }
+    if (controller.mode == CAppController::ModeBoard) {
+        view.Animate(GetTickCount());
+        view.Redraw(window);
+    }
+    return LoopPass::Idled;
+}
+
+int RunMessageLoop() {
+    int exitCode = 0;
+    for (;;) {
+        // The window is looked up on every pass: there is none before it is made.
+        const LoopPass pass = RunLoopPass(mainWindow ? mainWindow->hwnd : nullptr, exitCode);
+        if (pass == LoopPass::Quit) return exitCode;
+        if (pass == LoopPass::Idled) Sleep(10);
     }
 }

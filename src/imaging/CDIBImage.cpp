@@ -171,6 +171,23 @@ int CDIBImage::ReadPath(const std::string& name) {
     return result;
 }
 
+int CDIBImage::CopyFrom(const CDIBImage& other) {
+    if (&other == this) return other.pixels != nullptr;
+    Create(0, 0);
+    if (!other.header || !other.pixels || other.GetWidth() <= 0 || other.GetHeight() <= 0) return 0;
+    BITMAPINFO* block = NewHeader();
+    unsigned char* array = PixelArrays::New(other.pixelBytes);
+    if (!block || !array) {
+        delete block;
+        PixelArrays::Delete(array);
+        return 0;
+    }
+    std::memcpy(block, other.header, sizeof(BITMAPINFO));
+    std::memcpy(array, other.pixels, size_t(other.pixelBytes));
+    Adopt(block, array, other.pixelBytes, 1);
+    return 1;
+}
+
 unsigned char* CDIBImage::RowAddress(int32_t y) const {
     return pixels + (GetHeight() - 1 - y) * Stride(GetWidth());
 }

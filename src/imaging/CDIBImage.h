@@ -37,6 +37,9 @@ public:
     // keeps its old contents.
     int Read(CFileBase& file);
     int ReadPath(const std::string& name);
+    // Replaces the picture with a copy of other's, pixels and header; 0 when other holds
+    // no picture or memory could not be had, leaving the image empty.
+    int CopyFrom(const CDIBImage& other);
 
     // The non-const forms hand out the pixels for writing, so they drop the key runs.
     unsigned char* PixelAddress(int32_t x, int32_t y);

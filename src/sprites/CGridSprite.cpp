@@ -63,6 +63,7 @@ void CGridSprite::Draw(CDIBImage* destination, const RECT* clip) {
     // a cell that no longer lies inside the image (another image loaded since, or a
     // load that failed) is not drawn rather than read from outside the pixels.
     if (sx < 0 || sy < 0 || sx + w > GetWidth() || sy + h > GetHeight()) return;
+    CountKeyedDraw();
     Blit(destination, r.left, r.top, w, h, sx, sy, transparentColor);
 }
 

@@ -28,17 +28,26 @@ void CSprite::Draw(CDIBImage* destination, const RECT* clip) {
     if (!ClipForDrawing(r, clip, *destination)) return;
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
+    CountKeyedDraw();
     if (mirrored)
         BlitMirrored(destination, r.left, r.top, w, h, r.left - x, r.top - y, transparentColor);
     else
         Blit(destination, r.left, r.top, w, h, r.left - x, r.top - y, transparentColor);
 }
 
+// Piece pictures never change once loaded, so their keyed blits may copy runs instead of
+// testing every pixel. Recording the runs costs about two such tests, and a page turn
+// loads every picture of the page while its first paint draws only the shown ones once:
+// the runs wait for the second draw, which mostly comes with dragging.
+void CSprite::CountKeyedDraw() {
+    if (keyedDraws >= 2) return;
+    if (++keyedDraws == 2) RecordKeySpans(transparentColor);
+}
+
 int CSprite::Loaded(int result) {
     if (result) {
         ResetTransparentColor();
-        // Piece pictures never change once loaded, so their keyed blits copy runs.
-        RecordKeySpans(transparentColor);
+        keyedDraws = 0;
         return 1;
     }
     // Whatever the image held before (the blank start-up image, or a half-read one)
@@ -56,6 +65,12 @@ int CSprite::LoadFromFile(CFileBase& file) {
 int CSprite::LoadFromPath(const std::string& name) {
     if (Loaded(ReadPath(name))) return 1;
     LogMessage("Failed to load Sprite; LPSTR %s", name.c_str());
+    return 0;
+}
+
+int CSprite::LoadFromPicture(const CDIBImage& picture) {
+    if (Loaded(CopyFrom(picture))) return 1;
+    LogMessage("Failed to load Sprite; kept picture");
     return 0;
 }
 

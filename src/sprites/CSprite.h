@@ -37,6 +37,8 @@ public:
     // ever drawn or hit; its creator is expected to delete it.
     virtual int LoadFromFile(CFileBase& file);
     virtual int LoadFromPath(const std::string& name);
+    // The image copied from a picture read before and kept by its reader.
+    int LoadFromPicture(const CDIBImage& picture);
     virtual void ResetTransparentColor() { transparentColor = kTransparent; }
     virtual void SetPosition(int newX, int newY);
     virtual void SetZ(int newZ);
@@ -73,6 +75,8 @@ public:
 protected:
     void Notify(int flags, const RECT& rect, const RECT* second = nullptr);
     RECT CurrentRect() const;
+    // Before each keyed draw: from the second draw of a picture on, its blits copy runs.
+    void CountKeyedDraw();
 
     int32_t x;
     int32_t y;
@@ -86,4 +90,7 @@ protected:
 
 private:
     int Loaded(int result);
+
+    // Keyed draws of the picture loaded, counted up to the one that records its runs.
+    int32_t keyedDraws = 0;
 };

@@ -7,6 +7,7 @@
 #include "support/TestFiles.h"
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
+#include "base/Commands.h"
 #include "game/BoardSprites.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
@@ -35,6 +36,27 @@ public:
     CAnimDoc* doc;
     bool answer = false;
     std::vector<int> savedPages, readPages, shownAtSave;
+};
+
+// Files of the game directory taken away (or damaged) for a test, and put back as they
+// were when it ends, however it ends.
+class TakenFiles {
+public:
+    void Take(const std::string& path, const Bytes& replacement = Bytes(), bool remove = true) {
+        kept.push_back({path, ReadFileBytes(path)});
+        if (remove)
+            DeleteFileA(path.c_str());
+        else
+            WriteFileBytes(path, replacement);
+    }
+    void PutBack() {
+        for (const auto& file : kept) WriteFileBytes(file.first, file.second);
+        kept.clear();
+    }
+    ~TakenFiles() { PutBack(); }
+
+private:
+    std::vector<std::pair<std::string, Bytes>> kept;
 };
 
 class AnimDocTest : public SceneTest {
@@ -245,6 +267,82 @@ TEST_F(AnimDocTest, AnUnreadableBackgroundStillStartsAnEmptyScene) {
         EXPECT_EQ(38, count);
     }
     EXPECT_EQ(nullptr, first.background);
-    first.DeleteContents();
+    // Mended, it is read for the next page: nothing was kept in its place.
     WriteFileBytes(background, good);
+    first.ChangePage(window, 1);
+    ASSERT_NE(nullptr, first.background);
+    EXPECT_EQ(1024, first.background->GetWidth());
+    first.DeleteContents();
+}
+
+// The background, the button strips and the label strip are read for the first page
+// built; the pages after it read only their own pieces. So with those files taken away
+// after the first page every later page still shows them, while a piece image taken
+// away is missing from its page.
+TEST_F(AnimDocTest, PicturesEveryPageShowsAreReadForTheFirstPageOnly) {
+    doc.BuildScene(window);
+    const CDIBImage* background = doc.background;
+    ASSERT_NE(nullptr, background);
+    TakenFiles taken;
+    taken.Take(currentDirectory + boardBackground.fileName);
+    taken.Take(currentDirectory + pageLabelStrip.fileName);
+    for (const ScreenButton& button : boardButtons) taken.Take(currentDirectory + button.fileName);
+    taken.Take(currentDirectory + DataFileName(PageSpriteIds(2)[0]));
+    for (int turn : {1, 0, 0}) {  // pages 2, 1 and 30
+        doc.ChangePage(window, turn);
+        const int page = CPageSelector::Instance()->page;
+        SCOPED_TRACE(page);
+        std::vector<int> expected = PageSpriteIds(page);
+        if (page == 2) expected.erase(expected.begin());
+        for (int id = ID_QUIT; id <= pageLabelId; ++id) expected.push_back(id);
+        EXPECT_EQ(expected, IdsBackToFront());
+        EXPECT_EQ(background, doc.background);
+        CGridSprite* label = dynamic_cast<CGridSprite*>(doc.FindSprite(pageLabelId));
+        ASSERT_NE(nullptr, label);
+        EXPECT_EQ(page, label->GetRow());
+        EXPECT_EQ(pageLabelStrip.cellHeight, label->GetCellHeight());
+        for (const ScreenButton& button : boardButtons) {
+            CGridSprite* sprite = dynamic_cast<CGridSprite*>(doc.FindSprite(button.commandId));
+            ASSERT_NE(nullptr, sprite) << button.commandId;
+            EXPECT_EQ(button.height, sprite->GetCellHeight());
+            EXPECT_EQ(0, sprite->GetRow());
+        }
+    }
+}
+
+// Read at start, behind the title, the pictures every page shows need no file when the
+// first page is built.
+TEST_F(AnimDocTest, PicturesReadAtStartServeTheFirstPage) {
+    doc.ReadBoardPictures();
+    TakenFiles taken;
+    taken.Take(currentDirectory + boardBackground.fileName);
+    taken.Take(currentDirectory + pageLabelStrip.fileName);
+    for (const ScreenButton& button : boardButtons) taken.Take(currentDirectory + button.fileName);
+    doc.BuildScene(window);
+    ASSERT_NE(nullptr, doc.background);
+    EXPECT_EQ(1024, doc.background->GetWidth());
+    std::vector<int> expected = PageSpriteIds(1);
+    for (int id = ID_QUIT; id <= pageLabelId; ++id) expected.push_back(id);
+    EXPECT_EQ(expected, IdsBackToFront());
+}
+
+// A strip that cannot be read for the first page is no kept failure: the next page reads
+// its file again, as it reads the page's pieces.
+TEST_F(AnimDocTest, AStripUnreadableForTheFirstPageIsReadForTheNext) {
+    const std::string quit = currentDirectory + boardButtons[0].fileName;
+    const Bytes quitBytes = ReadFileBytes(quit);
+    TakenFiles taken;
+    taken.Take(currentDirectory + pageLabelStrip.fileName);
+    taken.Take(quit, Bytes(quitBytes.begin(), quitBytes.begin() + quitBytes.size() / 2), false);
+    doc.BuildScene(window);
+    EXPECT_EQ(nullptr, doc.FindSprite(pageLabelId));
+    EXPECT_EQ(nullptr, doc.FindSprite(ID_QUIT));
+    EXPECT_NE(nullptr, doc.FindSprite(ID_INFO));
+
+    taken.PutBack();
+    doc.ChangePage(window, 1);
+    CGridSprite* cell = dynamic_cast<CGridSprite*>(doc.FindSprite(pageLabelId));
+    ASSERT_NE(nullptr, cell);
+    EXPECT_EQ(2, cell->GetRow());
+    EXPECT_NE(nullptr, doc.FindSprite(ID_QUIT));
 }

@@ -68,6 +68,26 @@ TEST_F(AnimViewTest, NewBackgroundMarksTheWholeBoardAndResetsThePlacedCount) {
     EXPECT_EQ(104, frame.bottom);
 }
 
+// A new background repaints the board window alone. The button windows on it keep what
+// they show (their sprites draw the same faces over them), so they are not made to
+// paint themselves as well on every page.
+TEST_F(AnimViewTest, NewBackgroundInvalidatesTheBoardWindowButNotTheWindowsOnIt) {
+    HWND board = CreateWindowExA(0, "STATIC", "board", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND button = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 150,
+                                  60, 40, board, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, button);
+    ValidateRect(board, nullptr);
+    ValidateRect(button, nullptr);
+    CDIBImage* image = new CDIBImage(300, 200);
+    ASSERT_EQ(1, doc.SetBackground(board, image));
+    EXPECT_TRUE(GetUpdateRect(board, nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(button, nullptr, FALSE));
+    doc.DeleteContents();
+    view.ReleaseWindowDC();
+    DestroyWindow(board);
+}
+
 // Pages keep the board's size, so the view keeps its pictures from one to the next: the
 // next background must still be what is composed, and another size gets its own.
 TEST_F(AnimViewTest, NextBackgroundOfTheSameSizeIsComposedInTheKeptPicture) {

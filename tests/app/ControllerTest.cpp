@@ -240,30 +240,42 @@ TEST_F(ControllerFixture, TheBoardOpensOnThePageTheOptionsRemember) {
     CPageSelector::Instance()->page = 1;
 }
 
-TEST_F(ControllerFixture, ThePageIsWrittenWhenItChangesAndOnQuitButNotOnPaintsOrAbout) {
+// A page turn writes no options file: the page rides along when a setting changes, when
+// the session ends and at Quit.
+TEST_F(ControllerFixture, ThePageRidesInTheWritesOfSettingsSessionEndAndQuitButTurnsWriteNothing) {
     WriteOptionsWithPage(12);
     controller.OnCreate(window.hwnd, nullptr);
     ASSERT_EQ(12, CPageSelector::Instance()->page);
     controller.mode = CAppController::ModeBoard;
-    // Whatever does not change the page leaves the file alone: taken away, it stays away.
+    // Taken away, the file stays away through everything that changes no setting.
     std::remove("options2.dta");
-    controller.OnPaint(window.hwnd);
     controller.OnPaint(window.hwnd);
     controller.OnCommand(window.hwnd, ID_INFO);
     controller.OnCommand(window.hwnd, ID_CLEAR);
+    controller.OnCommand(window.hwnd, ID_NEXTPAGE);
+    controller.OnCommand(window.hwnd, ID_PREVPAGE);
+    controller.OnCommand(window.hwnd, ID_PREVPAGE);
     EXPECT_FALSE(FileExists("options2.dta"));
 
+    // The music switch writes the page shown with it.
+    controller.OnCommand(window.hwnd, ID_MUSIC);
+    EXPECT_EQ(11, StoredPage());
+    controller.OnCommand(window.hwnd, ID_MUSIC);
     controller.OnCommand(window.hwnd, ID_NEXTPAGE);
-    EXPECT_EQ(13, StoredPage());
-    controller.OnCommand(window.hwnd, ID_PREVPAGE);
-    controller.OnCommand(window.hwnd, ID_PREVPAGE);
     EXPECT_EQ(11, StoredPage());
 
-    // The end of the run writes the page it shows, whatever the file says by then.
+    // The end of the session and the end of the run write the page shown, whatever the
+    // file says by then.
+    controller.OnCommand(window.hwnd, ID_NEXTPAGE);
+    controller.OnQueryEndSession(window.hwnd);
+    EXPECT_EQ(13, StoredPage());
+    controller.OnCommand(window.hwnd, ID_PREVPAGE);
+    controller.OnEndSession(window.hwnd, true);
+    EXPECT_EQ(12, StoredPage());
     WriteOptionsWithPage(3);
     TestWindow main;
     controller.OnClose(main.hwnd);
-    EXPECT_EQ(11, StoredPage());
+    EXPECT_EQ(12, StoredPage());
     std::remove("options2.dta");
     CPageSelector::Instance()->page = 1;
 }

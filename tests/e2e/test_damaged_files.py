@@ -1,6 +1,6 @@
 """Damaged files a player's folder may hold: page saves damaged or far too long still
-show every piece of their page, and a game copied without its Data2 folder says so
-before it changes the display mode, then ends."""
+show every piece of their page, and a game copied without its Data2 folder, or with the
+board background damaged, says so before it changes the display mode, then ends."""
 import os
 import re
 import shutil
@@ -101,20 +101,31 @@ class DamagedFiles(unittest.TestCase):
         ids = [struct.unpack_from("<i", data, at)[0] for at in range(20, len(data), 24)]
         self.assertEqual(sorted(n + STRIDE * s for s in range(4) for n in two), sorted(ids))
 
-    def test_a_game_without_data2_says_so_and_ends(self):
-        with brix.Game(log=True, prepare=lambda folder: shutil.rmtree(os.path.join(folder, "Data2"))) as game:
-            boxes = brix.wait_until(brix.find_windows, 20)
-            self.assertTrue(boxes, "no message box")
-            # A box, not the game's full-screen window: the display mode was not changed.
-            for box in boxes:
-                _, _, width, height = brix.window_geometry(box)
-                self.assertLess(width * height, 1024 * 768 // 2, "a full-screen window came up")
-            self.assertIn("The game's pictures cannot be read.", [text for _, text in game.log_lines()])
-            brix.xdotool("windowfocus", "--sync", boxes[0], check=False)
-            code = game.key_until_exit("Return", timeout=15)
-            self.assertIsNotNone(code, "the game did not end after the message box")
-            self.assertNotEqual(0, code)
+    def test_a_game_without_its_pictures_says_so_and_ends(self):
+        def cut_background(folder):
+            # The picture behind every page is read once at the start: cut short there,
+            # the game stops as it does without its pictures.
+            path = os.path.join(folder, "Data2", "m0011.dat")
+            with open(path, "rb") as f:
+                data = f.read()
+            with open(path, "wb") as f:
+                f.write(data[:len(data) // 2])
 
+        cases = [("without Data2", lambda folder: shutil.rmtree(os.path.join(folder, "Data2"))),
+                 ("board background cut", cut_background)]
+        for what, prepare in cases:
+            with self.subTest(what), brix.Game(log=True, prepare=prepare) as game:
+                boxes = brix.wait_until(brix.find_windows, 20)
+                self.assertTrue(boxes, "no message box")
+                # A box, not the game's full-screen window: the display mode was not changed.
+                for box in boxes:
+                    _, _, width, height = brix.window_geometry(box)
+                    self.assertLess(width * height, 1024 * 768 // 2, "a full-screen window came up")
+                self.assertIn("The game's pictures cannot be read.", [text for _, text in game.log_lines()])
+                brix.xdotool("windowfocus", "--sync", boxes[0], check=False)
+                code = game.key_until_exit("Return", timeout=15)
+                self.assertIsNotNone(code, "the game did not end after the message box")
+                self.assertNotEqual(0, code)
 
 if __name__ == "__main__":
     brix.main()

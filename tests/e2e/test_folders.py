@@ -46,8 +46,14 @@ class Folders(unittest.TestCase):
         brix.write_options(folder, False)
         return folder
 
+    def switch_music_off_and_on(self, game):
+        """A page turn writes no options: switching a setting does, with the page shown."""
+        game.key("m", settle=0.5)
+        game.key("m", settle=0.5)
+
     def play_one_piece_and_leave(self, folder, cwd=None):
-        """Places page 1's first piece, turns the page (which saves page 1) and leaves."""
+        """Places page 1's first piece, turns the page (which saves page 1), has the
+        options written and leaves."""
         with brix.Game(workdir=folder, cwd=cwd) as game:
             game.wait_window()
             game.key("Return", settle=2.0)
@@ -56,6 +62,7 @@ class Folders(unittest.TestCase):
             shot = game.screenshot()
             self.assertEqual(0, brix.mismatches(shot, self.images["i", 0], hx, hy), "the piece was not placed")
             game.key("Next", settle=1.5)
+            self.switch_music_off_and_on(game)
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
 
@@ -94,6 +101,7 @@ class Folders(unittest.TestCase):
             game.wait_window()
             game.key("Return", settle=2.0)
             game.key("Next", settle=1.5)
+            self.switch_music_off_and_on(game)
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
         items = brix.read_options_items(folder)

@@ -142,4 +142,36 @@ TEST(CDIBImageAttach, BorrowedPixelsAreAddressedWithTheBorrowedHeader) {
     EXPECT_EQ(0, memory[0]);
 }
 
+// A copy has its own pixels and header: the source changed or gone afterwards leaves it
+// as it was; a source without a picture leaves the copy empty.
+TEST(CDIBImageCopy, CopiesPixelsAndHeaderIntoItsOwnMemory) {
+    CDIBImage copy(32, 32);
+    {
+        CDIBImage source(7, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 7; ++x) {
+                unsigned char* p = source.PixelAddress(x, y);
+                p[0] = static_cast<unsigned char>(x), p[1] = static_cast<unsigned char>(y), p[2] = 9;
+            }
+        ASSERT_EQ(1, copy.CopyFrom(source));
+        EXPECT_NE(source.GetPixels(), copy.GetPixels());
+        EXPECT_EQ(0, std::memcmp(source.GetHeader(), copy.GetHeader(), sizeof(BITMAPINFOHEADER)));
+        source.PixelAddress(6, 2)[0] = 200;
+    }
+    EXPECT_EQ(7, copy.GetWidth());
+    EXPECT_EQ(3, copy.GetHeight());
+    EXPECT_EQ(3 * CDIBImage::Stride(7), copy.GetPixelBytes());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x) {
+            int32_t colour = -1;
+            ASSERT_EQ(1, copy.GetPixel(x, y, colour));
+            EXPECT_EQ(9 + 256 * y + 65536 * x, colour) << x << "," << y;
+        }
+
+    CDIBImage nothing(0, 0);
+    copy.CopyFrom(nothing);
+    EXPECT_EQ(0, copy.GetWidth());
+    EXPECT_EQ(0, copy.GetHeight());
+}
+
 }  // namespace

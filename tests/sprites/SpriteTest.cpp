@@ -209,6 +209,9 @@ TEST_F(SpriteTest, WithoutObserverNothingIsSent) {
     EXPECT_EQ(3, sprite.GetZ());
 }
 
+// The sample drawn at (2, 1) on a 7 x 5 grey board.
+const std::vector<std::string> kSampleAtTwoOne = {".......", "..RGB..", "..G.RB.", "..BRGR.", "......."};
+
 // A 7 x 5 grey board with the sample sprite drawn on it.
 struct DrawTest : SpriteTest {
     void SetUp() override {
@@ -224,12 +227,7 @@ struct DrawTest : SpriteTest {
 
 TEST_F(DrawTest, DrawsAtItsPositionLeavingOutTheKey) {
     sprite.Draw(&board, nullptr);
-    EXPECT_EQ((std::vector<std::string>{".......",
-                                        "..RGB..",
-                                        "..G.RB.",
-                                        "..BRGR.",
-                                        "......."}),
-              Board());
+    EXPECT_EQ(kSampleAtTwoOne, Board());
 }
 
 TEST_F(DrawTest, ClipDrawsOnlyTheOverlapFromTheMatchingPixels) {
@@ -322,6 +320,46 @@ TEST_F(LoadTest, LoadFromPathTakesTheImageAndResetsTheKey) {
     EXPECT_EQ(3, sprite.GetHeight());
     EXPECT_EQ(0, sprite.HitTest(1, 1));
     EXPECT_EQ(1, sprite.HitTest(2, 1));
+}
+
+// A loaded picture tests its pixels at the first draw and copies runs from the second
+// on; every draw shows the same, and the next picture loaded starts counting again.
+TEST_F(LoadTest, RunsAreRecordedAtTheSecondDrawAndDrawTheSame) {
+    CDIBImage source(1, 1);
+    PaintSample(source);
+    WriteBitmapFile("sprite_a.dat", source);
+    CSprite sprite(1, 1);
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        ASSERT_EQ(1, sprite.LoadFromPath("\\sprite_a.dat"));
+        EXPECT_FALSE(sprite.HasKeySpans(kMagenta));
+        sprite.SetPosition(2, 1);
+        for (int draw = 1; draw <= 3; ++draw) {
+            CDIBImage board(7, 5);
+            Paint(board, 7, 5, kGrey);
+            sprite.Draw(&board, nullptr);
+            EXPECT_EQ(kSampleAtTwoOne, Picture(board, kLegend)) << draw;
+            EXPECT_EQ(draw >= 2, sprite.HasKeySpans(kMagenta)) << draw;
+        }
+    }
+}
+
+// A sprite made from a picture read before takes a copy of it, as a load from its file.
+TEST_F(LoadTest, LoadFromPictureCopiesThePictureAndResetsTheKey) {
+    CDIBImage picture(1, 1);
+    PaintSample(picture);
+    KeyedSprite sprite;
+    sprite.SetKey(kRed);
+    EXPECT_EQ(1, sprite.LoadFromPicture(picture));
+    EXPECT_EQ(kMagenta, sprite.Key());
+    EXPECT_NE(picture.GetPixels(), static_cast<const CDIBImage&>(sprite).GetPixels());
+    EXPECT_EQ(4, sprite.GetWidth());
+    EXPECT_EQ(0, sprite.HitTest(1, 1));
+    EXPECT_EQ(1, sprite.HitTest(2, 1));
+    const CDIBImage nothing(0, 0);
+    EXPECT_EQ(0, sprite.LoadFromPicture(nothing));
+    EXPECT_EQ(0, sprite.GetWidth());
+    EXPECT_EQ(0, sprite.HitTest(2, 1));
 }
 
 TEST_F(LoadTest, LoadFromFileReadsImagesOneAfterAnother) {
