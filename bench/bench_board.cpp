@@ -1,10 +1,15 @@
-// Times the board's two busy paths against the least work they could be, measured in
-// the same run. One drag step (a lifted piece moved, then the view's redraw of the dirty
+// Times the board's busy paths against the least work they could be, measured in the
+// same run. One drag step (a lifted piece moved, then the view's redraw of the dirty
 // areas into the window) against copying those areas from a 32-bit DIB section to the
 // window through a DC kept for the run, which is what reaching the screen costs at best.
-// One page turn (ChangePage keeping the page, then the redraw of the whole board)
-// against the fastest of two ways to read the page's image files. Runs in dist/, on the
-// real content. Last, the page save every placing drop writes, against one plain write.
+// The page turn in the scene alone (ChangePage keeping the page, then the redraw of the
+// whole board) against the fastest of two ways to read the page's image files, the page
+// save every placing drop writes, against one plain write, and the scaled drag step and
+// page turn beside unscaled ones. And, with --game-run (started by bench_turn.py), the
+// page turn a player sees, in the game's own window (GameRun.h): from the release of the
+// Next button to the new page on the screen, for a 4-piece and a 12-piece page, and the
+// first board paint, each against the fastest read of the files that page's picture is
+// made of. Runs in dist/ (or a copy of it), on the real content.
 
 #include <windows.h>
 
@@ -30,6 +35,7 @@
 #include "sprites/CSprite.h"
 
 #include "BenchTiming.h"
+#include "GameRun.h"
 
 int logEnabled = 0;
 
@@ -154,51 +160,118 @@ void MeasureDragStep(HWND window, CAnimDoc& doc, CAnimView& view) {
     ReleaseDC(window, windowDC);
 }
 
-void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
-    CPageSelector::Instance()->page = 2;
-    doc.ChangePage(window, 2);
-    // Every file a build of page 2 reads: the background, the page's piece images, the
-    // button strips and the label strip.
+// Every file the picture of a page is made of: the background, the label strip, the
+// button strips and the page's piece images.
+std::vector<std::string> PageFiles(int page) {
     std::vector<std::string> names = {boardBackground.fileName, pageLabelStrip.fileName};
     for (const ScreenButton& button : boardButtons) names.push_back(button.fileName);
-    const PageLayout* layout = GetPageLayout(2);
+    const PageLayout* layout = GetPageLayout(page);
     for (int set = 0; set < pieceSetCount; ++set)
         for (const SpriteSpec* e = layout->lists[set]; e->index != -1; ++e)
             names.push_back(DataFileName(e->index));
-    std::vector<unsigned char> buffer(4 << 20);
-    size_t bytes = 0;
+    return names;
+}
 
-    // Two ways to read every file whole into one buffer: through the game's mapped file,
-    // and with ReadFile on a plain handle. The faster is the floor.
-    std::vector<Job> jobs(4);
-    jobs[0].work = [&] {
-        bytes = 0;
-        for (const std::string& name : names) {
+// Reads every file whole into one buffer, through the game's mapped file or with
+// ReadFile on a plain handle; the bytes read.
+size_t ReadFiles(const std::vector<std::string>& names, bool mapped) {
+    static std::vector<unsigned char> buffer(4 << 20);
+    size_t bytes = 0;
+    for (const std::string& name : names) {
+        if (mapped) {
             CFile file(true);
             if (!file.OpenRead(name)) continue;
             int32_t got = 0;
             file.Read(buffer.data(), std::min<int32_t>(file.GetSize(), int32_t(buffer.size())), &got);
             bytes += size_t(got);
             file.Close();
+            continue;
         }
-        sink = buffer[bytes / 2];
-    };
-    jobs[1].work = [&] {
-        size_t got = 0;
-        for (const std::string& name : names) {
-            std::string path;
-            MakePath(path, name);
-            HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (file == INVALID_HANDLE_VALUE) continue;
-            const DWORD size = std::min<DWORD>(GetFileSize(file, nullptr), DWORD(buffer.size()));
-            DWORD read = 0;
-            ReadFile(file, buffer.data(), size, &read, nullptr);
-            got += read;
-            CloseHandle(file);
+        std::string path;
+        MakePath(path, name);
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) continue;
+        const DWORD size = std::min<DWORD>(GetFileSize(file, nullptr), DWORD(buffer.size()));
+        DWORD read = 0;
+        ReadFile(file, buffer.data(), size, &read, nullptr);
+        bytes += read;
+        CloseHandle(file);
+    }
+    sink = buffer[bytes / 2];
+    return bytes;
+}
+
+// One read of a page's files, the i-th of a series: the two ways take turns.
+double ReadOnce(const std::vector<std::string>& names, int i) {
+    const double start = Now();
+    ReadFiles(names, i % 2 == 0);
+    return Now() - start;
+}
+
+// The floor of a page: the fastest of a few reads of its files, either way.
+double ReadFloor(const std::vector<std::string>& names) {
+    double best = 1e9;
+    for (int i = 0; i < 24; ++i) best = std::min(best, ReadOnce(names, i));
+    return best;
+}
+
+const int kOpeningPage = 2;
+// Turned to with Next from the page before it: a 4-piece and a 12-piece page.
+const int kTurnTargets[] = {3, 9};
+
+// One run of a new game (bench_turn.py starts a few, each a process of its own, in a copy
+// of the game folder): the start, the first board paint, from Play to the board on the
+// screen, and the turns a player sees, in the game's own window, from the release of
+// the Next button (its sound, the page save, the build of the new page) to the new page
+// on the screen, each against the read of that page's files in the same run. The turns
+// and the reads take turns, and each keeps its best, so a busy machine slows them alike.
+// Writes seconds to the file at path: the first paint, its floor and the start, then per
+// page turned to the best turn, its floor and the part of that turn until the button's
+// release returned.
+int GameRun(const char* path) {
+    const int kTurns = 12;
+    CaptureCurrentDirectory();
+    FILE* out = std::fopen(path, "w");
+    if (!out) return 1;
+    gamerun::GameWindow game(kOpeningPage);
+    const double first = game.EnterBoard();
+    std::fprintf(out, "%.9f %.9f %.9f\n", first, ReadFloor(PageFiles(kOpeningPage)),
+                 game.StartSeconds());
+    for (int target : kTurnTargets) {
+        // To the page before, the way a player gets there.
+        while (CPageSelector::Instance()->page != target - 1) game.Click(ID_NEXTPAGE);
+        const std::vector<std::string> files = PageFiles(target);
+        double best = 1e9, bestCommand = 0, floor = 1e9;
+        for (int i = 0; i < kTurns; ++i) {
+            double command = 0;
+            const double turn = game.Click(ID_NEXTPAGE, &command);
+            if (CPageSelector::Instance()->page != target) {
+                std::printf("page turn: the Next button did not turn to page %d\n", target);
+                std::fclose(out);
+                return 1;
+            }
+            if (turn < best) best = turn, bestCommand = command;
+            for (int way = 0; way < 2; ++way) floor = std::min(floor, ReadOnce(files, way));
+            game.Click(ID_PREVPAGE);
         }
-        sink = buffer[got / 2];
-    };
+        std::fprintf(out, "%.9f %.9f %.9f\n", best, floor, bestCommand);
+    }
+    std::fclose(out);
+    return 0;
+}
+
+// The page turn in the scene alone (ChangePage keeping the page, then the redraw of the
+// whole board), without the game's window, sound or saves, and what reading the page's
+// files costs each way.
+void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
+    CPageSelector::Instance()->page = 2;
+    doc.ChangePage(window, 2);
+    const std::vector<std::string> names = PageFiles(2);
+    size_t bytes = 0;
+    std::vector<Job> jobs(4);
+    jobs[0].work = [&] { bytes = ReadFiles(names, true); };
+    jobs[1].work = [&] { ReadFiles(names, false); };
     jobs[2].work = [&] { TurnPage(window, doc, view); };
     jobs[3].work = [&] {
         for (const std::string& name : names) {
@@ -216,8 +289,8 @@ void MeasurePageTurn(HWND window, CAnimDoc& doc, CAnimView& view) {
     std::printf("           reading mapped %8.1f us %6.2fx, with ReadFile %8.1f us %6.2fx\n",
                 jobs[0].best * 1e6, jobs[0].best / floor, jobs[1].best * 1e6,
                 jobs[1].best / floor);
-    std::printf("           ChangePage(2) + Redraw %8.1f us %6.2fx the floor (aim 2x); of which"
-                " reading them as pictures %8.1f us %6.2fx\n",
+    std::printf("           scene alone: ChangePage(2) + Redraw %8.1f us %6.2fx; reading them as"
+                " pictures %8.1f us %6.2fx\n",
                 jobs[2].best * 1e6, jobs[2].best / floor, jobs[3].best * 1e6,
                 jobs[3].best / floor);
 }
@@ -362,7 +435,8 @@ void MeasureScaled(HWND window, HWND wide, CAnimDoc& doc, CAnimView& view) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--game-run") == 0) return GameRun(argv[2]);
     CaptureCurrentDirectory();
     HWND window = CreateWindowExA(0, "STATIC", "bench_board", WS_POPUP | WS_VISIBLE, 0, 0, 1024,
                                   768, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
