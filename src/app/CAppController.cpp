@@ -276,7 +276,7 @@ void CAppController::SwitchScreenChoice(HWND window) {
         if (options->windowed) mainWindow->ShowWindowed();
         else mainWindow->ShowFullScreen();
     }
-    options->Save();
+    SaveOptions();
     // The frame changed: everything is drawn again, frame and buttons too.
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
     SetFocus(window);
