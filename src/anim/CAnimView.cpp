@@ -38,8 +38,12 @@ void CAnimView::Compose(const RECT* r) {
                      c.top, -1);
     CSpriteList& list = document->sprites;
     for (CSprite* s = list.First(); s; s = list.Next()) {
+        // The hint lies over the board but under the piece in the hand.
+        if (s == dragged && dragging) glow.Draw(offscreen, &c);
         if (s->IsVisible()) s->Draw(offscreen, &c);
     }
+    holdRing.Draw(offscreen, &c);
+    padlock.Draw(offscreen, &c);
     celebration.Draw(offscreen, &c);
     pulse.Draw(offscreen, &c);
 }
@@ -60,6 +64,11 @@ int CAnimView::NewBackground(HWND window, const CDIBImage* background) {
     if (dragging) EndDrag(window);
     dragged = 0;
     groups->current = -1;
+    // Nothing of the old page's help stays: its sprites are gone.
+    slide.Clear();
+    glow.Stop();
+    misses.Reset();
+    swallowRelease = false;
     // The main window alone: the button windows on the board show the faces their
     // sprites draw over them, so having them paint themselves again only costs time.
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);

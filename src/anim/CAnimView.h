@@ -1,7 +1,14 @@
 #pragma once
 
 #include "anim/CAnimViewBase.h"
+#include "anim/CCarryGesture.h"
 #include "anim/CCelebration.h"
+#include "anim/CHoldRing.h"
+#include "anim/CHoleGlow.h"
+#include "anim/CMissCounter.h"
+#include "anim/CPadlockMark.h"
+#include "anim/CPieceSlide.h"
+#include "anim/PlacementRule.h"
 #include "widgets/CButtonFaceSink.h"
 #include "widgets/CButtonPulse.h"
 
@@ -63,6 +70,8 @@ public:
     // The pointer is over the dragged piece's own hole and the lifted sprite lies
     // within the placement tolerance of it.
     bool IsOverOwnHole(int x, int y);
+    // What decides a drop of the dragged piece at (x, y).
+    DropFacts FactsOfDrop(int x, int y);
     void ReturnToLoose();
     void ParkLiftedPiece();
     void EndDrag(HWND window);
@@ -71,7 +80,7 @@ public:
     static const int kPlaceOffsetX = 10;
     static const int kPlaceOffsetY = 9;
     // The differences in x and y must be strictly below this.
-    static const int kPlaceTolerance = 20;
+    static const int kPlaceTolerance = ::kPlaceTolerance;
     // z of a lifted piece while dragged: the front of the ordinary layer.
     static const int kDragZ = 10;
 
@@ -88,10 +97,42 @@ public:
     CCelebration celebration;
     CButtonPulse pulse;
 
+    // Choices for the smallest players (the options file keeps them): a piece is taken
+    // anywhere over its hole and slides in from near it; a tap picks a piece up to carry.
+    bool helpingHand = false;
+    bool tapToCarry = true;
+    // The ring around a button a grown-up holds with the child lock on.
+    void ShowHoldRing(const RECT& button, double progress);
+    void HideHoldRing();
+    // The padlock in the corner of the page label.
+    void ShowPadlock(bool on);
+
+    CCarryGesture carry;
+    CMissCounter misses;
+    CHoleGlow glow;
+    CPieceSlide slide;
+    CHoldRing holdRing;
+    CPadlockMark padlock;
+
 private:
     // The fanfare and the celebration over the card the placed pieces make up, bursting
     // from the piece just placed.
     void Celebrate(HWND window);
+    // The dragged piece goes into its hole, with its sound (and the reward when it was
+    // the last).
+    void PlaceCurrent(HWND window);
+    // The hint of a piece that missed often enough, while it is in the hand.
+    void StartHint(DWORD now);
+    void StopHint();
+    void StartSlide(HWND window, DWORD now);
+    void StepHelp(DWORD now);
+    // A sliding piece lands at once (a press, a page change, the clear command).
+    void FinishSlide();
+    void MarkDirty(const RECT& r);
+
+    // Set by the click that put a carried piece down: its release does nothing more.
+    bool swallowRelease = false;
+    HWND slideWindow = nullptr;
 
     // The sprite of piece k in the group starting at base, or null.
     CSprite* PieceSprite(int base, int k) const;

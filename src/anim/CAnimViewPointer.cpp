@@ -23,6 +23,7 @@ CSprite* CAnimView::PieceSprite(int base, int k) const {
 
 void CAnimView::OnMouseMove(HWND, int x, int y) {
     if (dragging) {
+        carry.Move(x, y);
         dragged->SetPosition(x - grabX, y - grabY);
         cursors->Apply();
         return;
@@ -46,7 +47,17 @@ void CAnimView::OnMouseMove(HWND, int x, int y) {
 
 void CAnimView::OnLButtonDown(HWND window, int x, int y) {
     EndPulse(window);
-    if (dragging || !document) return;
+    if (!document) return;
+    FinishSlide();
+    if (dragging) {
+        // The click that puts a carried piece down, by the rules of a drop.
+        if (carry.IsCarrying()) {
+            swallowRelease = true;
+            Drop(window, x, y);
+            EndDrag(window);
+        }
+        return;
+    }
     dragged = document->sprites.HitTestPiece(x, y);
     if (!dragged) return;
     groups->current = dragged->GetId() - groups->liftedBase;
@@ -66,10 +77,20 @@ void CAnimView::OnLButtonDown(HWND window, int x, int y) {
     grabX = x - dragged->GetX();
     grabY = y - dragged->GetY();
     sounds->Play(window, SoundPickup);
+    // Kept while a tapped piece is carried, too: every move and the next click come here.
     SetCapture(window);
+    carry.Press(x, y);
+    StartHint(GetTickCount());
 }
 
 void CAnimView::OnLButtonUp(HWND window, int x, int y) {
+    if (swallowRelease) {
+        swallowRelease = false;
+        return;
+    }
+    // A tap: the piece stays in the hand. A carried piece waits for the next press.
+    if (carry.IsCarrying()) return;
+    if (dragging && carry.Release(x, y, tapToCarry)) return;
     Drop(window, x, y);
     EndDrag(window);
     ReleaseCapture();
@@ -78,13 +99,19 @@ void CAnimView::OnLButtonUp(HWND window, int x, int y) {
 
 void CAnimView::Drop(HWND window, int x, int y) {
     if (groups->current == -1) return;
-    const bool placing = IsOverOwnHole(x, y);
+    StopHint();
+    const DropResult result = dragged ? JudgeDrop(FactsOfDrop(x, y), helpingHand) : DropReturns;
+    if (result == DropSlides) {
+        // It glides in on the idle steps and is placed (and kept) when it arrives.
+        StartSlide(window, GetTickCount());
+        groups->current = -1;
+        return;
+    }
+    const bool placing = result == DropPlaces;
     if (placing) {
-        PutPieceInHole();
-        sounds->PlayPlaceSound(window);
-        ++placedCount;
-        if (IsPageComplete()) Celebrate(window);
+        PlaceCurrent(window);
     } else {
+        misses.Missed(groups->current);
         ReturnToLoose();
     }
     ParkLiftedPiece();
@@ -93,16 +120,30 @@ void CAnimView::Drop(HWND window, int x, int y) {
     if (placing && document) document->SavePage();
 }
 
+void CAnimView::PlaceCurrent(HWND window) {
+    PutPieceInHole();
+    sounds->PlayPlaceSound(window);
+    ++placedCount;
+    misses.Placed(groups->current);
+    if (IsPageComplete()) Celebrate(window);
+}
+
+DropFacts CAnimView::FactsOfDrop(int x, int y) {
+    DropFacts facts{false, false, 0, 0, 0};
+    if (!document || !dragged) return facts;
+    CSprite* own = PieceSprite(groups->holeBase, groups->current);
+    if (!own) return facts;
+    CSprite* front = document->sprites.HitTestHole(x, y);
+    facts.overOwnHoleBox = front == own;
+    facts.overOwnHoleShape = own->HitTest(x, y) != 0;
+    facts.dx = dragged->GetX() - kPlaceOffsetX - own->GetX();
+    facts.dy = dragged->GetY() - kPlaceOffsetY - own->GetY();
+    facts.pieceWidth = dragged->GetWidth();
+    return facts;
+}
+
 bool CAnimView::IsOverOwnHole(int x, int y) {
-    if (!document || !dragged) return false;
-    CSprite* hole = document->sprites.HitTestHole(x, y);
-    if (!hole || hole->GetId() != groups->holeBase + groups->current) return false;
-    const int px = dragged->GetX() - kPlaceOffsetX;
-    const int py = dragged->GetY() - kPlaceOffsetY;
-    const int hx = hole->GetX();
-    const int hy = hole->GetY();
-    return hx - kPlaceTolerance < px && px < hx + kPlaceTolerance &&
-           hy - kPlaceTolerance < py && py < hy + kPlaceTolerance;
+    return JudgeDrop(FactsOfDrop(x, y), false) == DropPlaces;
 }
 
 void CAnimView::PutPieceInHole() {
@@ -140,12 +181,15 @@ void CAnimView::EndDrag(HWND) {
     ClipCursor(0);
     dragging = 0;
     dragged = 0;
+    carry.End();
     cursors->Select(CCursorChoice::Arrow);
 }
 
 void CAnimView::CancelDrag(HWND window) {
+    FinishSlide();
     if (!dragging) return;
     if (groups->current != -1) {
+        StopHint();
         ReturnToLoose();
         ParkLiftedPiece();
         groups->current = -1;
@@ -155,10 +199,11 @@ void CAnimView::CancelDrag(HWND window) {
 
 void CAnimView::ClearBoard(HWND window) {
     EndCelebration(window);
-    if (placedCount == 0) return;
     // A piece in the hand goes back with the others; left in the hand it would also lie
-    // loose on the board once the loose pieces are shown.
+    // loose on the board once the loose pieces are shown. A carried piece goes back even
+    // when there is nothing to clear.
     CancelDrag(window);
+    if (placedCount == 0) return;
     sounds->Play(window, SoundClear);
     const int count = groups->count;
     for (int k = 0; k < count; ++k)

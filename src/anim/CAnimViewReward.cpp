@@ -59,6 +59,7 @@ void CAnimView::Animate(DWORD now) {
         if (!celebration.IsRunning()) pulse.Start(NextPageButton(), now + kPulseWait);
     }
     if (pulse.Step(now)) AddDirtyRect(pulse.Area());
+    StepHelp(now);
 }
 
 void CAnimView::EndCelebration(HWND window) {

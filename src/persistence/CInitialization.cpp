@@ -14,6 +14,9 @@ int CInitialization::showDirections = 1;
 int CInitialization::musicOn = 1;
 int CInitialization::lastPage = 1;
 int CInitialization::windowed = 0;
+int CInitialization::helpingHand = 0;
+int CInitialization::tapToCarry = 1;
+int CInitialization::childLock = 0;
 std::string CInitialization::unknownTail;
 bool CInitialization::unsaved = false;
 
@@ -21,6 +24,9 @@ const CInitialization::TailItem CInitialization::tailItems[] = {
     {&CInitialization::musicOn, 1, 0, 1},
     {&CInitialization::lastPage, 1, 1, pageCount},
     {&CInitialization::windowed, 0, 0, 1},
+    {&CInitialization::helpingHand, 0, 0, 1},
+    {&CInitialization::tapToCarry, 1, 0, 1},
+    {&CInitialization::childLock, 0, 0, 1},
 };
 const int CInitialization::tailItemCount = sizeof tailItems / sizeof tailItems[0];
 

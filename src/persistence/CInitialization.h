@@ -51,6 +51,12 @@ public:
     static int lastPage;
     // 1: the game plays in a normal window; 0: full screen.
     static int windowed;
+    // 1: a piece is taken anywhere over its own hole, and one dropped near it slides in.
+    static int helpingHand;
+    // 1: a tap on a piece picks it up to carry with no button held, until the next click.
+    static int tapToCarry;
+    // 1: no key or button a child can press leaves the game or empties a page at once.
+    static int childLock;
     static std::string optionsPath;
     // What followed the last item this game knows, written back unchanged.
     static std::string unknownTail;

@@ -29,8 +29,10 @@ Bytes WithTail(Bytes bytes, std::initializer_list<int> items) {
 }
 
 // What this game writes: the valid file of earlier versions, then every item it knows.
-Bytes Written(int showDirections, int music, int page, int windowed = 0) {
-    return WithTail(OptionsFile("PUZLOPTN", 512, showDirections), {music, page, windowed});
+Bytes Written(int showDirections, int music, int page, int windowed = 0, int helpingHand = 0,
+              int tapToCarry = 1, int childLock = 0) {
+    return WithTail(OptionsFile("PUZLOPTN", 512, showDirections),
+                    {music, page, windowed, helpingHand, tapToCarry, childLock});
 }
 
 Bytes Plus(Bytes bytes, const Bytes& more) {
@@ -39,7 +41,8 @@ Bytes Plus(Bytes bytes, const Bytes& more) {
 }
 
 const Bytes kFirstRun = {0x08, 0, 0, 0, 'P', 'U', 'Z', 'L', 'O', 'P', 'T', 'N', 0x00, 0x02, 0, 0,
-                         0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0, 0, 0};
+                         0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0, 0, 0,
+                         0x00, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0, 0, 0};
 
 struct CInitializationTest : ::testing::Test {
     ScratchFolder folder{"options"};
@@ -54,6 +57,9 @@ TEST_F(CInitializationTest, FirstRunWritesTheFreshFile) {
     EXPECT_EQ(1, CInitialization::showDirections);
     EXPECT_EQ(1, CInitialization::musicOn);
     EXPECT_EQ(1, CInitialization::lastPage);
+    EXPECT_EQ(0, CInitialization::helpingHand);
+    EXPECT_EQ(1, CInitialization::tapToCarry);
+    EXPECT_EQ(0, CInitialization::childLock);
     EXPECT_EQ(kFirstRun, ReadFileBytes(file));
     EXPECT_EQ(kFirstRun, Written(1, 1, 1));
     EXPECT_TRUE(log.Contains("DeSerializer::DeSerializer: " + file));
@@ -207,6 +213,54 @@ TEST_F(CInitializationTest, EachDamagedItemTakesItsFirstRunValueAloneAndTheFileI
         EXPECT_EQ(Written(0, c.music, c.page, c.windowed), ReadFileBytes(file));
         EXPECT_TRUE(log.Contains(std::string("CInitialization::DeSerialize: ") + c.logged));
         EXPECT_FALSE(FileExists(TempPathFor(file)));
+    }
+}
+
+TEST_F(CInitializationTest, TheHelpingHandTapToCarryAndChildLockItemsEachStandOrFallAlone) {
+    const Bytes head = OptionsFile("PUZLOPTN", 512, 0);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        int helping, tap, lock;
+        const char* logged;  // null: the file is good and stays as it is
+    } cases[] = {
+        {"ending after the window item", WithTail(head, {0, 13, 1}), 0, 1, 0, nullptr},
+        {"the helping hand alone", WithTail(head, {0, 13, 1, 1}), 1, 1, 0, nullptr},
+        {"helping hand and tap", WithTail(head, {0, 13, 1, 1, 0}), 1, 0, 0, nullptr},
+        {"all three", WithTail(head, {0, 13, 1, 1, 0, 1}), 1, 0, 1, nullptr},
+        {"helping hand 2", WithTail(head, {0, 13, 1, 2, 0, 1}), 0, 0, 1,
+         "item 4 after the flag is out of range (2)"},
+        {"tap -1", WithTail(head, {0, 13, 1, 1, -1, 1}), 1, 1, 1,
+         "item 5 after the flag is out of range (-1)"},
+        {"lock 5", WithTail(head, {0, 13, 1, 1, 0, 5}), 1, 0, 0,
+         "item 6 after the flag is out of range (5)"},
+        {"tap cut short", Plus(WithTail(head, {0, 13, 1, 1}), {0}), 1, 1, 0,
+         "item 5 after the flag is cut short"},
+        {"lock cut short", Plus(WithTail(head, {0, 13, 1, 1, 0}), {1, 0}), 1, 0, 0,
+         "item 6 after the flag is cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(file, c.bytes);
+        // What a run before might have held: none of it may survive the load.
+        CInitialization::helpingHand = 1 - c.helping;
+        CInitialization::tapToCarry = 1 - c.tap;
+        CInitialization::childLock = 1 - c.lock;
+        LogCapture log;
+        options.SetDirectory(folder.Path());
+        EXPECT_EQ(0, CInitialization::musicOn);
+        EXPECT_EQ(13, CInitialization::lastPage);
+        EXPECT_EQ(1, CInitialization::windowed);
+        EXPECT_EQ(c.helping, CInitialization::helpingHand);
+        EXPECT_EQ(c.tap, CInitialization::tapToCarry);
+        EXPECT_EQ(c.lock, CInitialization::childLock);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(std::string("CInitialization::DeSerialize: ") + c.logged));
+            EXPECT_EQ(Written(0, 0, 13, 1, c.helping, c.tap, c.lock), ReadFileBytes(file));
+        } else {
+            EXPECT_FALSE(log.Contains("CInitialization::DeSerialize"));
+            EXPECT_EQ(c.bytes, ReadFileBytes(file));
+        }
     }
 }
 

@@ -42,6 +42,9 @@ Bytes OptionsState(int state) {
     AppendInt(bytes, state);
     AppendInt(bytes, state ? 13 : 1);
     AppendInt(bytes, state);
+    AppendInt(bytes, state);
+    AppendInt(bytes, 1 - state);
+    AppendInt(bytes, state);
     return bytes;
 }
 
@@ -70,6 +73,9 @@ TEST(SaveKillTestWriter, SavesUntilKilled) {
         CInitialization::musicOn = state;
         CInitialization::lastPage = state ? 13 : 1;
         CInitialization::windowed = state;
+        CInitialization::helpingHand = state;
+        CInitialization::tapToCarry = 1 - state;
+        CInitialization::childLock = state;
         options.Save();
     }
 }
