@@ -8,6 +8,7 @@
 #include "app/CFullScreenWindow.h"
 #include "base/Commands.h"
 #include "app/Globals.h"
+#include "app/TabletGestures.h"
 #include "base/Log.h"
 #include "game/screens/CBoardScreen.h"
 #include "game/CPageSelector.h"
@@ -44,6 +45,11 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     // player left, before anything starts it.
     CPageSelector::Instance()->page = options->lastPage;
     musicPlayer.SetMusicOn(options->musicOn, window);
+    // The choices for small hands, as the parent left them.
+    view.helpingHand = options->helpingHand != 0;
+    view.tapToCarry = options->tapToCarry != 0;
+    lock.Set(window, options->childLock != 0);
+    OptOutOfTabletGestures(window);
     MakeCurrent(&titleScreen);
     titleScreen.Enter(window);
     boardScreen.SetupButtons(window);
@@ -97,6 +103,8 @@ void CAppController::SaveOptions() {
 }
 
 void CAppController::OnClose(HWND window) {
+    // No hold may ask to close again behind the ending picture.
+    lock.Stop(window);
     // A piece still in the player's hand goes back first: the dialog needs the mouse,
     // and the page must be saved whole.
     view.CancelDrag(window);
@@ -134,8 +142,12 @@ void CAppController::SaveProgress() {
 void CAppController::OnActivateApp(HWND window, int active) {
     LogMessage("WM_Activateapp: wParam = %i", active);
     // Away from the game the idle step stops; a pulse due meanwhile must not burst out
-    // on coming back.
-    if (!active) view.EndPulse(window);
+    // on coming back. A piece in the hand (held or carried) goes back: the pointer is
+    // elsewhere now.
+    if (!active) {
+        view.EndPulse(window);
+        view.CancelDrag(window);
+    }
     // Stops the tune on deactivation and starts it again from the beginning on activation.
     musicPlayer.OnActivate(active, window);
     // Without a window manager the platform may have minimised the full-screen window
@@ -148,6 +160,8 @@ void CAppController::OnRestoreWindow(HWND window) {
 }
 
 void CAppController::OnKeyDown(HWND window, unsigned key) {
+    // The child lock's word, and the keys it holds back while on, come first.
+    if (lock.TakesKey(window, key, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0)) return;
     if (mode == ModeTitle && (key == VK_RETURN || key == VK_SPACE)) {
         LogMessage("VK_RETURN");
         PostMessageA(window, WM_COMMAND, ID_PLAY, 0);
@@ -188,7 +202,20 @@ void CAppController::OnKeyDown(HWND window, unsigned key) {
     }
 }
 
+void CAppController::OnTimer(HWND window, UINT_PTR id) {
+    if (id != CChildLock::kTimerId) return;
+    // A grown-up's completed hold does what the button would have done.
+    const int granted = lock.OnTimer(window, mode == ModeBoard, GetTickCount());
+    if (granted == ID_QUIT) PostMessageA(window, WM_CLOSE, 0, 0);
+    if (granted == ID_CLEAR && mode == ModeBoard) {
+        view.ClearBoard(window);
+        SetFocus(window);
+    }
+}
+
 int CAppController::OnCommand(HWND window, int id) {
+    // Under the child lock a click or key press of quit or clear does nothing by itself.
+    if (lock.Blocks(id)) return 0;
     switch (id) {
     case ID_PLAY:
         MakeCurrent(&boardScreen);

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "app/CChildLock.h"
+
 class CCursorSet;
 class CSoundEffects;
 
@@ -35,6 +37,10 @@ public:
     // The main window comes back full screen if it was minimised or lost its mode.
     void OnRestoreWindow(HWND window);
     void OnKeyDown(HWND window, unsigned key);
+    // True when a system key is held back from the default window procedure (Alt+F4
+    // under the child lock).
+    bool HoldsBackSysKey(unsigned key) const { return lock.TakesSysKey(key); }
+    void OnTimer(HWND window, UINT_PTR id);
     // 1 for the commands that were carried out here, 0 otherwise (quit only posts).
     int OnCommand(HWND window, int id);
     void OnMouseMove(HWND window, int x, int y);
@@ -53,6 +59,7 @@ public:
     int mode;
     CCursorSet* cursors;
     CSoundEffects* sounds;
+    CChildLock lock;
 
 private:
     void MakeCurrent(class CScreen* screen);

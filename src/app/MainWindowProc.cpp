@@ -1,5 +1,6 @@
 #include "app/MainWindowProc.h"
 
+#include <tpcshrd.h>
 #include <windowsx.h>
 
 #include "anim/CAnimView.h"
@@ -7,6 +8,7 @@
 #include "app/CCursorSet.h"
 #include "base/Commands.h"
 #include "app/Globals.h"
+#include "app/TabletGestures.h"
 
 namespace {
 
@@ -15,9 +17,10 @@ BOOL OnCreate(HWND hwnd, LPCREATESTRUCT create) {
     return TRUE;  // the cracker answers 0: go on creating the window
 }
 
-void OnDestroy(HWND) {
+void OnDestroy(HWND hwnd) {
     // The view's copies keep the window's device context; it goes before the window.
     view.ReleaseWindowDC();
+    ForgetTabletGestures(hwnd);
     PostQuitMessage(0);
 }
 
@@ -37,6 +40,8 @@ BOOL OnSetCursor(HWND, HWND, UINT, UINT) {
 }
 
 void OnKeyDown(HWND hwnd, UINT key, BOOL, int, UINT) { controller.OnKeyDown(hwnd, key); }
+
+void OnTimer(HWND hwnd, UINT id) { controller.OnTimer(hwnd, id); }
 
 void OnMouseMove(HWND hwnd, int x, int y, UINT) { controller.OnMouseMove(hwnd, x, y); }
 
@@ -64,7 +69,11 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         HANDLE_MSG(hwnd, WM_LBUTTONDOWN, OnLButtonDown);
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
         HANDLE_MSG(hwnd, WM_SIZE, OnSize);
+        HANDLE_MSG(hwnd, WM_TIMER, OnTimer);
     case WM_SYSKEYDOWN:
+        // Alt+F4 under the child lock closes only through its hold: the default
+        // procedure must not see it.
+        if (controller.HoldsBackSysKey(static_cast<unsigned>(wParam))) return 0;
         // Alt+Enter (bit 29: Alt is down; bit 30: the key was down already). The default
         // procedure still sees the key: otherwise it takes the Alt let go afterwards for
         // an Alt pressed alone and opens the system menu, which then has the keyboard.
@@ -75,6 +84,9 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         // The character Alt+Enter also makes would only beep: the window has no menu.
         if (wParam == VK_RETURN) return 0;
         return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_TABLET_QUERYSYSTEMGESTURESTATUS:
+        // Asked by the tablet services where the window property is not read.
+        return tabletGestureFlags;
     // The crackers of these fix a result that is not ours.
     case WM_ERASEBKGND:
         return 1;  // every screen paints all of its area itself

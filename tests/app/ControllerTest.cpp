@@ -523,3 +523,34 @@ TEST_F(ControllerFixture, LogsKeysAndActivation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap left a piece in the hand of the global view (no scene: only the hand counts).
+void CarrySomething() {
+    view.dragging = 1;
+    view.carry.Press(10, 10);
+    view.carry.Release(10, 10, true);
+}
+
+}  // namespace
+
+TEST_F(ControllerFixture, LosingActivationPutsACarriedPieceDown) {
+    CarrySomething();
+    ASSERT_TRUE(view.carry.IsCarrying());
+    controller.OnActivateApp(window.hwnd, 1);
+    EXPECT_TRUE(view.carry.IsCarrying());
+    controller.OnActivateApp(window.hwnd, 0);
+    EXPECT_FALSE(view.carry.IsCarrying());
+    EXPECT_EQ(0, view.dragging);
+}
+
+// (A page turn and the About picture rebuild the page, which puts it down: the
+// document's tests show that.)
+TEST_F(ControllerFixture, QuitPutsACarriedPieceDownFirst) {
+    controller.mode = CAppController::ModeBoard;
+    CarrySomething();
+    controller.OnClose(window.hwnd);
+    EXPECT_FALSE(view.carry.IsCarrying());
+    EXPECT_EQ(0, view.dragging);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tpcshrd.h>
+
 #include "app/CAppController.h"
 #include "app/CFullScreenWindow.h"
 #include "base/Commands.h"
@@ -186,3 +188,19 @@ TEST_F(MainWindowFixture, OtherSystemKeysAreLeftToTheDefaultProcedure) {
 }
 
 }  // namespace
+
+TEST_F(MainWindowFixture, TheWindowAsksTheTabletServicesForNoPressAndHoldAndNoFlicks) {
+    const DWORD flags = static_cast<DWORD>(
+        reinterpret_cast<ULONG_PTR>(GetPropW(hwnd, L"MicrosoftTabletPenServiceProperty")));
+    EXPECT_NE(0u, flags & TABLET_DISABLE_PRESSANDHOLD);
+    EXPECT_NE(0u, flags & TABLET_DISABLE_FLICKS);
+    EXPECT_NE(0u, flags & TABLET_DISABLE_FLICKFALLBACKKEYS);
+    EXPECT_NE(0u, flags & TABLET_DISABLE_PENTAPFEEDBACK);
+    EXPECT_NE(0u, flags & TABLET_DISABLE_PENBARRELFEEDBACK);
+    // The same answer to the services that ask by message.
+    EXPECT_EQ(static_cast<LRESULT>(flags), Send(WM_TABLET_QUERYSYSTEMGESTURESTATUS));
+    // Gone with the window.
+    Send(WM_DESTROY);
+    EXPECT_EQ(nullptr, GetPropW(hwnd, L"MicrosoftTabletPenServiceProperty"));
+    TakeQuitMessage();
+}

@@ -33,6 +33,9 @@ void CBoardScreen::DrawLabel(HDC dc) {
         presentation.Present(dc, RECT{pageLabelStrip.x, pageLabelStrip.y,
                                       pageLabelStrip.x + pageLabelStrip.cellWidth,
                                       pageLabelStrip.y + pageLabelStrip.cellHeight});
+    // The cell drawn straight to the window covers the padlock the view draws on the
+    // label; the next redraw brings it back.
+    if (view.padlock.IsShown()) view.AddDirtyRect(view.padlock.Bounds());
 }
 
 void CBoardScreen::Paint(HDC dc) {
