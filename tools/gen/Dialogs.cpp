@@ -118,13 +118,14 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         Object(cr, "sun", 0, 34, 30, 50, 50);
         Object(cr, "house", 1, 200, 60, 80, 95);
         Object(cr, "duck", 2, 100, 100, 70, 60);
-        DrawText(cr, "Brixola2", "DejaVu Sans Bold 34", 180, 200, 0xF25C54, 5);
+        DrawText(cr, "Brixola2", "DejaVu Sans Bold 34", 180, 196, 0xF25C54, 5);
         const double box = smallDialogTextBox;
-        fits.Add(language, "about", DrawFittedText(cr, w.tagline, bold, 12, 180, 233, box, 1, 0x3A2A22));
-        fits.Add(language, "about", DrawFittedText(cr, w.madeByCode, plain, 10, 180, 253, box, 1, 0x6E4A28));
-        fits.Add(language, "about", DrawFittedText(cr, w.madeBy, plain, 10, 180, 269, box, 1, 0x6E4A28));
-        // The one key no button shows, for the grown-ups.
-        fits.Add(language, "about", DrawFittedText(cr, w.musicKey, bold, 10, 180, 287, box, 1, 0x3A2A22));
+        fits.Add(language, "about", DrawFittedText(cr, w.tagline, bold, 12, 180, 227, box, 1, 0x3A2A22));
+        fits.Add(language, "about", DrawFittedText(cr, w.madeByCode, plain, 10, 180, 245, box, 1, 0x6E4A28));
+        fits.Add(language, "about", DrawFittedText(cr, w.madeBy, plain, 10, 180, 259, box, 1, 0x6E4A28));
+        // The keys no button shows, for the grown-ups.
+        fits.Add(language, "about", DrawFittedText(cr, w.musicKey, bold, 10, 180, 274, box, 1, 0x3A2A22));
+        fits.Add(language, "about", DrawFittedText(cr, w.lockKeys, bold, 9, 180, 288, box, 1, 0x3A2A22));
     });
     p.directions = Picture(360, 360, [&](cairo_t* cr) {
         SmallDialogFrame(cr);

@@ -11,6 +11,7 @@ struct DialogWords {
     const char* madeByCode;
     const char* madeBy;
     const char* musicKey;
+    const char* lockKeys;  // how the child lock goes on and off
     // The one-time directions.
     const char* putEachPiece;
     const char* morePictures;
