@@ -21,11 +21,12 @@ bool IsModifier(unsigned key) {
 }  // namespace
 
 bool CLetterGesture::Feed(unsigned key, bool ctrl, bool shift) {
+    // Pressing the modifiers themselves, in either order, keeps the word going.
+    if (IsModifier(key) || word.empty()) return false;
     if (!ctrl || !shift) {
         typed = 0;
         return false;
     }
-    if (IsModifier(key) || word.empty()) return false;
     if (key == static_cast<unsigned char>(word[typed])) {
         if (++typed < word.size()) return false;
         typed = 0;

@@ -3,8 +3,9 @@
 #include <string>
 
 // A word typed with Ctrl and Shift held, one letter key after another: no toddler
-// mashing the keyboard finds it, a grown-up easily does. Letting go of either modifier,
-// or any other key, starts the word again; the modifier keys themselves do not count.
+// mashing the keyboard finds it, a grown-up easily does. Any other key, or a letter
+// without both modifiers held, starts the word again; the modifier keys themselves do
+// not count, so they may be pressed again between the letters.
 class CLetterGesture {
 public:
     // Upper-case letters, as their virtual keys are.

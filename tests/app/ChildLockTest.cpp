@@ -71,13 +71,22 @@ TEST(LetterGestureTest, OnlyTheWholeWordWithCtrlAndShiftHeldCompletesIt) {
         for (unsigned key : c.keys) done = word.Feed(key, c.ctrl, c.shift);
         EXPECT_EQ(c.done, done);
     }
-    // Letting go of Shift in the middle starts the word again.
+    // Each letter typed as a chord of its own: the modifiers go down again before each,
+    // one after the other.
+    CLetterGesture chords("LOCK");
+    bool done = false;
+    for (unsigned key : {'L', 'O', 'C', 'K'}) {
+        chords.Feed(VK_CONTROL, true, false);
+        chords.Feed(VK_SHIFT, true, true);
+        done = chords.Feed(key, true, true);
+    }
+    EXPECT_TRUE(done);
+    // A letter without Shift in the middle starts the word again.
     CLetterGesture word("LOCK");
     word.Feed('L', true, true);
     word.Feed('O', true, true);
-    word.Feed(VK_SHIFT, true, false);
+    word.Feed('C', true, false);
     EXPECT_EQ(0u, word.Typed());
-    EXPECT_FALSE(word.Feed('C', true, true));
     EXPECT_FALSE(word.Feed('K', true, true));
 }
 
