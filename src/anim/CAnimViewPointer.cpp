@@ -77,7 +77,6 @@ void CAnimView::OnLButtonDown(HWND window, int x, int y) {
     grabX = x - dragged->GetX();
     grabY = y - dragged->GetY();
     sounds->Play(window, SoundPickup);
-    // Kept while a tapped piece is carried, too: every move and the next click come here.
     SetCapture(window);
     carry.Press(x, y);
     StartHint(GetTickCount());
@@ -90,7 +89,12 @@ void CAnimView::OnLButtonUp(HWND window, int x, int y) {
     }
     // A tap: the piece stays in the hand. A carried piece waits for the next press.
     if (carry.IsCarrying()) return;
-    if (dragging && carry.Release(x, y, tapToCarry)) return;
+    if (dragging && carry.Release(x, y, tapToCarry)) {
+        // No button is held now: a click on a board button reaches the button (which
+        // puts the piece back as it turns the page or clears), not the board.
+        ReleaseCapture();
+        return;
+    }
     Drop(window, x, y);
     EndDrag(window);
     ReleaseCapture();

@@ -164,7 +164,7 @@ TEST_F(HelpTest, ATappedPieceFollowsThePointerAndTheNextClickPutsItInItsHole) {
     Tap(2);
     ASSERT_EQ(1, view.dragging);
     EXPECT_TRUE(view.carry.IsCarrying());
-    EXPECT_EQ(window, GetCapture());
+    EXPECT_EQ(nullptr, GetCapture());  // the buttons get their own clicks
     EXPECT_EQ(CCursorChoice::SecondHand, cursors.Selected());
     CSprite* lifted = Piece(PieceSetLifted, 2);
     view.OnMouseMove(window, 500, 300);
