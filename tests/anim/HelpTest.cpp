@@ -287,6 +287,30 @@ TEST_F(HelpTest, AHoleGlowsFromTheThirdLiftAfterTwoMissesUntilThePieceIsPlaced) 
     EXPECT_EQ(0, view.placedCount);
 }
 
+TEST_F(HelpTest, TheGlowLiesUnderThePieceInTheHand) {
+    const int k = 6;
+    Miss(k);
+    Miss(k);
+    PickUp(k);
+    ASSERT_TRUE(view.glow.IsOn());
+    // Held right over its hole: where the piece is opaque it covers the outline.
+    const SpriteSpec& h = Spec(PieceSetHole, k);
+    view.OnMouseMove(window, h.x + view.grabX, h.y + view.grabY);
+    CSprite* lifted = Piece(PieceSetLifted, k);
+    const int x = h.x + kW - 1, y = h.y + kH / 2;  // the hole's right rim
+    ASSERT_TRUE(view.glow.Paints(x, y));
+    ASSERT_TRUE(lifted->HitTest(x, y));
+    view.Redraw(window);
+    const int32_t covered = Shown(x, y);
+    const int32_t beside = Shown(h.x - 2, h.y + kH - 10);  // outside the piece
+    view.glow.Stop();
+    RECT whole = {0, 0, 1024, 768};
+    view.AddDirtyRect(whole);
+    view.Redraw(window);
+    EXPECT_EQ(Shown(x, y), covered);
+    EXPECT_NE(Shown(h.x - 2, h.y + kH - 10), beside);
+}
+
 TEST_F(HelpTest, APageChangeEndsTheGlowAndForgetsTheMisses) {
     Miss(1);
     Miss(1);
