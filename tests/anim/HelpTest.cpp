@@ -10,6 +10,7 @@
 #include "anim/CPieceSlide.h"
 #include "anim/PlacementRule.h"
 #include "game/Catalogue.h"
+#include "persistence/CPageStore.h"
 #include "sprites/CPieceGroups.h"
 
 // The rule that decides a drop, with the helping hand off (the usual rule) and on.
@@ -363,6 +364,34 @@ TEST_F(HelpTest, TheHelpingHandTakesAPieceAnywhereOverItsHoleAndSlidesOneInFromN
     DropWithSpriteAt(h5.x + CAnimView::kPlaceOffsetX + kW, h5.y + CAnimView::kPlaceOffsetY);
     EXPECT_FALSE(view.slide.IsOn());
     EXPECT_TRUE(Available(5));
+}
+
+// Kept at once, as a piece a drop places is: a write of the page when it lands, with the
+// piece in its hole.
+TEST_F(HelpTest, APieceThatSlidesInIsSavedWhenItLands) {
+    class Store : public CPageStore {
+    public:
+        Store(CAnimDoc& d, int placedId) : doc(d), placedId(placedId) {}
+        void WriteSaveFile() override {
+            CSprite* placed = doc.FindSprite(placedId);
+            placedAtWrite.push_back(placed && placed->IsVisible());
+        }
+        bool OpenSaveFileRead() override { return false; }
+        CAnimDoc& doc;
+        int placedId;
+        std::vector<bool> placedAtWrite;
+    };
+    view.helpingHand = true;
+    Store store(doc, Spec(PieceSetPlaced, 3).index);
+    doc.saveOps = &store;
+    const SpriteSpec& h = Spec(PieceSetHole, 3);
+    PickUp(3);
+    DropWithSpriteAt(h.x + CAnimView::kPlaceOffsetX + 40, h.y + CAnimView::kPlaceOffsetY + 30);
+    ASSERT_TRUE(view.slide.IsOn());
+    EXPECT_TRUE(store.placedAtWrite.empty());  // not yet: it is still on its way
+    view.Animate(GetTickCount() + CPieceSlide::kDuration + 10);
+    doc.saveOps = nullptr;
+    EXPECT_EQ(std::vector<bool>{true}, store.placedAtWrite);
 }
 
 TEST_F(HelpTest, APieceStillSlidingLandsBeforeThePageIsSavedOrAnotherIsLifted) {
