@@ -12,7 +12,8 @@ version=$(head -n1 "$root/VERSION")
 name="Brixola2-$version"
 work="$root/build/release"
 stage="$work/$name"
-max_zip=$((5 * 1024 * 1024))
+# The same bound the release test holds the zip to.
+max_zip=$((6 * 1000 * 1000))
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -59,6 +60,6 @@ setup_size=$(stat -c %s "$setup_file")
 echo "release: $zip_file ($zip_size bytes)"
 echo "release: $setup_file ($setup_size bytes)"
 if [ "$zip_size" -ge "$max_zip" ]; then
-  echo "release: the zip is over 5 MB" >&2
+  echo "release: the zip is over 6 MB" >&2
   exit 1
 fi
