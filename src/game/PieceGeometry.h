@@ -8,8 +8,8 @@
 // below. Resting hidden at loose + (14, 7), it covers the loose piece's shape exactly.
 // Hole and placed images: outline at (10, 9), so that a lifted piece held right over
 // its hole lies in the middle of the placement window. The first piece of a page is
-// special: its hole and placed images are the whole page picture, from the hole's
-// position to the card's right and bottom edges, with the other holes left open.
+// special: its hole and placed images are the whole page picture (the card, whose box
+// starts at that hole's position), with the other holes left open.
 
 #include "game/ScreenLayout.h"
 
@@ -23,11 +23,15 @@ const int liftedShadow = 6;
 const int holeOutlineX = 10, holeOutlineY = 9;
 const int holePadRight = 10, holePadBottom = 9;
 
-// The board's picture area (loose pieces stay clear of it and of the button bar,
-// buttonBarTop in game/ScreenLayout.h).
-const int pictureLeft = 284, pictureTop = 34, pictureRight = 752, pictureBottom = 690;
-// Every page picture (card) ends here; it starts at its first hole's position.
-const int cardRight = 744, cardBottom = 684;
+// Every page picture (card) is one size: its box, shadow included, starts at the page's
+// first hole. Pages 1 and 2 have fixed holes that leave the card no common place with
+// each other, so page 2's card lies at (333, 56) and every other page's at (304, 68).
+const int cardWidth = 450, cardHeight = 620;
+const int cardLeft = 304, cardTop = 68;
+// Inside the box: the card ends cardShadowSize short of it, right and below; within the card a
+// frame of cardFrameSize pixels surrounds the picture, whose corners are rounded by
+// cardPictureRadius.
+const int cardShadowSize = 6, cardFrameSize = 6, cardPictureRadius = 8;
 
 inline PieceSize LooseImageSize(int w, int h) {
     return {w + looseOutlineX + loosePadRight, h + looseOutlineY + loosePadBottom};
@@ -39,7 +43,17 @@ inline PieceSize LiftedImageSize(int w, int h) {
 inline PieceSize HoleImageSize(int w, int h) {
     return {w + holeOutlineX + holePadRight, h + holeOutlineY + holePadBottom};
 }
-// Hole and placed images of the first piece of a page whose first hole is at (x, y).
-inline PieceSize CardImageSize(int holeX, int holeY) {
-    return {cardRight - holeX, cardBottom - holeY};
+// Hole and placed images of the first piece of a page: the whole card.
+inline PieceSize CardImageSize() { return {cardWidth, cardHeight}; }
+
+// Whether the pixel (x, y) of a card whose box starts at (left, top) is the picture's
+// own: inside the frame and its rounded corners, a pixel clear of the frame's soft edge.
+inline bool InCardPicture(int x, int y, int left, int top) {
+    const int x0 = left + cardFrameSize, y0 = top + cardFrameSize;
+    const int x1 = left + cardWidth - cardShadowSize - cardFrameSize, y1 = top + cardHeight - cardShadowSize - cardFrameSize;
+    if (x < x0 + 1 || y < y0 + 1 || x >= x1 - 1 || y >= y1 - 1) return false;
+    const double r = cardPictureRadius, px = x + 0.5, py = y + 0.5;
+    const double cx = px < x0 + r ? x0 + r : px > x1 - r ? x1 - r : px;
+    const double cy = py < y0 + r ? y0 + r : py > y1 - r ? y1 - r : py;
+    return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= (r - 1.5) * (r - 1.5);
 }

@@ -117,6 +117,67 @@ void Report(const char* what, double value, const std::string& where) {
     testing::Test::RecordProperty(what, where + ": " + std::to_string(value));
 }
 
+
+// A page's card as the child first sees it, in card coordinates: its pixels, and which
+// of them are the picture's own (inside the frame and clear of every piece's shape).
+struct CardPixels {
+    int w = 0, h = 0;
+    std::vector<uint32_t> rgb;
+    std::vector<char> own;
+};
+
+// A hole against the picture round it: the hole's mean luminance and that of the
+// picture's own pixels within `band` pixels (a square reach) of the hole's shape.
+struct HoleMeasure {
+    double hole = 0, band = 0;
+    int bandPixels = 0;
+    double Contrast() const { return ::Contrast(hole, band); }
+    bool Dark() const { return hole < band; }
+};
+
+// s lies at (sx, sy) on the card.
+HoleMeasure MeasureHole(const CardPixels& card, const Shape& s, int sx, int sy, int band) {
+    HoleMeasure m;
+    double holeSum = 0, bandSum = 0;
+    int holeCount = 0;
+    for (int y = -band; y < s.h + band; ++y)
+        for (int x = -band; x < s.w + band; ++x) {
+            const int cx = sx + x, cy = sy + y;
+            if (cx < 0 || cy < 0 || cx >= card.w || cy >= card.h) continue;
+            const uint32_t c = card.rgb[size_t(cy) * card.w + cx];
+            if (s.At(x, y)) {
+                holeSum += Luminance(c), ++holeCount;
+                continue;
+            }
+            if (!card.own[size_t(cy) * card.w + cx]) continue;
+            bool reached = false;
+            for (int dy = -band; dy <= band && !reached; ++dy)
+                for (int dx = -band; dx <= band && !reached; ++dx) reached = s.At(x + dx, y + dy);
+            if (reached) bandSum += Luminance(c), ++m.bandPixels;
+        }
+    m.hole = holeCount ? holeSum / holeCount : 0;
+    m.band = m.bandPixels ? bandSum / m.bandPixels : 0;
+    return m;
+}
+
+// What a page's holes amount to: the weakest contrast, and whether all are of one tone.
+struct PageHoles {
+    double lowest = 1e9;
+    size_t weakest = 0;
+    bool oneTone = true;
+};
+
+PageHoles JudgeHoles(const std::vector<HoleMeasure>& holes) {
+    PageHoles page;
+    for (size_t j = 0; j < holes.size(); ++j) {
+        if (holes[j].Contrast() < page.lowest) page.lowest = holes[j].Contrast(), page.weakest = j;
+        if (holes[j].Dark() != holes[0].Dark()) page.oneTone = false;
+    }
+    return page;
+}
+
+const int holeBand = 4;
+
 }  // namespace
 
 // The generator lists the kinds it drew on each page; no page shows a kind twice, so no
@@ -207,20 +268,91 @@ TEST(PagePictures, EveryPieceIsBigEnoughToHold) {
     Report("smallest short side", smallest, where);
 }
 
-// Each hole, as the page is first seen, against the card in a band of 4 pixels round its
-// outline: a luminance contrast of at least 2 to 1.
-TEST(PagePictures, EveryHoleStandsOutFromTheCard) {
-    const int band = 4;
+// The hole measure on small cards: a frame round a dark picture, and holes in it.
+TEST(PagePictures, HoleMeasureSeesOnlyThePicture) {
+    const uint32_t frame = 0xFFF8E8, darkHill = 0x21472C, sky = 0xBFE4FF, darkHole = 0x46321F, lightHole = 0xF0ECFF;
+    // A 40 x 30 card: a frame 4 pixels wide round a picture, upper half `top`, lower `bottom`.
+    auto card = [&](uint32_t top, uint32_t bottom) {
+        CardPixels c;
+        c.w = 40, c.h = 30;
+        c.rgb.assign(size_t(c.w) * c.h, 0);
+        c.own.assign(size_t(c.w) * c.h, 0);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const bool picture = x >= 4 && y >= 4 && x < c.w - 4 && y < c.h - 4;
+                c.rgb[size_t(y) * c.w + x] = picture ? (y < c.h / 2 ? top : bottom) : frame;
+                c.own[size_t(y) * c.w + x] = picture;
+            }
+        return c;
+    };
+    // A 6 x 6 square hole at (x, y), painted into the card and left out of its own pixels.
+    auto hole = [](CardPixels& c, int x, int y, uint32_t tone) {
+        Shape s;
+        s.w = s.h = 6;
+        s.in.assign(36, 1);
+        s.area = 36;
+        for (int dy = 0; dy < 6; ++dy)
+            for (int dx = 0; dx < 6; ++dx) {
+                c.rgb[size_t(y + dy) * c.w + x + dx] = tone;
+                c.own[size_t(y + dy) * c.w + x + dx] = 0;
+            }
+        return s;
+    };
+    struct Case {
+        const char* what;
+        uint32_t top, bottom;
+        int x1, y1;
+        uint32_t tone1;
+        int x2, y2;
+        uint32_t tone2;
+        bool strong, oneTone;
+    };
+    const Case cases[] = {
+        // Next to the light frame a dark hole on a dark hill vanishes: the frame must not count.
+        {"dark hole by the frame on a dark hill", darkHill, darkHill, 5, 18, darkHole, 20, 18, darkHole, false, true},
+        {"light holes on a dark hill", darkHill, darkHill, 5, 18, lightHole, 20, 18, lightHole, true, true},
+        {"a dark hole in the sky, a light one on the hill", sky, darkHill, 10, 5, darkHole, 20, 18, lightHole, true,
+         false},
+        {"dark holes in the sky", sky, sky, 10, 5, darkHole, 24, 6, darkHole, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CardPixels c = card(k.top, k.bottom);
+        const Shape a = hole(c, k.x1, k.y1, k.tone1), b = hole(c, k.x2, k.y2, k.tone2);
+        const std::vector<HoleMeasure> holes = {MeasureHole(c, a, k.x1, k.y1, holeBand),
+                                                MeasureHole(c, b, k.x2, k.y2, holeBand)};
+        EXPECT_GT(holes[0].bandPixels, 0);
+        const PageHoles page = JudgeHoles(holes);
+        EXPECT_EQ(k.strong, page.lowest >= 2.5) << page.lowest;
+        EXPECT_EQ(k.oneTone, page.oneTone);
+    }
+    // The same dark hole by the frame, measured with the frame counted as picture, would pass.
+    CardPixels c = card(darkHill, darkHill);
+    const Shape a = hole(c, 5, 18, darkHole);
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (!(x >= 5 && x < 11 && y >= 18 && y < 24)) c.own[size_t(y) * c.w + x] = 1;
+    EXPECT_GE(MeasureHole(c, a, 5, 18, holeBand).Contrast(), 2.5);
+}
+
+// Each hole, as the page is first seen, against the picture's own pixels in a band of 4
+// pixels round its outline (never the card's frame, the table or another hole): a
+// luminance contrast of at least 2.5 to 1, and all the holes of a page dark or all light.
+TEST(PagePictures, EveryHoleStandsOutFromThePicture) {
     double lowest = 1e9;
     std::string where;
     for (int page = 1; page <= pageCount; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
         const int first = PageFirstPiece(page), count = PagePieceCount(page);
         const std::vector<Shape>& shapes = PageShapes()[page - 1];
         // The fresh page: the card (the first hole image) with the other holes on it.
         const int cardX = piecePlaces[first].holeX, cardY = piecePlaces[first].holeY;
-        const int w = cardRight - cardX, h = cardBottom - cardY;
-        std::vector<uint32_t> card(size_t(w) * h, 0xFF00FF);
-        std::vector<char> shaped(size_t(w) * h, 0);
+        CardPixels card;
+        card.w = cardWidth, card.h = cardHeight;
+        card.rgb.assign(size_t(card.w) * card.h, 0xFF00FF);
+        card.own.assign(size_t(card.w) * card.h, 0);
+        for (int y = 0; y < card.h; ++y)
+            for (int x = 0; x < card.w; ++x) card.own[size_t(y) * card.w + x] = InCardPicture(cardX + x, cardY + y, cardX, cardY);
         for (int j = 0; j < count; ++j) {
             const B2Image hole = ReadPieceImage(PieceSetHole * 232 + first + j);
             ASSERT_EQ("", hole.problem);
@@ -228,50 +360,28 @@ TEST(PagePictures, EveryHoleStandsOutFromTheCard) {
             for (int y = 0; y < hole.height; ++y)
                 for (int x = 0; x < hole.width; ++x) {
                     const int cx = p.holeX - cardX + x, cy = p.holeY - cardY + y;
-                    if (hole.Opaque(x, y) && cx >= 0 && cy >= 0 && cx < w && cy < h) card[size_t(cy) * w + cx] = hole.At(x, y);
+                    if (hole.Opaque(x, y) && cx >= 0 && cy >= 0 && cx < card.w && cy < card.h)
+                        card.rgb[size_t(cy) * card.w + cx] = hole.At(x, y);
                 }
             const Shape& s = shapes[j];
-            ASSERT_TRUE(s.x >= cardX && s.y >= cardY && s.x + s.w <= cardRight && s.y + s.h <= cardBottom)
-                << "page " << page << " piece " << j << " lies off its card";
+            ASSERT_TRUE(s.x >= cardX && s.y >= cardY && s.x + s.w <= cardX + card.w && s.y + s.h <= cardY + card.h)
+                << "piece " << j << " lies off its card";
             for (int y = 0; y < s.h; ++y)
                 for (int x = 0; x < s.w; ++x)
-                    if (s.At(x, y)) shaped[size_t(s.y - cardY + y) * w + s.x - cardX + x] = 1;
+                    if (s.At(x, y)) card.own[size_t(s.y - cardY + y) * card.w + s.x - cardX + x] = 0;
         }
+        std::vector<HoleMeasure> holes;
         for (int j = 0; j < count; ++j) {
             const Shape& s = shapes[j];
-            // The shape grown by the band (a square reach, row pass then column pass).
-            const int gw = s.w + 2 * band, gh = s.h + 2 * band;
-            std::vector<char> rowGrown(size_t(gw) * gh, 0), grown(size_t(gw) * gh, 0);
-            for (int y = 0; y < gh; ++y)
-                for (int x = 0; x < gw; ++x)
-                    for (int d = -band; d <= band && !rowGrown[size_t(y) * gw + x]; ++d)
-                        if (s.At(x - band + d, y - band)) rowGrown[size_t(y) * gw + x] = 1;
-            for (int y = 0; y < gh; ++y)
-                for (int x = 0; x < gw; ++x)
-                    for (int d = -band; d <= band && !grown[size_t(y) * gw + x]; ++d)
-                        if (y + d >= 0 && y + d < gh && rowGrown[size_t(y + d) * gw + x]) grown[size_t(y) * gw + x] = 1;
-            double holeSum = 0, ringSum = 0;
-            int holeCount = 0, ringCount = 0;
-            for (int y = 0; y < gh; ++y)
-                for (int x = 0; x < gw; ++x) {
-                    const int cx = s.x - cardX + x - band, cy = s.y - cardY + y - band;
-                    if (cx < 0 || cy < 0 || cx >= w || cy >= h) continue;
-                    const uint32_t c = card[size_t(cy) * w + cx];
-                    if (s.At(x - band, y - band)) {
-                        holeSum += Luminance(c), ++holeCount;
-                    } else if (grown[size_t(y) * gw + x] && !shaped[size_t(cy) * w + cx]) {
-                        ringSum += Luminance(c), ++ringCount;
-                    }
-                }
-            SCOPED_TRACE(testing::Message() << "page " << page << " piece " << j);
-            ASSERT_GT(holeCount, 0);
-            ASSERT_GT(ringCount, 0);
-            const double contrast = Contrast(holeSum / holeCount, ringSum / ringCount);
-            EXPECT_GE(contrast, 2.0);
-            if (contrast < lowest) {
-                lowest = contrast;
-                where = "page " + std::to_string(page) + " piece " + std::to_string(j);
-            }
+            holes.push_back(MeasureHole(card, s, s.x - cardX, s.y - cardY, holeBand));
+            ASSERT_GT(holes.back().bandPixels, 0) << "piece " << j;
+            EXPECT_GE(holes.back().Contrast(), 2.5) << "piece " << j;
+        }
+        const PageHoles judged = JudgeHoles(holes);
+        EXPECT_TRUE(judged.oneTone);
+        if (judged.lowest < lowest) {
+            lowest = judged.lowest;
+            where = "page " + std::to_string(page) + " piece " + std::to_string(judged.weakest);
         }
     }
     Report("lowest hole contrast", lowest, where);

@@ -55,7 +55,7 @@ TEST(PieceFiles, SizesFollowTheOutlineOfEachPiece) {
             const PieceImages images = ReadPiece(n);
             const PieceSize loose = LooseImageSize(p.width, p.height);
             const PieceSize lifted = LiftedImageSize(p.width, p.height);
-            const PieceSize hole = j == 0 ? CardImageSize(p.holeX, p.holeY) : HoleImageSize(p.width, p.height);
+            const PieceSize hole = j == 0 ? CardImageSize() : HoleImageSize(p.width, p.height);
             EXPECT_EQ(loose.width, images.loose.width);
             EXPECT_EQ(loose.height, images.loose.height);
             EXPECT_EQ(lifted.width, images.lifted.width);
@@ -122,7 +122,7 @@ TEST(PieceFiles, HolesAndPlacedPiecesTileTheCard) {
         SCOPED_TRACE(testing::Message() << "page " << page);
         const int first = PageFirstPiece(page), count = PagePieceCount(page);
         const int cardX = piecePlaces[first].holeX, cardY = piecePlaces[first].holeY;
-        const int w = cardRight - cardX, h = cardBottom - cardY;
+        const int w = cardWidth, h = cardHeight;
         for (int set = PieceSetHole; set <= PieceSetPlaced; ++set) {
             std::vector<int> cover(size_t(w) * h, 0);
             for (int j = 0; j < count; ++j) {

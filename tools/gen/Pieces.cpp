@@ -10,14 +10,13 @@
 
 #include <cairo.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "Art.h"
 #include "Casting.h"
 #include "Paint.h"
+#include "Recess.h"
 #include "Scenery.h"
 #include "Themes.h"
 #include "game/PageTable.h"
@@ -154,102 +153,6 @@ void PaintCut(cairo_t* cr, const Piece& p) {
     cairo_paint(cr);
 }
 
-double Luminance(uint32_t rgb) {
-    auto channel = [](uint32_t c) {
-        const double v = c / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
-}
-
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-
-// Mean luminance of the card in a band a few pixels wide round the piece's shape.
-double RingLuminance(cairo_surface_t* card, const Piece& p) {
-    const int band = 4, w = p.place.width, h = p.place.height;
-    double sum = 0;
-    int n = 0;
-    for (int y = -band; y < h + band; ++y)
-        for (int x = -band; x < w + band; ++x) {
-            if (AlphaAt(p.cut, x, y) > 0) continue;
-            bool near = false;
-            for (int dy = -band; dy <= band && !near; ++dy)
-                for (int dx = -band; dx <= band && !near; ++dx) near = AlphaAt(p.cut, x + dx, y + dy) > 0;
-            if (!near) continue;
-            sum += Luminance(SurfacePixel(card, p.outlineX + x, p.outlineY + y) & 0xFFFFFF);
-            ++n;
-        }
-    return n ? sum / n : 0.5;
-}
-
-// The recess of a piece in the card: a plain hollow with a shadow along its upper-left
-// rim and a faint print of the piece so a child sees what belongs there. It is dark on a
-// light picture and light on a dark one, as plain as it must be to stand out clearly
-// from the card round it.
-void PaintRecess(cairo_t* cr, cairo_surface_t* card, const Piece& p) {
-    struct Tone {
-        uint32_t base;
-        double print;
-    };
-    static const Tone dark[] = {{0x5A4030, 0.22}, {0x46321F, 0.16}, {0x362616, 0.08}, {0x241810, 0}};
-    // Never white: a white piece must still change the hole it fills.
-    static const Tone light[] = {{0xE4DCF4, 0.22}, {0xECE6FA, 0.12}, {0xF0ECFF, 0}};
-    const double ring = RingLuminance(card, p);
-    const bool onLight = ring > 0.17;
-    const Tone* tones = onLight ? dark : light;
-    const int toneCount = onLight ? 4 : 3;
-    const int w = p.place.width, h = p.place.height;
-    // Rim shadow: the shape minus itself moved down-right. The same for every tone.
-    cairo_surface_t* rim = NewSurface(w, h);
-    cairo_t* mc = cairo_create(rim);
-    cairo_set_source_surface(mc, p.cut, 0, 0);
-    cairo_paint(mc);
-    cairo_set_operator(mc, CAIRO_OPERATOR_DEST_OUT);
-    cairo_set_source_surface(mc, p.cut, 4, 4);
-    cairo_paint(mc);
-    cairo_destroy(mc);
-    // The shape's pixels with the card's share of each, which no tone changes: a soft
-    // edge pixel shows the card through it.
-    struct Texel {
-        int x, y, a;
-        double card;
-    };
-    std::vector<Texel> texels;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int a = AlphaAt(p.cut, x, y);
-            if (!a) continue;
-            const uint32_t b = SurfacePixel(card, p.outlineX + x, p.outlineY + y);
-            texels.push_back({x, y, a, (255 - a) * Luminance(b & 0xFFFFFF)});
-        }
-    cairo_surface_t* recess = nullptr;
-    for (int t = 0; t < toneCount; ++t) {
-        if (recess) cairo_surface_destroy(recess);
-        recess = NewSurface(w, h);
-        cairo_t* rc = cairo_create(recess);
-        SetColour(rc, tones[t].base);
-        cairo_paint(rc);
-        cairo_set_source_surface(rc, p.cut, 0, 0);
-        cairo_paint_with_alpha(rc, tones[t].print);
-        SetColour(rc, 0x2A1A10, 0.55);
-        cairo_mask_surface(rc, rim, 0, 0);
-        cairo_destroy(rc);
-        cairo_surface_flush(recess);
-        double sum = 0, weight = 0;
-        for (const Texel& e : texels) {
-            const uint32_t q = SurfacePixel(recess, e.x, e.y);
-            sum += (e.a * Luminance(q & 0xFFFFFF) + e.card) / 255.0;
-            weight += 1;
-        }
-        if (Contrast(sum / weight, ring) >= 2.6) break;
-    }
-    cairo_surface_destroy(rim);
-    // Only inside the shape.
-    cairo_set_source_surface(cr, recess, p.outlineX, p.outlineY);
-    cairo_mask_surface(cr, p.cut, p.outlineX, p.outlineY);
-    cairo_surface_destroy(recess);
-}
-
 // Composes images keyed, the way the game draws its sprites.
 void Compose(Image& screen, const Image& sprite, int x0, int y0) {
     for (int y = 0; y < sprite.height; ++y)
@@ -279,7 +182,7 @@ bool WritePage(int page, const Image& board, const std::string& data2, PageViews
         pieces.push_back(p);
     }
     const int cardX = pieces[0].place.holeX, cardY = pieces[0].place.holeY;
-    const PieceSize card = CardImageSize(cardX, cardY);
+    const PieceSize card = CardImageSize();
 
     // The page picture twice: with every recess, and with every piece in place.
     cairo_surface_t* withHoles = ToSurface(board);
@@ -292,12 +195,9 @@ bool WritePage(int page, const Image& board, const std::string& data2, PageViews
     cairo_paint(cr);
     for (const Piece& p : pieces) PaintCut(cr, p);
     cairo_destroy(cr);
-    cr = cairo_create(withHoles);
-    for (const Piece& p : pieces) {
-        cairo_surface_flush(withHoles);
-        PaintRecess(cr, withHoles, p);
-    }
-    cairo_destroy(cr);
+    std::vector<RecessShape> shapes;
+    for (const Piece& p : pieces) shapes.push_back({p.cut, p.outlineX, p.outlineY});
+    PaintRecesses(withHoles, shapes, cardX, cardY);
     const Image holesImage = FromSurface(withHoles, 0, 0, board.width, board.height);
     const Image doneImage = FromSurface(complete, 0, 0, board.width, board.height);
     cairo_surface_destroy(withHoles);

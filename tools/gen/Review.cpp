@@ -73,7 +73,7 @@ bool WriteDrawingSheet(const std::filesystem::path& path) {
 bool WriteBackdrop(const std::filesystem::path& path, int page) {
     const int first = PageFirstPiece(page);
     const PiecePlace& card = piecePlaces[first];
-    const PieceSize size = CardImageSize(card.holeX, card.holeY);
+    const PieceSize size = CardImageSize();
     cairo_surface_t* s = NewSurface(1024, 768);
     cairo_t* cr = cairo_create(s);
     SetColour(cr, 0xD9A566);

@@ -6,7 +6,7 @@
 // so keep one page per line in this form.
 const std::vector<PageTheme>& PageThemes() {
     static const std::vector<PageTheme> themes = {
-        {"meadow", {"sun", "cloud", "bird", "tree", "house", "flower", "butterfly", "rabbit"}},
+        {"meadow", {"sun", "cloud", "bird", "tree", "rabbit", "flower", "house", "butterfly"}},
         {"sea", {"sun", "bird", "fish", "octopus", "crab", "turtle"}},
         {"table", {"apple", "pear", "cherry", "strawberry"}},
         {"night", {"moon", "star", "ufo", "house", "tree", "cat"}},

@@ -4,6 +4,7 @@
 //   <out>/contact-sheet.png   every page as first seen and completed, for review
 //   <out>/casts.txt   the kinds of object on every page
 //   <out>/drawings.txt   which drawing of each kind and which backdrop every page shows
+//   <out>/kind-sizes.txt   how big each kind is in life, as a rank
 // With --review DIR it also writes pictures for a person to look at (Review.h).
 // Everything is drawn from code and seeded tables: the same bytes on every run.
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Casting.h"
+#include "KindSizes.h"
 #include "Pieces.h"
 #include "Resources.h"
 #include "Review.h"
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     if (ok) ok = WriteContactSheet(out / "contact-sheet.png", views);
     if (ok) ok = WriteCastList((out / "casts.txt").string());
     if (ok) ok = WriteDrawingList((out / "drawings.txt").string());
+    if (ok) ok = WriteKindSizes((out / "kind-sizes.txt").string());
     if (ok && !review.empty()) ok = WriteReview(review, views);
     if (!ok) {
         std::fprintf(stderr, "brixgen: could not write the content into %s\n", out.c_str());

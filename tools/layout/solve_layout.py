@@ -3,7 +3,9 @@
 
 Pages 1 and 2 keep their fixed loose and hole positions; only their sizes are chosen.
 The other pages are placed by a seeded random search, so running this again gives the
-same table. The rules checked here are the ones the game's tests check.
+same table. The rules checked here are the ones the game's tests check. How big each
+kind is in life comes from tools/gen/KindSizes.cpp: on a page a bigger kind is drawn
+bigger than a smaller one, except for things the scenes put far away.
 """
 import random, sys
 
@@ -11,10 +13,16 @@ import random, sys
 LOOSE_DX, LOOSE_DY, LOOSE_PAD_R, LOOSE_PAD_B = 14, 7, 8, 9
 HOLE_DX, HOLE_DY, HOLE_PAD_R, HOLE_PAD_B = 10, 9, 10, 9
 SHADOW = 6
-PIC_L, PIC_T, PIC_R, PIC_B = 284, 34, 752, 690   # the board's picture tray
-CARD_R, CARD_B = 744, 684                          # right/bottom edge of every page card
-FIRST_HOLE = (294, 44)                             # pages 3..30: the card's top-left corner
+CARD_W, CARD_H = 450, 620      # every card's box, its shadow included (cardWidth, cardHeight)
+CARD_EDGE = 12                 # the card's shadow and frame: its picture ends this far inside
+CARD_FRAME = 6                 # the frame round the picture, left and top
+FIRST_HOLE = (304, 68)         # page 1 and pages 3..30: the card's top-left corner
+LOOSE_GAP = 4                  # between a loose piece's image and the card
 BAR_Y = 693
+# A kind of higher rank is drawn bigger in area than one of lower rank, by 2% a rank up
+# to 15% (tests/game/PageSizesTest.cpp asks the same).
+def rank_ratio(ranks_apart):
+    return min(1 + 0.02 * ranks_apart, 1.15)
 
 COUNTS = [8, 6, 4, 6, 4, 4, 4, 8, 12, 6, 4, 8, 10, 8, 10, 10, 10, 6, 12, 10, 8, 10, 8, 6, 7, 7, 5, 7, 11, 6]
 
@@ -34,7 +42,7 @@ KINDS = {
     'rocket': (0.6, 'sky'), 'heart': (1.1, 'air'), 'airballoon': (0.8, 'sky'), 'helicopter': (1.5, 'sky'),
     'rainbow': (1.8, 'sky'), 'planet': (1.5, 'sky'), 'earth': (1.0, 'sky'), 'ufo': (1.6, 'sky'),
     'comet': (1.6, 'sky'),
-    'butterfly': (1.25, 'any'), 'bee': (1.25, 'any'), 'ladybug': (1.15, 'ground'), 'tree': (0.8, 'ground'),
+    'butterfly': (1.25, 'any'), 'bee': (1.25, 'any'), 'ladybug': (1.15, 'any'), 'tree': (0.8, 'ground'),
     'flower': (0.62, 'ground'), 'mushroom': (1.0, 'ground'), 'fish': (1.5, 'water'), 'duck': (1.15, 'ground'),
     'turtle': (1.45, 'ground'), 'crab': (1.4, 'ground'), 'cat': (1.0, 'ground'), 'dog': (1.0, 'ground'),
     'snowman': (0.7, 'ground'), 'teddy': (0.85, 'ground'),
@@ -62,15 +70,15 @@ KINDS = {
 # the wall.
 SCENES = {
     'meadow': dict(sky=(0, 0.40), ground=(0.0, 0.56, 1.0)),
-    'farm': dict(sky=(0, 0.40), ground=(0.0, 0.58, 1.0)),
-    'garden': dict(sky=(0, 0.40), ground=(0.0, 0.58, 1.0)),
-    'sea': dict(sky=(0, 0.28), water=(0.33, 0.88), surface=(0.33, 0.38), ground=(0.33, 0.72, 0.99)),
+    'farm': dict(sky=(0, 0.40), ground=(0.0, 0.52, 1.0)),
+    'garden': dict(sky=(0, 0.40), ground=(0.0, 0.52, 1.0)),
+    'sea': dict(sky=(0, 0.28), water=(0.33, 0.88), surface=(0.33, 0.38), ground=(0.33, 0.62, 0.99)),
     'beach': dict(sky=(0, 0.36), surface=(0.42, 0.54), ground=(0.40, 0.70, 1.0)),
     'table': dict(ground=(0.0, 0.0, 1.0), indoor=True),
     'night': dict(sky=(0, 0.58), ground=(0.30, 0.72, 1.0)),
     'space': dict(sky=(0, 1.0)),
     'sky': dict(sky=(0, 0.89)),
-    'road': dict(sky=(0, 0.38), ground=(0.0, 0.50, 0.61), road=(0.72, 0.98)),
+    'road': dict(sky=(0, 0.38), ground=(0.0, 0.46, 0.62), road=(0.72, 0.98)),
     'room': dict(sky=(0, 0.62), ground=(0.20, 0.74, 1.0), indoor=True),
     'party': dict(sky=(0, 0.62), ground=(0.20, 0.74, 1.0), indoor=True),
     'bedroom': dict(sky=(0, 0.62), ground=(0.20, 0.74, 1.0), indoor=True),
@@ -102,6 +110,57 @@ def fits_scene(scene, kind, top, bottom, inner_top, inner_h):
         return f(s['road'][0]) <= bottom <= f(s['road'][1])
     lowest_top, high, low = s['ground']
     return f(lowest_top) <= top and f(high) <= bottom <= f(low)
+
+def read_kind_sizes(path):
+    """kind -> (rank, far) from the generator's table."""
+    import re
+    text = open(path).read()
+    return {k: (int(r), f == 'true') for k, r, f in re.findall(r'\{"([a-z]+)", (\d+), (true|false)\}', text)}
+
+SIZES = {}
+
+def ranked_pairs(kinds):
+    """(bigger, smaller) index pairs of a page's kinds whose sizes must keep their order."""
+    pairs = []
+    for j, a in enumerate(kinds):
+        for i, b in enumerate(kinds):
+            if not SIZES[a][1] and not SIZES[b][1] and SIZES[a][0] > SIZES[b][0]:
+                pairs.append((j, i))
+    return pairs
+
+def area(wh):
+    return wh[0] * wh[1]
+
+def needed(kinds, j, i):
+    return rank_ratio(SIZES[kinds[j]][0] - SIZES[kinds[i]][0])
+
+def ranks_ok(kinds, whs):
+    return all(area(whs[j]) >= needed(kinds, j, i) * area(whs[i]) for j, i in ranked_pairs(kinds))
+
+# Two outlines of a page of like proportions (within ALIKE_ASPECT) differ by at least
+# UNLIKE in width or height, so that no two pieces look alike (tests/game/PagePicturesTest.cpp measures the drawn outlines). The
+# fixed pages keep the sizes their places give, and a page too full to keep them all
+# apart keeps apart only the kinds whose drawings share an outline.
+UNLIKE, ALIKE_ASPECT = 1.1, 1.2
+distinct_sizes = True
+# Those kinds' outlines differ by at least LOOKALIKE_AREA in area.
+LOOKALIKE = [{'bee', 'ladybug'}, {'heart', 'cup'}, {'apple', 'cup'}, {'snowman', 'penguin'}]
+LOOKALIKE_AREA = 1.4
+
+def apart(ka, kb, a, b):
+    """Whether outlines a and b of kinds ka and kb are told apart on a page."""
+    if {ka, kb} in LOOKALIKE:
+        return max(area(a) / area(b), area(b) / area(a)) >= LOOKALIKE_AREA
+    return not distinct_sizes or unlike(a, b)
+
+def unlike(a, b):
+    aspects = (a[0] * b[1]) / (a[1] * b[0])
+    if max(aspects, 1 / aspects) >= ALIKE_ASPECT:
+        return True
+    return max(a[0] / b[0], b[0] / a[0], a[1] / b[1], b[1] / a[1]) >= UNLIKE
+
+def sizes_unlike(kinds, whs):
+    return all(apart(kinds[j], kinds[k], whs[j], whs[k]) for j in range(len(whs)) for k in range(j + 1, len(whs)))
 
 def read_themes(path):
     """The page themes live in the generator; read the kind lists from there."""
@@ -155,24 +214,25 @@ def pointer(h, wh):
 def inside(p, box):
     return box[0] < p[0] < box[2] and box[1] < p[1] < box[3]
 
-def loose_ok(b, wh):
+def loose_ok(b, wh, card):
     x0, y0, x1, y1 = loose_box(b, wh)
     if not (25 <= b[0] <= 904 and 28 <= b[1] <= 565):
         return False
     if x1 > 1024 or y1 > BAR_Y:
         return False
-    return x1 <= PIC_L or x0 >= PIC_R
+    return x1 <= card[0] - LOOSE_GAP or x0 >= card[0] + CARD_W + LOOSE_GAP
 
 def hole_ok(h, wh, card):
     if not (292 <= h[0] <= 632 and 42 <= h[1] <= 552):
         return False
     o = outline_box(h, wh)
-    return o[0] >= card[0] + 6 and o[1] >= card[1] + 6 and o[2] <= CARD_R - 12 and o[3] <= CARD_B - 12
+    return (o[0] >= card[0] + CARD_FRAME and o[1] >= card[1] + CARD_FRAME and o[2] <= card[0] + CARD_W - CARD_EDGE
+            and o[3] <= card[1] + CARD_H - CARD_EDGE)
 
 def card_inner(card):
-    """Top and height of the card's picture inside its border (the card ends 6 pixels
+    """Top and height of the card's picture inside its frame (the card ends 6 pixels
     short of its image, which holds its shadow)."""
-    return card[1] + 6, CARD_B - 12 - (card[1] + 6)
+    return card[1] + CARD_FRAME, CARD_H - CARD_EDGE - CARD_FRAME
 
 def in_scene(scene, kind, h, wh, card):
     o = outline_box(h, wh)
@@ -192,6 +252,8 @@ def holes_ok(hs, whs, card, scene, kinds):
         for k in range(j + 1, n):
             if overlap(outline_box(hs[j], whs[j]), outline_box(hs[k], whs[k]), 10):
                 return False
+    if not ranks_ok(kinds, whs) or not sizes_unlike(kinds, whs):
+        return False
     for j in range(n):
         p = pointer(hs[j], whs[j])
         if j > 0 and not inside(p, hole_box(hs[j], whs[j])):
@@ -201,10 +263,10 @@ def holes_ok(hs, whs, card, scene, kinds):
                 return False
     return True
 
-def loose_all_ok(bs, whs):
+def loose_all_ok(bs, whs, card):
     n = len(bs)
     for j in range(n):
-        if not loose_ok(bs[j], whs[j]):
+        if not loose_ok(bs[j], whs[j], card):
             return False
         for k in range(j + 1, n):
             if overlap(loose_box(bs[j], whs[j]), loose_box(bs[k], whs[k]), 6):
@@ -212,7 +274,7 @@ def loose_all_ok(bs, whs):
     return True
 
 def page_ok(bs, hs, whs, card, scene, kinds):
-    return loose_all_ok(bs, whs) and holes_ok(hs, whs, card, scene, kinds)
+    return loose_all_ok(bs, whs, card) and holes_ok(hs, whs, card, scene, kinds)
 
 def grow_holes(hs, whs, card, scene, kinds, scales):
     """Makes every hole as big as the picture lets it be, smallest first, each growing
@@ -252,56 +314,85 @@ def grow(bs, hs, whs, card, scene, kinds, scales):
 
 def fixed_page(scene, kinds, bs, hs):
     """Sizes for a page whose places are given: each piece first as small as its own
-    place allows, then all grown together."""
+    place allows, then the bigger kinds grown until they are bigger than the smaller
+    ones, then all grown together."""
     card = (hs[0][0], hs[0][1])
     scales = []
+    def own_place_ok(j, wh):
+        return loose_ok(bs[j], wh, card) and hole_ok(hs[j], wh, card) and in_scene(scene, kinds[j], hs[j], wh, card)
     for j, k in enumerate(kinds):
         s = min_scale(k)
         while s <= max_scale(k):
-            wh = sizes_for(k, s)
-            if loose_ok(bs[j], wh) and hole_ok(hs[j], wh, card) and in_scene(scene, k, hs[j], wh, card):
+            if own_place_ok(j, sizes_for(k, s)):
                 break
             s += 1
         else:
             raise SystemExit("piece %d (%s) does not fit its given place" % (j, k))
         scales.append(s)
     whs = [sizes_for(k, s) for k, s in zip(kinds, scales)]
+    for _ in range(1000):
+        short = [(j, i) for j, i in ranked_pairs(kinds) if area(whs[j]) < needed(kinds, j, i) * area(whs[i])]
+        if not short:
+            break
+        j, i = short[0]
+        wh = sizes_for(kinds[j], scales[j] + 1)
+        if scales[j] + 1 > max_scale(kinds[j]) or not own_place_ok(j, wh):
+            raise SystemExit("the %s cannot be drawn bigger than the %s at their given places" % (kinds[j], kinds[i]))
+        scales[j] += 1
+        whs[j] = wh
     if not page_ok(bs, hs, whs, card, scene, kinds):
         raise SystemExit("fixed page does not fit: %s" % kinds)
     return grow(bs, hs, whs, card, scene, kinds, scales)
 
-def place_hole(rng, scene, kind, wh, card, hs, whs):
+def picture_centre(card):
+    return card[0] + (CARD_FRAME + CARD_W - CARD_EDGE) / 2, card[1] + (CARD_FRAME + CARD_H - CARD_EDGE) / 2
+
+def place_hole(rng, scene, kind, wh, card, hs, whs, middle=False):
     """A free place for a hole, packed from the ground up (from the top for flying
-    things), a little shuffled so pages differ."""
+    things), a little shuffled so pages differ. With middle, while nothing covers the
+    picture's centre, the place nearest it."""
     w, h = wh
     boxes = [outline_box(hs[k], whs[k]) for k in range(len(hs))]
+    cx, cy = picture_centre(card)
+    middle = middle and not any(b[0] < cx < b[2] and b[1] < cy < b[3] for b in boxes)
     high = KINDS[kind][1] in ('sky', 'air', 'wall')
+    # Swimmers keep to the upper water, leaving the sea bed to what stands on it.
+    swims = KINDS[kind][1] == 'water'
     best, best_score = None, None
-    for oy in range(card[1] + 8, CARD_B - 8 - h + 1, 5):
-        for ox in range(card[0] + 8, CARD_R - 8 - w + 1, 5):
+    for oy in range(card[1] + 8, card[1] + CARD_H - 8 - h + 1, 5):
+        for ox in range(card[0] + 8, card[0] + CARD_W - 8 - w + 1, 5):
             hpos = (ox - HOLE_DX, oy - HOLE_DY)
             if not in_scene(scene, kind, hpos, wh, card) or not hole_ok(hpos, wh, card):
                 continue
             o = outline_box(hpos, wh)
             if any(overlap(o, b, 14) for b in boxes):
                 continue
-            score = rng.uniform(0, 1) if high else -(oy + h) + rng.uniform(0, 90)
+            score = rng.uniform(0, 1) if high else oy + rng.uniform(0, 90) if swims else -(oy + h) + rng.uniform(0, 90)
+            if not high:
+                # Close up to a neighbour or the card's edge on either side, so a row of
+                # standing things leaves its room in one piece.
+                lefts = [card[0] + CARD_FRAME] + [b[2] + 10 for b in boxes if b[1] < o[3] and o[1] < b[3] and b[2] <= o[0]]
+                rights = [card[0] + CARD_W - CARD_EDGE] + [b[0] - 10 for b in boxes if b[1] < o[3] and o[1] < b[3] and b[0] >= o[2]]
+                score += 1.5 * min(o[0] - max(lefts), min(rights) - o[2])
+            if middle:
+                score = abs((o[0] + o[2]) / 2 - cx) + abs((o[1] + o[3]) / 2 - cy) + rng.uniform(0, 20)
             if best is None or score < best_score:
                 best, best_score = hpos, score
     return best
 
-def place_loose(rng, wh, side, bs, whs):
+def place_loose(rng, wh, side, bs, whs, card):
     """A free place beside the picture, on the given side if there is room, packed from
     the top."""
     w = wh[0] + LOOSE_DX + LOOSE_PAD_R
     hgt = wh[1] + LOOSE_DY + LOOSE_PAD_B
     boxes = [loose_box(bs[k], whs[k]) for k in range(len(bs))]
+    left, right = card[0] - 10, card[0] + CARD_W + 8
     for s in (side, 1 - side):
-        xs = range(25, PIC_L - 4 - w + 1, 5) if s == 0 else range(PIC_R + 4, min(904, 1024 - 8 - w) + 1, 5)
+        xs = range(25, left - 4 - w + 1, 5) if s == 0 else range(right + 4, min(904, 1024 - 8 - w) + 1, 5)
         best, best_score = None, None
         for y in range(28, min(565, BAR_Y - 6 - hgt) + 1, 5):
             for x in xs:
-                if not loose_ok((x, y), wh):
+                if not loose_ok((x, y), wh, card):
                     continue
                 box = loose_box((x, y), wh)
                 if any(overlap(box, b, 10) for b in boxes):
@@ -313,13 +404,65 @@ def place_loose(rng, wh, side, bs, whs):
             return best
     return None
 
+def rank_scales(rng, kinds, scale):
+    """Starting sizes round scale that keep the page's kinds in order of their size in
+    life: each rank a step above the one below, far things anywhere."""
+    n = len(kinds)
+    scales = [max(min_scale(k), scale * rng.uniform(0.9, 1.05)) for k in kinds]
+    near = sorted((j for j in range(n) if not SIZES[kinds[j]][1]), key=lambda j: SIZES[kinds[j]][0])
+    # Side growth from the smallest rank to each one, centred on scale.
+    low_rank = SIZES[kinds[near[0]]][0] if near else 0
+    high_rank = SIZES[kinds[near[-1]]][0] if near else 0
+    growth = lambda r: (1.02 * rank_ratio(r - low_rank)) ** 0.5
+    low = scale / growth(high_rank) ** 0.5
+    for idx, j in enumerate(near):
+        s = max(min_scale(kinds[j]), low * growth(SIZES[kinds[j]][0]) * rng.uniform(0.98, 1.02))
+        while any(area(sizes_for(kinds[j], s)) < 1.01 * needed(kinds, j, i) * area(sizes_for(kinds[i], scales[i]))
+                  for i in near[:idx] if SIZES[kinds[i]][0] < SIZES[kinds[j]][0]):
+            s += 1
+        scales[j] = s
+    # Sizes apart: of two pieces that would match, the one of higher rank (else the bigger)
+    # grows, and the ranks' order is kept again, until nothing changes.
+    wh = lambda j: sizes_for(kinds[j], scales[j])
+    rank = lambda j: (SIZES[kinds[j]][0] if not SIZES[kinds[j]][1] else -1, area(wh(j)))
+    for _ in range(2000):
+        alike = [(j, i) for j in range(n) for i in range(n)
+                 if i != j and rank(j) >= rank(i) and not apart(kinds[j], kinds[i], wh(j), wh(i))]
+        short = [(j, i) for j, i in ranked_pairs(kinds) if area(wh(j)) < 1.01 * needed(kinds, j, i) * area(wh(i))]
+        if not alike and not short:
+            break
+        scales[(alike or short)[0][0]] += 1
+    return scales
+
+def empty_middle(hs, whs, card):
+    """The largest share of the card's picture that an empty rectangle through the
+    picture's centre covers (touching no hole outline)."""
+    left, top = card[0] + CARD_FRAME, card[1] + CARD_FRAME
+    right, bottom = card[0] + CARD_W - CARD_EDGE, card[1] + CARD_H - CARD_EDGE
+    cx, cy = picture_centre(card)
+    boxes = [outline_box(h, wh) for h, wh in zip(hs, whs)]
+    best = 0
+    for x0 in [left] + [b[2] for b in boxes if b[2] <= cx]:
+        for x1 in [right] + [b[0] for b in boxes if b[0] >= cx]:
+            across = [b for b in boxes if b[0] < x1 and x0 < b[2]]
+            if any(b[1] < cy < b[3] for b in across):
+                continue
+            y0 = max([top] + [b[3] for b in across if b[3] <= cy])
+            y1 = min([bottom] + [b[1] for b in across if b[1] >= cy])
+            best = max(best, (x1 - x0) * (y1 - y0))
+    return best / ((right - left) * (bottom - top))
+
+# No empty rectangle through the middle of a picture covers more than this share of it.
+EMPTY_MIDDLE = 0.25
+
 def random_page(rng, scene, kinds):
     n = len(kinds)
     card = FIRST_HOLE
-    base = min(190.0, (0.30 * (CARD_R - card[0]) * (CARD_B - card[1]) / n) ** 0.5)
+    base = min(190.0, (0.30 * (CARD_W - CARD_EDGE) * (CARD_H - CARD_EDGE) / n) ** 0.5)
+    fallback = None
     for attempt in range(400):
         scale = base * (1.0 - 0.02 * (attempt // 4))
-        scales = [max(min_scale(k), scale * rng.uniform(0.9, 1.05)) for k in kinds]
+        scales = rank_scales(rng, kinds, scale)
         whs = [sizes_for(k, s) for k, s in zip(kinds, scales)]
         if not in_scene(scene, kinds[0], FIRST_HOLE, whs[0], card):
             continue
@@ -327,7 +470,8 @@ def random_page(rng, scene, kinds):
         order = sorted(range(1, n), key=lambda j: -whs[j][0] * whs[j][1])
         placed = {0: FIRST_HOLE}
         for j in order:
-            h = place_hole(rng, scene, kinds[j], whs[j], card, list(placed.values()), [whs[k] for k in placed])
+            h = place_hole(rng, scene, kinds[j], whs[j], card, list(placed.values()), [whs[k] for k in placed],
+                           middle=attempt % 2 == 1)
             if h is None:
                 break
             placed[j] = h
@@ -346,14 +490,22 @@ def random_page(rng, scene, kinds):
                 continue
             bsd = {}
             for j in order_loose(trial):
-                b = place_loose(rng, trial[j], len(bsd) % 2, list(bsd.values()), [trial[k] for k in bsd])
+                b = place_loose(rng, trial[j], len(bsd) % 2, list(bsd.values()), [trial[k] for k in bsd], card)
                 if b is None:
                     break
                 bsd[j] = b
             if len(bsd) == n:
                 bs = [bsd[j] for j in range(n)]
                 if page_ok(bs, hs, trial, card, scene, kinds):
-                    return bs, hs, trial
+                    empty = empty_middle(hs, trial, card)
+                    if empty <= EMPTY_MIDDLE:
+                        return bs, hs, trial
+                    if fallback is None or empty < fallback[0]:
+                        fallback = (empty, (bs, hs, trial))
+                    break
+    if fallback:
+        print("page of %s: the emptiest middle left is %.2f of the picture" % (kinds, fallback[0]))
+        return fallback[1]
     raise SystemExit("no layout found for %s" % kinds)
 
 def order_loose(whs):
@@ -361,7 +513,7 @@ def order_loose(whs):
 
 # Pages laid out again from another seed because their first layout gave two drawn
 # outlines of like shape and size (tests/game/PagePicturesTest.cpp measures them).
-RESEEDED = {17: 1, 22: 2, 25: 2}
+RESEEDED = {}
 
 PAGE1_B = [(762, 366), (109, 230), (758, 29), (124, 524), (825, 220), (28, 30), (864, 518), (35, 383)]
 PAGE1_H = [(304, 68), (569, 77), (464, 163), (317, 287), (553, 328), (462, 372), (316, 475), (586, 491)]
@@ -371,17 +523,28 @@ PAGE2_H = [(333, 56), (539, 88), (344, 267), (528, 261), (331, 467), (529, 438)]
 def main():
     root = sys.argv[1]
     themes = read_themes(root + '/tools/gen/Themes.cpp')
+    SIZES.update(read_kind_sizes(root + '/tools/gen/KindSizes.cpp'))
+    for p, (_, kinds) in enumerate(themes, start=1):
+        for k in kinds:
+            assert k in SIZES, "page %d: no size rank for a %s" % (p, k)
     assert [len(k) for _, k in themes] == COUNTS, [len(k) for _, k in themes]
     rows = []
     for p, (backdrop, kinds) in enumerate(themes, start=1):
         assert len(set(kinds)) == len(kinds), "page %d shows a kind twice" % p
+        global distinct_sizes
+        distinct_sizes = p > 2
         if p == 1:
             bs, hs, whs = PAGE1_B, PAGE1_H, fixed_page(backdrop, kinds, PAGE1_B, PAGE1_H)
         elif p == 2:
             bs, hs, whs = PAGE2_B, PAGE2_H, fixed_page(backdrop, kinds, PAGE2_B, PAGE2_H)
         else:
-            rng = random.Random(20261220 + 1000 * p + RESEEDED.get(p, 0))
-            bs, hs, whs = random_page(rng, backdrop, kinds)
+            seed = 20261220 + 1000 * p + RESEEDED.get(p, 0)
+            try:
+                bs, hs, whs = random_page(random.Random(seed), backdrop, kinds)
+            except SystemExit:
+                print("page %d: too full to keep its sizes apart" % p)
+                distinct_sizes = False
+                bs, hs, whs = random_page(random.Random(seed), backdrop, kinds)
         rows.append((p, kinds, bs, hs, whs))
     out = []
     out.append('// Where every piece of the 30 pages lies and how big its outline is.')
