@@ -22,7 +22,7 @@ const std::vector<PageTheme>& PageThemes() {
         {"space", {"moon", "sun", "star", "rocket", "planet", "ufo", "comet", "earth"}},
         {"road", {"sun", "airballoon", "bird", "house", "tree", "trafficlight", "car", "bus", "truck", "tractor"}},
         {"sea", {"sun", "bird", "boat", "fish", "whale", "octopus", "crab", "starfish", "shell", "turtle"}},
-        {"garden", {"sun", "cloud", "butterfly", "bee", "flower", "ladybug", "snail", "frog", "mushroom", "rabbit"}},
+        {"garden", {"sun", "cloud", "butterfly", "bee", "flower", "carrot", "snail", "frog", "mushroom", "rabbit"}},
         {"rain", {"cloud", "rainbow", "umbrella", "duck", "frog", "house"}},
         {"road", {"sun", "helicopter", "bird", "plane", "house", "tree", "fir", "trafficlight", "car", "bus", "tractor", "butterfly"}},
         {"meadow", {"sun", "kite", "bird", "butterfly", "tree", "rabbit", "apple", "carrot", "cup", "cake"}},

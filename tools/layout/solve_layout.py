@@ -143,14 +143,16 @@ def ranks_ok(kinds, whs):
 # apart keeps apart only the kinds whose drawings share an outline.
 UNLIKE, ALIKE_ASPECT = 1.1, 1.2
 distinct_sizes = True
-# Those kinds' outlines differ by at least LOOKALIKE_AREA in area.
-LOOKALIKE = [{'bee', 'ladybug'}, {'heart', 'cup'}, {'apple', 'cup'}, {'snowman', 'penguin'}]
-LOOKALIKE_AREA = 1.4
+# Those kinds' outlines differ by at least this factor in area (a shape inside a like
+# one covers it by the inverse of the factor).
+LOOKALIKE = {('heart', 'cup'): 1.26, ('apple', 'cup'): 1.3, ('snowman', 'penguin'): 1.3, ('snowman', 'fir'): 1.3,
+             ('sun', 'apple'): 1.3, ('clock', 'ball'): 1.3, ('balloon', 'airballoon'): 1.3}
 
 def apart(ka, kb, a, b):
     """Whether outlines a and b of kinds ka and kb are told apart on a page."""
-    if {ka, kb} in LOOKALIKE:
-        return max(area(a) / area(b), area(b) / area(a)) >= LOOKALIKE_AREA
+    factor = LOOKALIKE.get((ka, kb), LOOKALIKE.get((kb, ka)))
+    if factor:
+        return max(area(a) / area(b), area(b) / area(a)) >= factor
     return not distinct_sizes or unlike(a, b)
 
 def unlike(a, b):
