@@ -5,7 +5,7 @@
 
 BookRect BoardCardRect(int page) {
     const PiecePlace& first = piecePlaces[PageFirstPiece(page)];
-    return {first.holeX, first.holeY, cardRight, cardBottom};
+    return {first.holeX, first.holeY, first.holeX + cardWidth, first.holeY + cardHeight};
 }
 
 BookRect SmallCardRect(int page) {
