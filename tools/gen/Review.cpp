@@ -14,6 +14,7 @@
 #include "Themes.h"
 #include "game/PageTable.h"
 #include "game/PieceGeometry.h"
+#include "game/ScreenLayout.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ bool WriteBackdrop(const std::filesystem::path& path, int page) {
     const PieceSize size = CardImageSize();
     cairo_surface_t* s = NewSurface(1024, 768);
     cairo_t* cr = cairo_create(s);
-    SetColour(cr, 0xD9A566);
+    SetColour(cr, tableColour);
     cairo_paint(cr);
     DrawPageBackdrop(cr, page, card.holeX, card.holeY, size.width, size.height);
     SetColour(cr, 0xFF00FF);

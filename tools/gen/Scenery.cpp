@@ -9,6 +9,7 @@
 #include "Themes.h"
 #include "game/PageTable.h"
 #include "game/PieceGeometry.h"
+#include "game/ScreenLayout.h"
 
 namespace {
 
@@ -188,7 +189,8 @@ void Waves(cairo_t* cr, const KeepClear& keep, double x, double top, double w, d
 }  // namespace
 
 void DrawBoard(cairo_t* cr) {
-    Wood(cr, 0, 0, 1024, 768, 0xD9A566, 4242);
+    // The game fills the bars of a scaled screen with the same colour.
+    Wood(cr, 0, 0, 1024, 768, tableColour, 4242);
     // No tray is drawn: each page's card lies on the table with its own shadow, so cards
     // that start at different places (pages 1 and 2 keep theirs) look alike.
     // The button bar: a darker plank along the bottom edge.
