@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/PageCount.h"
+#include "base/VolumeLevel.h"
 #include "base/WidePath.h"
 #include "persistence/DeSerializer.h"
 #include "persistence/SafeReplace.h"
@@ -17,6 +18,9 @@ int CInitialization::windowed = 0;
 int CInitialization::helpingHand = 0;
 int CInitialization::tapToCarry = 1;
 int CInitialization::childLock = 0;
+int CInitialization::musicVolume = 3;
+int CInitialization::soundVolume = 3;
+int CInitialization::bedtimeMinutes = 0;
 std::string CInitialization::unknownTail;
 bool CInitialization::unsaved = false;
 
@@ -27,6 +31,9 @@ const CInitialization::TailItem CInitialization::tailItems[] = {
     {&CInitialization::helpingHand, 0, 0, 1},
     {&CInitialization::tapToCarry, 1, 0, 1},
     {&CInitialization::childLock, 0, 0, 1},
+    {&CInitialization::musicVolume, VolumeLoud, VolumeOff, VolumeLoud},
+    {&CInitialization::soundVolume, VolumeLoud, VolumeOff, VolumeLoud},
+    {&CInitialization::bedtimeMinutes, 0, 0, 30},
 };
 const int CInitialization::tailItemCount = sizeof tailItems / sizeof tailItems[0];
 

@@ -57,6 +57,13 @@ public:
     static int tapToCarry;
     // 1: no key or button a child can press leaves the game or empties a page at once.
     static int childLock;
+    // The loudness of the tune and of the sounds, a VolumeLevel: 0 (off) to 3 (loud,
+    // the level they were made at).
+    static int musicVolume;
+    static int soundVolume;
+    // Minutes of play before bedtime's sleepy picture ends the game: 0 (never), 10, 20
+    // or 30; any other value within the range counts as never.
+    static int bedtimeMinutes;
     static std::string optionsPath;
     // What followed the last item this game knows, written back unchanged.
     static std::string unknownTail;

@@ -124,7 +124,7 @@ def wait_dialogs(timeout=10):
 # The settings after the directions flag, in their order in the file, with their
 # first-run values (src/persistence/CInitialization.cpp, tailItems).
 OPTION_ITEMS = (("music", 1), ("page", 1), ("windowed", 0), ("helping_hand", 0), ("tap_to_carry", 1),
-                ("child_lock", 0))
+                ("child_lock", 0), ("music_volume", 3), ("sound_volume", 3), ("bedtime", 0))
 
 
 def options_bytes(show_directions, music=None, page=None, **items):

@@ -30,9 +30,11 @@ Bytes WithTail(Bytes bytes, std::initializer_list<int> items) {
 
 // What this game writes: the valid file of earlier versions, then every item it knows.
 Bytes Written(int showDirections, int music, int page, int windowed = 0, int helpingHand = 0,
-              int tapToCarry = 1, int childLock = 0) {
+              int tapToCarry = 1, int childLock = 0, int musicVolume = 3, int soundVolume = 3,
+              int bedtime = 0) {
     return WithTail(OptionsFile("PUZLOPTN", 512, showDirections),
-                    {music, page, windowed, helpingHand, tapToCarry, childLock});
+                    {music, page, windowed, helpingHand, tapToCarry, childLock, musicVolume, soundVolume,
+                     bedtime});
 }
 
 Bytes Plus(Bytes bytes, const Bytes& more) {
@@ -42,7 +44,8 @@ Bytes Plus(Bytes bytes, const Bytes& more) {
 
 const Bytes kFirstRun = {0x08, 0, 0, 0, 'P', 'U', 'Z', 'L', 'O', 'P', 'T', 'N', 0x00, 0x02, 0, 0,
                          0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0, 0, 0,
-                         0x00, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0, 0, 0};
+                         0x00, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0, 0, 0, 0x03, 0, 0, 0,
+                         0x03, 0, 0, 0, 0x00, 0, 0, 0};
 
 struct CInitializationTest : ::testing::Test {
     ScratchFolder folder{"options"};
@@ -257,6 +260,46 @@ TEST_F(CInitializationTest, TheHelpingHandTapToCarryAndChildLockItemsEachStandOr
         if (c.logged) {
             EXPECT_TRUE(log.Contains(std::string("CInitialization::DeSerialize: ") + c.logged));
             EXPECT_EQ(Written(0, 0, 13, 1, c.helping, c.tap, c.lock), ReadFileBytes(file));
+        } else {
+            EXPECT_FALSE(log.Contains("CInitialization::DeSerialize"));
+            EXPECT_EQ(c.bytes, ReadFileBytes(file));
+        }
+    }
+}
+
+TEST_F(CInitializationTest, TheVolumeAndBedtimeItemsEachStandOrFallAlone) {
+    const Bytes head = WithTail(OptionsFile("PUZLOPTN", 512, 0), {0, 13, 1, 1, 0, 1});
+    const struct {
+        const char* what;
+        Bytes bytes;
+        int music, sounds, bedtime;
+        const char* logged;  // null: the file is good and stays as it is
+    } cases[] = {
+        {"ending after the lock", head, 3, 3, 0, nullptr},
+        {"the music volume alone", WithTail(head, {1}), 1, 3, 0, nullptr},
+        {"music and sounds", WithTail(head, {0, 2}), 0, 2, 0, nullptr},
+        {"all three", WithTail(head, {2, 1, 20}), 2, 1, 20, nullptr},
+        {"music 4", WithTail(head, {4, 1, 30}), 3, 1, 30, "item 7 after the flag is out of range (4)"},
+        {"sounds -1", WithTail(head, {0, -1, 10}), 0, 3, 10, "item 8 after the flag is out of range (-1)"},
+        {"bedtime 31", WithTail(head, {1, 0, 31}), 1, 0, 0, "item 9 after the flag is out of range (31)"},
+        {"bedtime cut short", Plus(WithTail(head, {1, 2}), {10, 0}), 1, 2, 0,
+         "item 9 after the flag is cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(file, c.bytes);
+        CInitialization::musicVolume = 3 - c.music;
+        CInitialization::soundVolume = 3 - c.sounds;
+        CInitialization::bedtimeMinutes = 30 - c.bedtime;
+        LogCapture log;
+        options.SetDirectory(folder.Path());
+        EXPECT_EQ(1, CInitialization::childLock);
+        EXPECT_EQ(c.music, CInitialization::musicVolume);
+        EXPECT_EQ(c.sounds, CInitialization::soundVolume);
+        EXPECT_EQ(c.bedtime, CInitialization::bedtimeMinutes);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(std::string("CInitialization::DeSerialize: ") + c.logged));
+            EXPECT_EQ(Written(0, 0, 13, 1, 1, 0, 1, c.music, c.sounds, c.bedtime), ReadFileBytes(file));
         } else {
             EXPECT_FALSE(log.Contains("CInitialization::DeSerialize"));
             EXPECT_EQ(c.bytes, ReadFileBytes(file));

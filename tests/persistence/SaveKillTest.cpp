@@ -45,6 +45,9 @@ Bytes OptionsState(int state) {
     AppendInt(bytes, state);
     AppendInt(bytes, 1 - state);
     AppendInt(bytes, state);
+    AppendInt(bytes, state ? 1 : 3);
+    AppendInt(bytes, state ? 2 : 0);
+    AppendInt(bytes, state ? 20 : 10);
     return bytes;
 }
 
@@ -76,6 +79,9 @@ TEST(SaveKillTestWriter, SavesUntilKilled) {
         CInitialization::helpingHand = state;
         CInitialization::tapToCarry = 1 - state;
         CInitialization::childLock = state;
+        CInitialization::musicVolume = state ? 1 : 3;
+        CInitialization::soundVolume = state ? 2 : 0;
+        CInitialization::bedtimeMinutes = state ? 20 : 10;
         options.Save();
     }
 }
