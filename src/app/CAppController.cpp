@@ -10,19 +10,24 @@
 #include "app/Globals.h"
 #include "app/TabletGestures.h"
 #include "base/Log.h"
+#include "base/PageCount.h"
 #include "game/screens/CBoardScreen.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
+#include "game/FreshStart.h"
+#include "game/FreshStartLayout.h"
 #include "game/ScreenLayout.h"
 #include "game/screens/CTitleScreen.h"
 #include "imaging/CPresentation.h"
 #include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
 #include "persistence/Paths.h"
+#include "persistence/PuzzleFileOps.h"
 #include "widgets/ButtonGroup.h"
 #include "widgets/ButtonSubclass.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
+#include "widgets/YesNoDialog.h"
 
 CAppController::CAppController()
     : mode(ModeTitle), cursors(CCursorSet::Instance()), sounds(CSoundEffects::Instance()) {}
@@ -100,6 +105,41 @@ void CAppController::SaveOptions() {
     CInitialization* options = CInitialization::Instance();
     options->lastPage = CPageSelector::Instance()->page;
     options->Save();
+}
+
+namespace {
+
+RECT Place(const PicturePlace& at) { return RECT{at.x, at.y, at.x + at.width, at.y + at.height}; }
+
+// The fresh start's question, laid out as the generator drew it.
+bool AskForFreshStart(HWND window) {
+    const YesNoPicture question = {
+        freshStartPicture, SIZE{freshStartPictureSize, freshStartPictureSize},
+        Place(freshStartYes), Place(freshStartNo),
+        yesButtonUp, yesButtonDown, noButtonUp, noButtonDown};
+    return AskYesNo(window, question);
+}
+
+}  // namespace
+
+void CAppController::StartAfresh(HWND window) {
+    // The picture needs the mouse: a piece in the hand goes back, a reward ends.
+    view.CancelDrag(window);
+    view.EndCelebration(window);
+    const bool yes = AskForFreshStart(window);
+    LogMessage("StartAfresh: %s", yes ? "yes" : "no");
+    if (yes) {
+        PuzzleFileOps* store = PuzzleFileOps::Instance();
+        const int written = StartEveryPageAfresh(
+            [store](const char* slot, int placed, const std::vector<SaveRecord>& records) {
+                return store->WritePageRecords(slot, placed, records);
+            });
+        LogMessage("StartAfresh: %i of %i pages written new", written, pageCount);
+        // The page shown is built again from its new save, without saving the old one
+        // over it; on the title the board is built when it is entered.
+        if (mode != ModeTitle) document.BuildScene(window);
+    }
+    SetFocus(window);
 }
 
 void CAppController::OnClose(HWND window) {

@@ -55,6 +55,10 @@ public:
     void OnCreateControls(HWND window);
     // After the board's first paint: the one-time directions, then the focus back.
     void OnFirstBoardPaint(HWND window);
+    // Asks with the yes-or-no picture; on yes every page goes back to new (each page's
+    // save replaced whole) and the board, when it is shown, shows its page new. The
+    // options stay as they are. On no nothing changes.
+    void StartAfresh(HWND window);
 
     int mode;
     CCursorSet* cursors;

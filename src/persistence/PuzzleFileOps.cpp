@@ -1,5 +1,7 @@
 #include "persistence/PuzzleFileOps.h"
 
+#include <utility>
+
 #include "base/Commands.h"
 #include "base/Log.h"
 #include "persistence/CSerializable.h"
@@ -15,6 +17,12 @@ namespace {
 // Only the pieces: the ids of the board's buttons (its commands, ID_QUIT on) and of its
 // page label are larger, and so are negative ids taken as unsigned.
 bool IsStored(const SaveRecord& record) { return static_cast<unsigned>(record.id) < ID_QUIT; }
+
+void WriteHeader(Serializer& out, int placedCount) {
+    out.PutString(PuzzleFileOps::headerText);
+    out.PutInt(PuzzleFileOps::fileVersion);
+    out.PutInt(placedCount);
+}
 
 }  // namespace
 
@@ -47,24 +55,45 @@ void PuzzleFileOps::WriteSprites(const std::string& path) {
     std::string why;
     const bool saved = ReplaceFileSafely(path, [&](const std::string& temp) {
         Serializer out(temp);
-        out.PutString(headerText);
-        out.PutInt(fileVersion);
-        out.PutInt(document->PlacedCount());
+        WriteHeader(out, document->PlacedCount());
         for (const SaveRecord& record : document->UnmadeRecords()) record.Write(out);
         document->ForEachSprite([&](CSerializable& sprite, const SaveRecord& record) {
             if (IsStored(record)) sprite.Serialize(out);
         });
     }, &why);
+    std::vector<SaveRecord> held;
+    if (!saved) {
+        held = document->UnmadeRecords();
+        document->ForEachSprite([&](CSerializable&, const SaveRecord& record) {
+            if (IsStored(record)) held.push_back(record);
+        });
+    }
+    Settle("WriteSprites", path, saved, why, std::move(held));
+}
+
+bool PuzzleFileOps::WritePageRecords(const char* slot, int placedCount, const std::vector<SaveRecord>& records) {
+    if (!slot) return false;
+    std::string path;
+    MakePath(path, slot);
+    std::string why;
+    const bool saved = ReplaceFileSafely(path, [&](const std::string& temp) {
+        Serializer out(temp);
+        WriteHeader(out, placedCount);
+        for (const SaveRecord& record : records)
+            if (IsStored(record)) record.Write(out);
+    }, &why);
+    return Settle("WritePageRecords", path, saved, why, records);
+}
+
+bool PuzzleFileOps::Settle(const char* operation, const std::string& path, bool saved, const std::string& why,
+                           std::vector<SaveRecord> records) {
     if (saved) {
         unsaved.erase(path);
-        return;
+        return true;
     }
-    LogMessage("PuzzleFileOps::WriteSprites: %s: %s", path.c_str(), why.c_str());
-    std::vector<SaveRecord>& held = unsaved[path];
-    held = document->UnmadeRecords();
-    document->ForEachSprite([&](CSerializable&, const SaveRecord& record) {
-        if (IsStored(record)) held.push_back(record);
-    });
+    LogMessage("PuzzleFileOps::%s: %s: %s", operation, path.c_str(), why.c_str());
+    unsaved[path] = std::move(records);
+    return false;
 }
 
 PuzzleFileOps::ReadResult PuzzleFileOps::ReadRecords(const std::string& path, int longest,

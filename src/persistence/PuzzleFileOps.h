@@ -39,6 +39,10 @@ public:
     // file as it was last saved; the page is then held until a later save succeeds, and
     // the log says why. The scene's unmade records are written first, at the back.
     void WriteSprites(const std::string& path);
+    // Writes the save of the page whose slot name is `slot` ("\save2\page01.sav") as
+    // `records` with `placedCount`, whole or not at all, as WriteSprites does; a page
+    // whose file could not be written is held as these records. False then.
+    bool WritePageRecords(const char* slot, int placedCount, const std::vector<SaveRecord>& records);
     // The page held for path if its save failed, else the file. False when the file is
     // not a page save: the page is then built fresh, and a file that is there but is not
     // a save this game knows (another version's) is first renamed to "<path>.old".
@@ -67,6 +71,10 @@ public:
     CSaveSlots& pages;
 
 private:
+    // After a write of path: forgets the page held for it, or on failure logs why (with
+    // the operation's name) and holds `records` in its place.
+    bool Settle(const char* operation, const std::string& path, bool saved, const std::string& why, std::vector<SaveRecord> records);
+
     CPageScene* document = nullptr;
     // By full path: the records of each page whose last save failed, as written.
     std::map<std::string, std::vector<SaveRecord>> unsaved;

@@ -58,9 +58,8 @@ bool ScaledSize(HWND window, SIZE& size) {
     return true;
 }
 
-// Puts a dialog where the game's picture shows it, as large as the picture shows it:
-// centred on the picture, its button scaled with it. Unscaled on a main window at the
-// screen's corner, that is CenterOnParent.
+}  // namespace
+
 void PlaceOnPicture(HWND dialog) {
     HWND parent = GetParent(dialog);
     POINT origin = {0, 0};
@@ -76,19 +75,27 @@ void PlaceOnPicture(HWND dialog) {
     const int x = (presentation.Scale().GameWidth() - w) / 2;
     const int y = (presentation.Scale().GameHeight() - h) / 2;
     const RECT at = presentation.ToClient(RECT{x, y, x + w, y + h});
-    // Its button, in the dialog's own coordinates (the dialog has no frame).
-    HWND button = GetDlgItem(dialog, IDOK);
-    RECT b = {};
-    if (button) {
+    // Its buttons, each in the dialog's own coordinates (the dialog has no frame).
+    for (HWND button = GetWindow(dialog, GW_CHILD); button; button = GetWindow(button, GW_HWNDNEXT)) {
+        RECT b = {};
         GetWindowRect(button, &b);
         OffsetRect(&b, x - own.left, y - own.top);
         b = presentation.ToClient(b);
         OffsetRect(&b, -at.left, -at.top);
+        MoveWindow(button, b.left, b.top, b.right - b.left, b.bottom - b.top, FALSE);
     }
     MoveWindow(dialog, origin.x + at.left, origin.y + at.top, at.right - at.left,
                at.bottom - at.top, FALSE);
-    if (button) MoveWindow(button, b.left, b.top, b.right - b.left, b.bottom - b.top, FALSE);
 }
+
+int ErasePicture(HWND dialog, HDC dc, const char* background) {
+    SIZE size;
+    if (!ScaledSize(dialog, size)) return PaintBackground(dc, background, 0, 0);
+    BlitResourceBitmap(dc, background, 0, 0, &size);
+    return 1;
+}
+
+namespace {
 
 // The message handling both dialog procedures share; `escCloses` tells the OK
 // dialogs from the ending one.
@@ -100,13 +107,8 @@ INT_PTR PictureDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         background = reinterpret_cast<const char*>(lParam);
         PlaceOnPicture(dialog);
         return 1;
-    case WM_ERASEBKGND: {
-        SIZE size;
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        if (!ScaledSize(dialog, size)) return PaintBackground(dc, background, 0, 0);
-        BlitResourceBitmap(dc, background, 0, 0, &size);
-        return 1;
-    }
+    case WM_ERASEBKGND:
+        return ErasePicture(dialog, reinterpret_cast<HDC>(wParam), background);
     case WM_DRAWITEM:
         return DrawBitmapButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), down, up);
     case WM_CTLCOLORDLG:

@@ -28,6 +28,15 @@ INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 // The ending dialog: only its Quit button ends it (with 1); Esc does nothing.
 INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Puts a picture dialog where the game's picture shows it, as large as the picture shows
+// it: centred on the picture, its buttons scaled with it. Unscaled, on a main window at
+// the screen's corner, that is CenterOnParent (dialog, 0). For WM_INITDIALOG.
+void PlaceOnPicture(HWND dialog);
+
+// Draws the dialog's picture `background` over the whole of it, as large as the dialog
+// now is. For WM_ERASEBKGND; returns 1.
+int ErasePicture(HWND dialog, HDC dc, const char* background);
+
 // Centres `window` on its parent's right and bottom edges (for the main window at
 // (0, 0), on the screen), then moves it `offset` pixels down.
 void CenterOnParent(HWND window, int offset);

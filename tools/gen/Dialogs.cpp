@@ -10,12 +10,14 @@
 
 #include "Art.h"
 #include "Bedtime.h"
+#include "FreshStart.h"
 #include "Image.h"
 #include "Languages.h"
 #include "Paint.h"
 #include "Scenery.h"
 #include "Screens.h"
 #include "Text.h"
+#include "game/FreshStartLayout.h"
 #include "game/SleepyLayout.h"
 
 namespace {
@@ -197,6 +199,7 @@ bool WriteDialogPictures(const std::string& dir) {
     bool ok = true;
     Image english;
     Image englishEnding;
+    Image englishFresh;
     for (const Language& language : Languages()) {
         const DialogPictures p = DrawDialogPictures(language, fits);
         const std::string folder = language.code[0] ? dir + "/" + language.code : dir;
@@ -212,6 +215,12 @@ bool WriteDialogPictures(const std::string& dir) {
         script += tag;
         for (const char* name : {"AboutDialogBkg", "OneTimeDirectionsDialogBkg", "EndingScrnDialogBkg", "SleepyWordsBkg"})
             script += std::string(name) + " BITMAP \"" + prefix + name + ".bmp\"\n";
+        // The fresh start's yes-or-no picture (FreshStart.cpp).
+        const Image fresh =
+            DrawFreshStartPicture(language, [&](const TextFit& fit) { fits.Add(language, "fresh", fit); });
+        ok &= WriteBmp(folder + "/" + freshStartPicture + ".bmp", fresh);
+        script += std::string(freshStartPicture) + " BITMAP \"" + prefix + freshStartPicture + ".bmp\"\n";
+        if (!language.code[0]) englishFresh = fresh;
         if (!language.code[0]) {
             english = p.about;
             englishEnding = p.ending;
@@ -224,6 +233,10 @@ bool WriteDialogPictures(const std::string& dir) {
     ok &= WriteBmp(dir + "/QuitButtonUp.bmp", ButtonOver(englishEnding, 450, 696, 124, 52, false, "quit", 0xE8504A));
     ok &= WriteBmp(dir + "/QuitButtonDown.bmp", ButtonOver(englishEnding, 450, 696, 124, 52, true, "quit", 0xE8504A));
     ok &= WriteBmp(dir + "/SleepyDialogBkg.bmp", SleepyScene());
+    ok &= WriteBmp(dir + "/" + yesButtonUp + ".bmp", FreshStartButtonFace(englishFresh, true, false));
+    ok &= WriteBmp(dir + "/" + yesButtonDown + ".bmp", FreshStartButtonFace(englishFresh, true, true));
+    ok &= WriteBmp(dir + "/" + noButtonUp + ".bmp", FreshStartButtonFace(englishFresh, false, false));
+    ok &= WriteBmp(dir + "/" + noButtonDown + ".bmp", FreshStartButtonFace(englishFresh, false, true));
     ok &= WriteFile(dir + "/DialogLanguages.rc", std::vector<uint8_t>(script.begin(), script.end()));
     ok &= WriteFile(dir + "/text-fit.txt", std::vector<uint8_t>(fits.lines.begin(), fits.lines.end()));
     return ok;

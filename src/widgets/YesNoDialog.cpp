@@ -1,0 +1,71 @@
+#include "widgets/YesNoDialog.h"
+
+#include "base/Commands.h"
+#include "widgets/DialogTemplate.h"
+#include "widgets/PictureDialog.h"
+
+namespace {
+
+// The template's table counts two pixels a unit (DialogTemplate.h).
+DialogItemDef Button(const RECT& place, int id) {
+    return {place.left / 2, place.top / 2, (place.right - place.left) / 2, (place.bottom - place.top) / 2,
+            static_cast<uint32_t>(id), WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", L"", 0, {}};
+}
+
+INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The dialog is modal and never nested, and its picture stays for its whole life.
+    static const YesNoPicture* picture = nullptr;
+    switch (message) {
+    case WM_INITDIALOG:
+        picture = reinterpret_cast<const YesNoPicture*>(lParam);
+        PlaceOnPicture(dialog);
+        SetFocus(GetDlgItem(dialog, IDNO));
+        return 0;  // the focus is set
+    case WM_ERASEBKGND:
+        return ErasePicture(dialog, reinterpret_cast<HDC>(wParam), picture->background);
+    case WM_DRAWITEM: {
+        const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item->CtlID == IDYES) return DrawBitmapButton(item, picture->yesDown, picture->yesUp);
+        return DrawBitmapButton(item, picture->noDown, picture->noUp);
+    }
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<INT_PTR>(TransparentControlColors(reinterpret_cast<HDC>(wParam)));
+    case WM_COMMAND:
+        // The whole wParam: only a click (notification 0) answers. Enter (IDOK) is no
+        // answer at all; Escape is a no.
+        if (wParam == IDYES || wParam == IDNO || wParam == IDCANCEL) {
+            EndDialog(dialog, wParam == IDYES ? IDYES : IDNO);
+            return 1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool AskYesNo(HWND owner, const YesNoPicture& picture) {
+    const DialogItemDef items[] = {
+        Button(picture.yes, IDYES),
+        Button(picture.no, IDNO),
+        {0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, {}},
+    };
+    const DialogLayout layout = {
+        {WS_POPUP, 0, 0, 0, static_cast<int16_t>(picture.size.cx / 2), static_cast<int16_t>(picture.size.cy / 2),
+         L"", L"", L"", 0, L""},
+        items};
+    const LONG units = GetDialogBaseUnits();
+    HGLOBAL memory = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, DialogTemplateBytes);
+    if (!memory) return false;
+    INT_PTR result = 0;
+    if (WriteDialogTemplate(layout, LOWORD(units), HIWORD(units), memory, DialogTemplateBytes)) {
+        HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
+        result = DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(memory), owner, YesNoDialogProc,
+                                         reinterpret_cast<LPARAM>(&picture));
+    }
+    GlobalFree(memory);
+    // As after the other picture dialogs: the platform may have minimised the game.
+    if (IsIconic(owner)) PostMessageA(owner, UM_RESTOREWINDOW, 0, 0);
+    return result == IDYES;
+}
