@@ -2,14 +2,13 @@
 
 #include <windows.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <random>
+#include <cstdio>
 #include <string>
 
 #include "persistence/CInitialization.h"
 #include "persistence/SafeReplace.h"
 #include "persistence/Serializer.h"
+#include "support/KillHarness.h"
 #include "support/TestFiles.h"
 
 // A process that is saving is killed at random moments, again and again; every file it
@@ -18,8 +17,6 @@
 
 namespace {
 
-const char kChildFolderVariable[] = "BRIX_KILL_TEST_FOLDER";
-const char kReadyEvent[] = "BrixKillTestWriterReady";
 const char* const kPages[] = {"page01.sav", "page02.sav", "page03.sav"};
 
 // Two states of a page file that differ in length, so a file cut short is told apart.
@@ -62,13 +59,11 @@ void WritePage(const std::string& path, int state) {
 
 // The writer: alternates every file between its two states until it is killed.
 TEST(SaveKillTestWriter, SavesUntilKilled) {
-    const char* folder = std::getenv(kChildFolderVariable);
+    const char* folder = KillTestFolder();
     if (!folder) GTEST_SKIP() << "only run as the writer of SaveKillTest";
     CInitialization options;
     CInitialization::optionsPath = std::string(folder) + CInitialization::fileName;
-    const HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, kReadyEvent);
-    ASSERT_NE(nullptr, ready);
-    SetEvent(ready);
+    SignalWriterReady();
     for (int round = 1;; ++round) {
         const int state = round & 1;
         for (const char* page : kPages) WritePage(std::string(folder) + "\\" + page, state);
@@ -91,49 +86,25 @@ TEST(SaveKillTest, EveryFileIsWholeAfterKillsAtRandomMoments) {
     for (const char* page : kPages) WriteFileBytes(folder / page, PageState(0));
     WriteFileBytes(folder / "options2.dta", OptionsState(0));
 
-    char exe[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string command = std::string("\"") + exe + "\" --gtest_filter=SaveKillTestWriter.*";
-    SetEnvironmentVariableA(kChildFolderVariable, folder.Path().c_str());
-    const HANDLE ready = CreateEventA(nullptr, FALSE, FALSE, kReadyEvent);
-    const HANDLE nul = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    std::mt19937 random(20261220);
-    std::uniform_int_distribution<int> delayMs(0, 40);
-
-    // Bounded in time as well as in count: Wine starts processes slowly on a busy machine.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(45);
-    int kills = 0, changed = 0;
-    while (kills < 60 && std::chrono::steady_clock::now() < end) {
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = startup.hStdError = nul;
-        PROCESS_INFORMATION child = {};
-        ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                   &startup, &child));
-        ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(ready, 20000)) << "the writer did not start";
-        Sleep(delayMs(random));
-        TerminateProcess(child.hProcess, 1);
-        WaitForSingleObject(child.hProcess, 20000);
-        CloseHandle(child.hProcess);
-        CloseHandle(child.hThread);
-        ++kills;
-
+    int changed = 0;
+    const int kills = KillAtRandomMoments("SaveKillTestWriter.*", folder.Path(), 20261220, 40, 60, 45, [&](int kill) {
         for (const char* page : kPages) {
             const Bytes now = ReadFileBytes(folder / page);
-            ASSERT_TRUE(now == PageState(0) || now == PageState(1))
-                << page << " is neither state after kill " << kills << " (" << now.size() << " bytes)";
+            if (now != PageState(0) && now != PageState(1)) {
+                ADD_FAILURE() << page << " is neither state after kill " << kill << " (" << now.size() << " bytes)";
+                return false;
+            }
             changed += now == PageState(1);
         }
         const Bytes options = ReadFileBytes(folder / "options2.dta");
-        ASSERT_TRUE(options == OptionsState(0) || options == OptionsState(1))
-            << "options2.dta is neither state after kill " << kills;
+        if (options != OptionsState(0) && options != OptionsState(1)) {
+            ADD_FAILURE() << "options2.dta is neither state after kill " << kill;
+            return false;
+        }
         // What a kill left half-done is tidied away by the next start.
         RemoveLeftoverTempFiles(folder.Path());
-    }
-    SetEnvironmentVariableA(kChildFolderVariable, nullptr);
-    CloseHandle(nul);
-    CloseHandle(ready);
+        return true;
+    });
     EXPECT_GE(kills, 10);
     EXPECT_GT(changed, 0) << "the writer never got a file saved before it was killed";
     std::printf("%d kills, %d page files found in the newer state\n", kills, changed);

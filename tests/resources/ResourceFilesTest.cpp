@@ -11,6 +11,7 @@
 #include "anim/CCelebration.h"
 #include "app/CCursorSet.h"
 #include "game/CSoundEffects.h"
+#include "game/FreshStartLayout.h"
 #include "game/SleepyLayout.h"
 #include "support/ContentFiles.h"
 #include "widgets/PictureDialog.h"
@@ -26,7 +27,9 @@ std::vector<const char*> SoundNames() {
     return names;
 }
 const char* const dialogBitmaps[] = {aboutPicture, directionsPicture, endingPicture, sleepyPicture,
-                                     okButtonUp,   okButtonDown,      quitButtonUp,  quitButtonDown};
+                                     okButtonUp,   okButtonDown,      quitButtonUp,  quitButtonDown,
+                                     freshStartPicture, yesButtonUp, yesButtonDown, noButtonUp,
+                                     noButtonDown};
 
 struct Wave {
     int rate = 0;
@@ -148,7 +151,12 @@ TEST(ResourceFiles, DialogPicturesHaveTheirSizes) {
     } pictures[] = {{aboutPicture, 360, 360}, {directionsPicture, 360, 360},
                     {endingPicture, 1024, 768}, {sleepyPicture, 360, 360},
                     {sleepyWords, sleepyWordsWidth, sleepyWordsHeight}, {okButtonUp, 128, 50},
-                    {okButtonDown, 128, 50}, {quitButtonUp, 124, 52}, {quitButtonDown, 124, 52}};
+                    {okButtonDown, 128, 50}, {quitButtonUp, 124, 52}, {quitButtonDown, 124, 52},
+                    {freshStartPicture, freshStartPictureSize, freshStartPictureSize},
+                    {yesButtonUp, freshStartYes.width, freshStartYes.height},
+                    {yesButtonDown, freshStartYes.width, freshStartYes.height},
+                    {noButtonUp, freshStartNo.width, freshStartNo.height},
+                    {noButtonDown, freshStartNo.width, freshStartNo.height}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.name);
         const Bytes b = ReadFileBytes(ContentPath(std::string("res/") + p.name + ".bmp"));
@@ -203,6 +211,32 @@ TEST(ResourceFiles, DialogButtonsBlendWithTheirDialogs) {
         ASSERT_FALSE(button.empty());
         EXPECT_EQ(pixel(dialog, c.x, c.y), pixel(button, 0, 0));
         EXPECT_EQ(pixel(dialog, c.x + c.w - 1, c.y + c.h - 1), pixel(button, c.w - 1, c.h - 1));
+    }
+}
+
+// The yes and no buttons lie where the fresh start's picture draws them: each raised face
+// is, pixel for pixel, the picture under its place, and the pushed one differs from it.
+TEST(ResourceFiles, TheFreshStartsButtonsAreThePictureWhereTheyLie) {
+    const Bytes picture = ReadFileBytes(ContentPath(std::string("res/") + freshStartPicture + ".bmp"));
+    ASSERT_GE(picture.size(), 54u);
+    const struct {
+        const char *up, *down;
+        PicturePlace at;
+    } buttons[] = {{yesButtonUp, yesButtonDown, freshStartYes}, {noButtonUp, noButtonDown, freshStartNo}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.up);
+        const Bytes up = ReadFileBytes(ContentPath(std::string("res/") + b.up + ".bmp"));
+        const Bytes down = ReadFileBytes(ContentPath(std::string("res/") + b.down + ".bmp"));
+        ASSERT_GE(up.size(), 54u);
+        ASSERT_EQ(up.size(), down.size());
+        int differ = 0, pushed = 0;
+        for (int y = 0; y < b.at.height; ++y)
+            for (int x = 0; x < b.at.width; ++x) {
+                differ += BmpPixel(up, x, y) != BmpPixel(picture, b.at.x + x, b.at.y + y);
+                pushed += BmpPixel(down, x, y) != BmpPixel(up, x, y);
+            }
+        EXPECT_EQ(0, differ);
+        EXPECT_GT(pushed, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 std::vector<SIZE> DialogAnswerer::seen;
 std::function<void()> DialogAnswerer::whileShown;
+WPARAM DialogAnswerer::answer = IDOK;
 
 namespace {
 
@@ -17,7 +18,7 @@ BOOL CALLBACK AnswerDialog(HWND window, LPARAM) {
     GetWindowRect(window, &rect);
     DialogAnswerer::seen.push_back({rect.right - rect.left, rect.bottom - rect.top});
     if (DialogAnswerer::whileShown) DialogAnswerer::whileShown();
-    PostMessageA(window, WM_COMMAND, IDOK, 0);
+    PostMessageA(window, WM_COMMAND, DialogAnswerer::answer, 0);
     return TRUE;
 }
 
@@ -33,4 +34,5 @@ DialogAnswerer::DialogAnswerer() : timer(SetTimer(nullptr, 0, 20, Tick)) { seen.
 DialogAnswerer::~DialogAnswerer() {
     KillTimer(nullptr, timer);
     whileShown = nullptr;
+    answer = IDOK;
 }

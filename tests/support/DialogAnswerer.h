@@ -6,8 +6,9 @@
 #include <vector>
 
 // While one exists, every dialog that code under test opens on this thread is ended
-// shortly after it appears, as if its button had been clicked (WM_COMMAND IDOK), so a
-// test can run through modal dialogs. The size of each dialog seen is kept.
+// shortly after it appears, as if its button had been clicked (WM_COMMAND IDOK, or the
+// command `answer` names), so a test can run through modal dialogs. The size of each
+// dialog seen is kept.
 class DialogAnswerer {
 public:
     DialogAnswerer();
@@ -15,6 +16,9 @@ public:
     DialogAnswerer(const DialogAnswerer&) = delete;
     DialogAnswerer& operator=(const DialogAnswerer&) = delete;
 
+    // The command each dialog is answered with: IDOK unless a test says otherwise; set
+    // back when the answerer goes.
+    static WPARAM answer;
     // Width and height of each dialog answered, in order.
     static std::vector<SIZE> seen;
     // Called while each dialog is on the screen, just before it is answered; cleared

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "base/Commands.h"
+#include "base/ScreenSize.h"
+#include "imaging/CPresentation.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
+#include "widgets/YesNoDialog.h"
 
 namespace {
 
@@ -204,6 +207,112 @@ TEST_F(PictureDialogTest, CentringUsesTheParentsRightAndBottomEdges) {
     EXPECT_EQ(-100, r.left);
     EXPECT_EQ(-50, r.top);
     DestroyWindow(child);
+}
+
+// A yes-or-no picture as the fresh start's: 360 x 360, yes on the left, no on the right.
+const YesNoPicture kQuestion = {"AboutDialogBkg", SIZE{360, 360}, RECT{36, 240, 164, 340},
+                                RECT{196, 240, 324, 340}, "OKButtonUp", "OKButtonDown",
+                                "QuitButtonUp", "QuitButtonDown"};
+
+struct YesNoDialogTest : PictureDialogTest {
+    bool Ask(std::function<void(HWND)> script) {
+        dialogScript = std::move(script);
+        StartTimer(30, RunScript);
+        StartTimer(3000, Watchdog);
+        const bool yes = AskYesNo(owner, kQuestion);
+        KillTimers();
+        EXPECT_TRUE(scriptRan);
+        return yes;
+    }
+};
+
+RECT WithinDialog(HWND dialog, int id) {
+    RECT d = {}, b = {};
+    GetWindowRect(dialog, &d);
+    GetWindowRect(GetDlgItem(dialog, id), &b);
+    OffsetRect(&b, -d.left, -d.top);
+    return b;
+}
+
+void ExpectNear(const RECT& expected, const RECT& seen, int slack) {
+    EXPECT_NEAR(expected.left, seen.left, slack);
+    EXPECT_NEAR(expected.top, seen.top, slack);
+    EXPECT_NEAR(expected.right, seen.right, slack);
+    EXPECT_NEAR(expected.bottom, seen.bottom, slack);
+}
+
+TEST_F(YesNoDialogTest, ItIsCentredWithItsButtonsInTheirPlacesAndTheKeyboardOnNo) {
+    RECT dialogRect = {}, yes = {}, no = {};
+    HWND focus = nullptr, noButton = nullptr;
+    EXPECT_FALSE(Ask([&](HWND dialog) {
+        GetWindowRect(dialog, &dialogRect);
+        yes = WithinDialog(dialog, IDYES);
+        no = WithinDialog(dialog, IDNO);
+        focus = GetFocus();
+        noButton = GetDlgItem(dialog, IDNO);
+        EndDialog(dialog, 99);
+    }));
+    EXPECT_NEAR(360, dialogRect.right - dialogRect.left, 4);
+    EXPECT_NEAR(360, dialogRect.bottom - dialogRect.top, 4);
+    EXPECT_EQ((1024 - (dialogRect.right - dialogRect.left)) / 2, dialogRect.left);
+    EXPECT_EQ((768 - (dialogRect.bottom - dialogRect.top)) / 2, dialogRect.top);
+    ExpectNear(kQuestion.yes, yes, 3);
+    ExpectNear(kQuestion.no, no, 3);
+    EXPECT_EQ(noButton, focus);
+}
+
+// Only a click on yes says yes; nothing a child may press by chance does.
+TEST_F(YesNoDialogTest, OnlyAClickOnYesSaysYes) {
+    const struct {
+        const char* what;
+        std::function<void(HWND)> act;
+        bool yes;
+    } cases[] = {
+        {"a click on yes", [](HWND d) { SendMessageA(GetDlgItem(d, IDYES), BM_CLICK, 0, 0); }, true},
+        {"a click on no", [](HWND d) { SendMessageA(GetDlgItem(d, IDNO), BM_CLICK, 0, 0); }, false},
+        {"Escape", [](HWND d) { PostMessageA(GetFocus() ? GetFocus() : d, WM_KEYDOWN, VK_ESCAPE, 1); }, false},
+        {"Space, on the button the keyboard starts on",
+         [](HWND d) {
+             PostMessageA(GetFocus() ? GetFocus() : d, WM_KEYDOWN, VK_SPACE, 1);
+             PostMessageA(GetFocus() ? GetFocus() : d, WM_KEYUP, VK_SPACE, 0xC0000001);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.yes, Ask(c.act));
+    }
+}
+
+TEST_F(YesNoDialogTest, EnterAndOtherCommandsLeaveTheQuestionOpen) {
+    bool open = false;
+    EXPECT_FALSE(Ask([&](HWND dialog) {
+        SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDYES, BN_SETFOCUS), 0);
+        SendMessageA(dialog, WM_COMMAND, 3, 0);
+        open = IsWindowVisible(dialog) != 0;
+        EndDialog(dialog, 99);
+    }));
+    EXPECT_TRUE(open);
+}
+
+// On a screen of another size the picture is scaled as the game's is, both buttons with it.
+TEST_F(YesNoDialogTest, OnAScaledScreenBothButtonsScaleWithThePicture) {
+    CPresentation& presentation = CPresentation::Instance();
+    presentation.SetClientSize(2 * screenWidth, 2 * screenHeight);
+    MoveWindow(owner, 0, 0, 2 * screenWidth, 2 * screenHeight, FALSE);
+    RECT dialogRect = {}, yes = {}, no = {};
+    Ask([&](HWND dialog) {
+        GetWindowRect(dialog, &dialogRect);
+        yes = WithinDialog(dialog, IDYES);
+        no = WithinDialog(dialog, IDNO);
+        SendMessageA(GetDlgItem(dialog, IDNO), BM_CLICK, 0, 0);
+    });
+    presentation.SetClientSize(screenWidth, screenHeight);
+    EXPECT_NEAR(720, dialogRect.right - dialogRect.left, 8);
+    EXPECT_NEAR(2048 / 2 - 360, dialogRect.left, 8);
+    ExpectNear(RECT{72, 480, 328, 680}, yes, 6);
+    ExpectNear(RECT{392, 480, 648, 680}, no, 6);
 }
 
 TEST(PictureDialogDrawing, TransparentControlColors) {
