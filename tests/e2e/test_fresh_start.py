@@ -24,6 +24,11 @@ FRESH_START_BUTTON = None
 PAGE_TWO_FIRST = 8
 
 
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def centre(rect):
     x, y, w, h = rect
     return x + w // 2, y + h // 2
@@ -68,25 +73,30 @@ class FreshStart(unittest.TestCase):
         x, y, w, h = QUESTION
         self.assertEqual(self.question.region(0, 0, w, h), shot.region(x, y, w, h), "the yes-or-no picture")
 
+    def answer(self, game, button):
+        """Asks, clicks the button; the board as it shows afterwards."""
+        self.ask(game)
+        game.click(*centre(button), settle=1.5)
+        # Whatever the grown-ups' picture does after, the board is what counts.
+        if brix.platform_dialogs():
+            game.key("Escape", settle=1.0)
+        return game.screenshot("after.png")
+
     def test_a_yes_puts_every_page_back_to_new_and_keeps_the_options(self):
         brix.write_options(self.dir, False)
         with brix.Game(workdir=self.dir) as game:
             self.enter_board(game)
             self.play_two_pages(game)
-            options = open(os.path.join(self.dir, "options2.dta"), "rb").read()
-            self.ask(game)
-            game.click(*centre(YES), settle=1.5)
-            # Whatever the grown-ups' picture does after, the page shown is page 1, new.
-            if brix.platform_dialogs():
-                game.key("Escape", settle=1.0)
-            shot = game.screenshot("after.png")
+            options = read_bytes(os.path.join(self.dir, "options2.dta"))
+            # The page shown is page 1, new.
+            shot = self.answer(game, YES)
             for k in range(3):
                 self.assertFalse(self.shows_placed(shot, k), "piece %d still placed" % k)
             for page in (1, 2):
                 placed, records = self.save(page)
                 self.assertEqual(0, placed, "page %d" % page)
                 self.assertTrue(records, "page %d has no records" % page)
-            self.assertEqual(options, open(os.path.join(self.dir, "options2.dta"), "rb").read())
+            self.assertEqual(options, read_bytes(os.path.join(self.dir, "options2.dta")))
             game.key("Escape")
             self.assertEqual(0, game.wait_exit(10))
         # The next run opens cleanly with the pages new, on the page it showed.
@@ -104,11 +114,7 @@ class FreshStart(unittest.TestCase):
             self.enter_board(game)
             self.play_two_pages(game)
             saves = {page: self.save(page) for page in (1, 2)}
-            self.ask(game)
-            game.click(*centre(NO), settle=1.5)
-            if brix.platform_dialogs():
-                game.key("Escape", settle=1.0)
-            shot = game.screenshot("after.png")
+            shot = self.answer(game, NO)
             for k in range(3):
                 self.assertTrue(self.shows_placed(shot, k), "piece %d no longer placed" % k)
             self.assertEqual(saves, {page: self.save(page) for page in (1, 2)})

@@ -23,6 +23,17 @@ inline bool DrawObject(cairo_t* cr, const char* kind, int colours, double boxWid
     return DrawObject(cr, kind, look, boxWidth);
 }
 
+// The first drawing of a kind in the given colouring, fitted to the box (x, y, w, h) of
+// the current user space.
+inline void DrawObjectInBox(cairo_t* cr, const char* kind, int colours, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    const double boxWidth = 100.0 * w / h;
+    cairo_scale(cr, w / boxWidth, h / 100.0);
+    DrawObject(cr, kind, colours, boxWidth);
+    cairo_restore(cr);
+}
+
 // How many drawings a kind has (0 for an unknown kind); the scenes a drawing suits (a
 // space-separated list of scene names and backdrop looks, as Casting.h names them, or
 // nullptr for any); the kinds it must not share a page with, whose outlines are too like

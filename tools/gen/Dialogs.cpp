@@ -34,12 +34,7 @@ Image Picture(int w, int h, F draw) {
 }
 
 void Object(cairo_t* cr, const char* kind, int variant, double x, double y, double w, double h) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    const double bw = 100.0 * w / h;
-    cairo_scale(cr, w / bw, h / 100.0);
-    DrawObject(cr, kind, variant, bw);
-    cairo_restore(cr);
+    DrawObjectInBox(cr, kind, variant, x, y, w, h);
 }
 
 // The frame both small dialogs share, with the same plain strip where the OK button sits.

@@ -16,20 +16,10 @@ namespace {
 const uint32_t yesColour = 0x4CB944;
 const uint32_t noColour = 0xE8504A;
 
-// One drawing of `kind` fitted to the box (x, y, w, h).
-void Thing(cairo_t* cr, const char* kind, int variant, double x, double y, double w, double h) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    const double bw = 100.0 * w / h;
-    cairo_scale(cr, w / bw, h / 100.0);
-    DrawObject(cr, kind, variant, bw);
-    cairo_restore(cr);
-}
-
 // A thing's hole in the card: its shape alone, in the holes' dark tone.
 void Hole(cairo_t* cr, const char* kind, int variant, double x, double y, double w, double h) {
     cairo_push_group(cr);
-    Thing(cr, kind, variant, x, y, w, h);
+    DrawObjectInBox(cr, kind, variant, x, y, w, h);
     cairo_pattern_t* shape = cairo_pop_group(cr);
     SetColour(cr, 0x8A6440);
     cairo_mask(cr, shape);
@@ -54,9 +44,9 @@ void FreshPage(cairo_t* cr, const PicturePlace& at) {
     Hole(cr, "sun", 0, cardX + 14, at.y + 10, 40, 40);
     Hole(cr, "house", 1, cardX + cardW - 66, at.y + 40, 52, 60);
     Hole(cr, "duck", 2, cardX + 14, at.y + 84, 50, 42);
-    Thing(cr, "sun", 0, at.x, at.y + 6, 38, 38);
-    Thing(cr, "duck", 2, at.x - 2, at.y + 86, 42, 36);
-    Thing(cr, "house", 1, at.x + at.width - 40, at.y + 50, 38, 45);
+    DrawObjectInBox(cr, "sun", 0, at.x, at.y + 6, 38, 38);
+    DrawObjectInBox(cr, "duck", 2, at.x - 2, at.y + 86, 42, 36);
+    DrawObjectInBox(cr, "house", 1, at.x + at.width - 40, at.y + 50, 38, 45);
     Twinkle(cr, cardX + cardW - 4, at.y + 6, 13);
     Twinkle(cr, cardX + 6, at.y + at.height - 14, 8);
 }
