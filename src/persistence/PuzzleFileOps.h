@@ -73,7 +73,8 @@ public:
 private:
     // After a write of path: forgets the page held for it, or on failure logs why (with
     // the operation's name) and holds `records` in its place.
-    bool Settle(const char* operation, const std::string& path, bool saved, const std::string& why, std::vector<SaveRecord> records);
+    bool Settle(const char* operation, const std::string& path, bool saved, const std::string& why,
+                std::vector<SaveRecord> records);
 
     CPageScene* document = nullptr;
     // By full path: the records of each page whose last save failed, as written.

@@ -90,7 +90,8 @@ struct FreshStartControllerTest : ::testing::Test {
         document.saveOps = PuzzleFileOps::Instance();
         // Pages 3 and 4 played, the others never.
         for (int page = 1; page <= pageCount; ++page) std::remove(SavePath(page).c_str());
-        for (int page : {3, 4}) ASSERT_TRUE(PuzzleFileOps::Instance()->WritePageRecords(SaveSlotName(page), 2, PlayedRecords(page)));
+        for (int page : {3, 4})
+            ASSERT_TRUE(PuzzleFileOps::Instance()->WritePageRecords(SaveSlotName(page), 2, PlayedRecords(page)));
         for (int page = 1; page <= pageCount; ++page) before.push_back(ReadFileBytes(SavePath(page)));
         DialogAnswerer::seen.clear();
     }
