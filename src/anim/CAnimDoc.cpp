@@ -61,6 +61,13 @@ void CAnimDoc::ChangePage(HWND window, int direction) {
     BuildScene(window);
 }
 
+void CAnimDoc::GoToPage(HWND window, int page) {
+    if (view) view->CancelDrag(window);
+    SavePage();
+    pages->page = page;
+    BuildScene(window);
+}
+
 void CAnimDoc::SavePage() {
     if (saveOps) saveOps->WriteSaveFile();
 }

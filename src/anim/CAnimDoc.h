@@ -22,6 +22,8 @@ public:
     // Saves the page, then steps: 0 previous page, 1 next page, anything else the same
     // page; then builds the page for window. A drag in progress is ended first.
     void ChangePage(HWND window, int direction);
+    // As ChangePage, straight to page `page` (1 to pageCount): the picture book's turn.
+    void GoToPage(HWND window, int page);
 
     // Wires the view to the scene: the document and its sprite list report to it and
     // it composes this document. Until then nothing is reported to anybody.

@@ -34,6 +34,10 @@ void CAnimView::Compose(const RECT* r) {
     RECT c;
     background->GetRect(c);
     if (r && !RectIntersect(*r, c, &c)) return;
+    if (book.IsOpen()) {
+        book.Draw(offscreen, c);
+        return;
+    }
     background->Blit(offscreen, c.left, c.top, c.right - c.left, c.bottom - c.top, c.left,
                      c.top, -1);
     CSpriteList& list = document->sprites;
@@ -73,6 +77,10 @@ int CAnimView::NewBackground(HWND window, const CDIBImage* background) {
     // sprites draw over them, so having them paint themselves again only costs time.
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
     return 1;
+}
+
+void CAnimView::ReadBookAhead() {
+    if (!dragging && !slide.IsOn()) book.ReadAhead();
 }
 
 void CAnimView::AddSprite(CSprite* sprite) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anim/CAnimViewBase.h"
+#include "anim/CBookOverlay.h"
 #include "anim/CCarryGesture.h"
 #include "anim/CCelebration.h"
 #include "anim/CHoldRing.h"
@@ -106,6 +107,13 @@ public:
     void HideHoldRing();
     // The padlock in the corner of the page label.
     void ShowPadlock(bool on);
+
+    // The picture book: while it is open the view shows it in place of the board, whose
+    // sprites and marks are left alone underneath.
+    CBookOverlay book;
+    // One of the book's images read ahead, for the idle step; nothing while a piece is in
+    // the hand or gliding in, whose moves must not wait for a file.
+    void ReadBookAhead();
 
     CCarryGesture carry;
     CMissCounter misses;

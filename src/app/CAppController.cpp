@@ -145,6 +145,8 @@ void CAppController::StartAfresh(HWND window) {
 void CAppController::OnClose(HWND window) {
     // No hold may ask to close again behind the ending picture.
     lock.Stop(window);
+    // The page, not the book, lies behind the ending picture; it is saved as it was.
+    CloseBook(window, 0);
     // A piece still in the player's hand goes back first: the dialog needs the mouse,
     // and the page must be saved whole.
     view.CancelDrag(window);
@@ -200,6 +202,12 @@ void CAppController::OnRestoreWindow(HWND window) {
 }
 
 void CAppController::OnKeyDown(HWND window, unsigned key) {
+    // The book's way back comes first: under the child lock too, Escape closes the book,
+    // and never the game from it.
+    if (IsBookOpen() && (key == VK_ESCAPE || key == VK_HOME)) {
+        CloseBook(window, 0);
+        return;
+    }
     // The child lock's word, and the keys it holds back while on, come first.
     if (lock.TakesKey(window, key, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0)) return;
     if (mode == ModeTitle && (key == VK_RETURN || key == VK_SPACE)) {
@@ -211,7 +219,8 @@ void CAppController::OnKeyDown(HWND window, unsigned key) {
         LogMessage("VK_M");
         PostMessageA(window, WM_COMMAND, ID_MUSIC, 0);
     }
-    if (mode != ModeBoard) return;
+    // Behind the book the board's keys do nothing.
+    if (mode != ModeBoard || IsBookOpen()) return;
     // Any key is the player doing something: the next-page button need not ask any more.
     view.EndPulse(window);
     switch (key) {
@@ -237,6 +246,9 @@ void CAppController::OnKeyDown(HWND window, unsigned key) {
         LogMessage("VK_Q");
         boardScreen.PressButton(window, ID_QUIT);
         break;
+    case VK_HOME:
+        PostMessageA(window, WM_COMMAND, ID_BOOK, 0);
+        break;
     default:
         break;
     }
@@ -244,10 +256,12 @@ void CAppController::OnKeyDown(HWND window, unsigned key) {
 
 void CAppController::OnTimer(HWND window, UINT_PTR id) {
     if (id != CChildLock::kTimerId) return;
-    // A grown-up's completed hold does what the button would have done.
-    const int granted = lock.OnTimer(window, mode == ModeBoard, GetTickCount());
+    // A grown-up's completed hold does what the button would have done; behind the book
+    // only the keys' hold to quit is there.
+    const bool onBoard = mode == ModeBoard && !IsBookOpen();
+    const int granted = lock.OnTimer(window, onBoard, GetTickCount());
     if (granted == ID_QUIT) PostMessageA(window, WM_CLOSE, 0, 0);
-    if (granted == ID_CLEAR && mode == ModeBoard) {
+    if (granted == ID_CLEAR && onBoard) {
         view.ClearBoard(window);
         SetFocus(window);
     }
@@ -256,6 +270,8 @@ void CAppController::OnTimer(HWND window, UINT_PTR id) {
 int CAppController::OnCommand(HWND window, int id) {
     // Under the child lock a click or key press of quit or clear does nothing by itself.
     if (lock.Blocks(id)) return 0;
+    // The board's buttons and keys do nothing behind the book.
+    if (IsBookOpen() && id >= ID_QUIT && id <= ID_CLEAR) return 0;
     switch (id) {
     case ID_PLAY:
         MakeCurrent(&boardScreen);
@@ -285,6 +301,9 @@ int CAppController::OnCommand(HWND window, int id) {
         view.ClearBoard(window);
         SetFocus(window);
         return 1;
+    case ID_BOOK:
+        OpenBook(window);
+        return 1;
     case ID_MUSIC: {
         CInitialization* options = CInitialization::Instance();
         options->musicOn = options->musicOn ? 0 : 1;
@@ -303,16 +322,34 @@ int CAppController::OnCommand(HWND window, int id) {
 void CAppController::OnMouseMove(HWND window, int x, int y) {
     // A button window may hold the focus after a click; the board keys need it back.
     if (GetFocus() != window) SetFocus(window);
+    // Over the book there is nothing to pick up.
+    if (IsBookOpen()) return;
     const POINT at = CPresentation::Instance().ToGame(x, y);
     view.OnMouseMove(window, at.x, at.y);
 }
 
 void CAppController::OnLButtonDown(HWND window, int x, int y) {
     const POINT at = CPresentation::Instance().ToGame(x, y);
+    if (IsBookOpen()) {
+        OnBookPress(window, at);
+        return;
+    }
+    // The page label opens the book (a carried piece goes back, as on a button).
+    const RECT label{pageLabelStrip.x, pageLabelStrip.y, pageLabelStrip.x + pageLabelStrip.cellWidth,
+                     pageLabelStrip.y + pageLabelStrip.cellHeight};
+    if (mode == ModeBoard && PtInRect(&label, at)) {
+        swallowRelease = true;
+        OpenBook(window);
+        return;
+    }
     view.OnLButtonDown(window, at.x, at.y);
 }
 
 void CAppController::OnLButtonUp(HWND window, int x, int y) {
+    if (swallowRelease || IsBookOpen()) {
+        swallowRelease = false;
+        return;
+    }
     const POINT at = CPresentation::Instance().ToGame(x, y);
     view.OnLButtonUp(window, at.x, at.y);
 }

@@ -60,6 +60,15 @@ public:
     // options stay as they are. On no nothing changes.
     void StartAfresh(HWND window);
 
+    // The picture book over the board (a click on the page label, or Home): every page
+    // as a card, from the saves, the page shown saved first as a page turn saves it. A
+    // click on a card turns to that page; Escape, Home or a click beside the cards goes
+    // back to the page as it was. Meanwhile the board's buttons are hidden and its keys
+    // do nothing; the child lock lets the book be opened and closed (Escape closes it,
+    // never the game).
+    void OpenBook(HWND window);
+    bool IsBookOpen() const;
+
     int mode;
     CCursorSet* cursors;
     CSoundEffects* sounds;
@@ -71,4 +80,12 @@ private:
     void SaveOptions();
     void SaveProgress();
     void SwitchScreenChoice(HWND window);
+    // Back to the board from the book: on page `page`, turned to as a page turn does;
+    // with 0 or the page shown, to that page as it was.
+    void CloseBook(HWND window, int page);
+    // A press of the left button while the book is open (game point).
+    void OnBookPress(HWND window, POINT at);
+
+    // The press that opened or closed the book: its release is no one else's.
+    bool swallowRelease = false;
 };

@@ -28,6 +28,9 @@ LoopPass RunLoopPass(HWND window, int& exitCode) {
         view.Animate(GetTickCount());
         view.Redraw(window);
     }
+    // On the title and the board alike, so that even the book's first opening finds
+    // its pictures read.
+    view.ReadBookAhead();
     return LoopPass::Idled;
 }
 

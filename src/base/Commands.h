@@ -2,7 +2,8 @@
 
 // Command identifiers: the control ids of the picture buttons, also posted as
 // WM_COMMAND by the keyboard handler, so a key and a click run the same code. The music
-// switch has a key only (10006 is the page label sprite's identifier).
+// switch has a key only (10006 is the page label sprite's identifier); the picture book
+// opens by its key or by a click on the page label.
 enum {
     ID_PLAY = 10000,
     ID_QUIT = 10001,
@@ -11,6 +12,7 @@ enum {
     ID_NEXTPAGE = 10004,
     ID_CLEAR = 10005,
     ID_MUSIC = 10007,
+    ID_BOOK = 10008,
 };
 
 // Private messages posted to the main window: create a screen's button windows after

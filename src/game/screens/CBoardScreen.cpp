@@ -40,7 +40,8 @@ void CBoardScreen::DrawLabel(HDC dc) {
 
 void CBoardScreen::Paint(HDC dc) {
     view.RefreshBackground(boardWindow);
-    DrawLabel(dc);
+    // The book covers the label too.
+    if (!view.book.IsOpen()) DrawLabel(dc);
 }
 
 void CBoardScreen::CreateControls(HWND window) {
