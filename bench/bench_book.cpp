@@ -1,10 +1,14 @@
 // Times opening the picture book against a page turn, both measured in the same run on
-// the real content. Opening the book: every page's progress read from its save file,
-// the 30 cards drawn over the board's background into a DIB section and that copied to
-// the window; the first opening of a run also reads the sheet of small pages. A page
-// turn: ChangePage keeping the page, then the redraw of the whole board. The book
-// should take no longer than two page turns. Runs in dist/, with saves made for a few
-// pages so that cards of every state are drawn.
+// the real content, each as the game does it but for the page save both write first.
+// Opening the book: every page's progress read from its save file, the 30 cards drawn
+// over the board's background into the book's picture (CBookOverlay, the images kept
+// from the openings before) and the view's copy of the whole picture to the window. A
+// page turn: ChangePage keeping the page, then the redraw of the whole board. The book
+// should take no longer than two page turns. Beside them the first opening of a run
+// (every image it needs read on the way), which the idle step's read-ahead spares the
+// player, and one step of that read-ahead. Each figure is the median and range over
+// several runs, each run the best of its rounds. Runs in dist/, with saves made for a
+// few pages so that cards of every state are drawn.
 
 #include <windows.h>
 
@@ -21,6 +25,7 @@
 #include "game/Catalogue.h"
 #include "game/PageProgress.h"
 #include "game/PictureBook.h"
+#include "game/PageTable.h"
 #include "persistence/Paths.h"
 #include "persistence/PuzzleFileOps.h"
 
@@ -35,25 +40,21 @@ void Pump() {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
 
-// A 1024 x 768 24-bit DIB section the book is drawn straight into.
-struct BookTarget {
-    BITMAPINFO info = {};
-    void* bits = nullptr;
-    HBITMAP bitmap = nullptr;
-    CDIBImage image{0, 0};
+const int kRuns = 7;
 
-    BookTarget() {
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = 1024;
-        info.bmiHeader.biHeight = 768;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        info.bmiHeader.biCompression = BI_RGB;
-        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        image.Attach(&info, bits);
-    }
-    ~BookTarget() { DeleteObject(bitmap); }
-};
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// "median [lowest-highest]" of values times scale.
+std::string Spread(const std::vector<double>& values, double scale = 1.0) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f [%.2f-%.2f]", Median(values) * scale,
+                  *std::min_element(values.begin(), values.end()) * scale,
+                  *std::max_element(values.begin(), values.end()) * scale);
+    return text;
+}
 
 // A page save with the first `placed` pieces of the page in their holes, each piece's
 // four sprites where the layout puts them, as a page turn writes them.
@@ -109,11 +110,6 @@ int main() {
     view.Redraw(window);
     Pump();
 
-    BookTarget target;
-    HDC windowDC = GetDC(window);
-    HDC memoryDC = CreateCompatibleDC(windowDC);
-    HGDIOBJ previous = SelectObject(memoryDC, target.bitmap);
-    CPictureBook book;
     const std::string gameFolder = currentDirectory;
     auto progress = [&] {
         currentDirectory = saves;
@@ -121,35 +117,64 @@ int main() {
         currentDirectory = gameFolder;
         return pages;
     };
-    auto open = [&](CPictureBook& book) {
-        const std::vector<PageProgress> pages = progress();
-        book.Draw(target.image, doc.background, pages);
-        BitBlt(windowDC, 0, 0, 1024, 768, memoryDC, 0, 0, SRCCOPY);
+    auto open = [&] {
+        view.book.Open(doc.background, progress());
+        view.RefreshBackground(window);
         GdiFlush();
+        view.book.Close();
     };
 
-    std::vector<Job> jobs(4);
-    jobs[0].work = [&] {
-        doc.ChangePage(window, 2);
-        view.Redraw(window);
-        GdiFlush();
-        Pump();
-    };
-    jobs[1].work = [&] { open(book); };
-    jobs[2].work = [&] { progress(); };
-    jobs[3].work = [&] {
-        CPictureBook first;
-        open(first);
-    };
-    TimeJobs(jobs, 0.02, 25);
-    const double turn = jobs[0].best;
-    std::printf("picture book: a page turn (ChangePage(2) + Redraw) %8.1f us\n", turn * 1e6);
-    std::printf("           opening the book %8.1f us %6.2fx a page turn (aim at most 2x); of which reading"
-                " the 30 saves %8.1f us %6.2fx\n",
-                jobs[1].best * 1e6, jobs[1].best / turn, jobs[2].best * 1e6, jobs[2].best / turn);
-    std::printf("           its first opening in a run, reading the images it needs %8.1f us %6.2fx (read ahead"
-                " in the idle step, they are kept before it)\n",
-                jobs[3].best * 1e6, jobs[3].best / turn);
+    std::vector<double> turns, opens, reads, firsts;
+    for (int run = 0; run < kRuns; ++run) {
+        std::vector<Job> jobs(4);
+        jobs[0].work = [&] {
+            doc.ChangePage(window, 2);
+            view.Redraw(window);
+            GdiFlush();
+            Pump();
+        };
+        jobs[1].work = open;
+        jobs[2].work = [&] { progress(); };
+        jobs[3].work = [&] {
+            view.book.pictures = CPictureBook();
+            open();
+        };
+        TimeJobs(jobs, 0.02, 5);
+        turns.push_back(jobs[0].best);
+        opens.push_back(jobs[1].best);
+        reads.push_back(jobs[2].best);
+        firsts.push_back(jobs[3].best);
+    }
+    std::vector<double> openRatios, readRatios, firstRatios;
+    for (int run = 0; run < kRuns; ++run) {
+        openRatios.push_back(opens[run] / turns[run]);
+        readRatios.push_back(reads[run] / turns[run]);
+        firstRatios.push_back(firsts[run] / turns[run]);
+    }
+
+    // The idle step's read-ahead from nothing kept, one step at a time.
+    view.book.pictures = CPictureBook();
+    std::vector<double> steps;
+    for (;;) {
+        const double start = Now();
+        if (!view.book.ReadAhead()) break;
+        steps.push_back(Now() - start);
+    }
+    const double turn = Median(turns);
+    std::vector<double> stepRatios;
+    for (double step : steps) stepRatios.push_back(step / turn);
+
+    std::printf("picture book, %d runs, median [range]; the page turn (ChangePage(2) + Redraw) %s us\n", kRuns,
+                Spread(turns, 1e6).c_str());
+    std::printf("           opening the book %s us %sx a page turn (aim at most 2x)\n", Spread(opens, 1e6).c_str(),
+                Spread(openRatios).c_str());
+    std::printf("           of which reading the 30 saves %s us %sx\n", Spread(reads, 1e6).c_str(),
+                Spread(readRatios).c_str());
+    std::printf("           the first opening of a run, reading every image it needs %s us %sx (read ahead in the"
+                " idle step, they are kept before it)\n",
+                Spread(firsts, 1e6).c_str(), Spread(firstRatios).c_str());
+    std::printf("           one read-ahead step (%zu images, one an idle pass) %s us %sx a page turn\n", steps.size(),
+                Spread(steps, 1e6).c_str(), Spread(stepRatios).c_str());
 
     const std::vector<PageProgress> drawn = progress();
     std::printf("           (page 1 %s, page 5 %s)\n", drawn[0].state == PageProgress::Finished ? "finished" : "NOT finished",
@@ -157,9 +182,6 @@ int main() {
     for (int page : {1, 5}) DeleteFileA((saves + "\\save2\\page0" + std::to_string(page) + ".sav").c_str());
     RemoveDirectoryA((saves + "\\save2").c_str());
     RemoveDirectoryA(saves.c_str());
-    SelectObject(memoryDC, previous);
-    DeleteDC(memoryDC);
-    ReleaseDC(window, windowDC);
     doc.DeleteContents();
     view.ReleaseWindowDC();
     DestroyWindow(window);
