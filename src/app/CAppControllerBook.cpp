@@ -13,6 +13,7 @@
 #include "game/PageProgress.h"
 #include "game/ScreenImages.h"
 #include "game/screens/CBoardScreen.h"
+#include "persistence/PuzzleFileOps.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void CAppController::OpenBook(HWND window) {
     view.EndCelebration(window);
     view.EndPulse(window);
     document.SavePage();
-    if (!view.book.Open(document.background, ReadAllPageProgress())) return;
+    if (!view.book.Open(document.background, ReadAllPageProgress(PuzzleFileOps::Instance()))) return;
     ShowBoardButtons(false);
     cursors->Select(CCursorSet::Arrow);
     cursors->Apply();

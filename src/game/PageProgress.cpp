@@ -36,12 +36,13 @@ PageProgress ReadPageProgress(int page, const std::string& path) {
     return ProgressFromRecords(page, records);
 }
 
-std::vector<PageProgress> ReadAllPageProgress() {
+std::vector<PageProgress> ReadAllPageProgress(const PuzzleFileOps* store) {
     std::vector<PageProgress> pages;
     for (int page = 1; page <= pageCount; ++page) {
         std::string path;
         MakePath(path, SaveSlotName(page));
-        pages.push_back(ReadPageProgress(page, path));
+        const std::vector<SaveRecord>* held = store ? store->HeldRecords(path) : nullptr;
+        pages.push_back(held ? ProgressFromRecords(page, *held) : ReadPageProgress(page, path));
     }
     return pages;
 }

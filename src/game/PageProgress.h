@@ -8,6 +8,8 @@
 
 #include "persistence/SaveRecord.h"
 
+class PuzzleFileOps;
+
 struct PageProgress {
     // Finished: every piece in its hole. Begun: some. Untouched: none, also when the
     // page was looked at and its pieces moved about, or has no save.
@@ -22,5 +24,7 @@ struct PageProgress {
 PageProgress ProgressFromRecords(int page, const std::vector<SaveRecord>& records);
 // Page p's save at the full path `path`; a missing or damaged file is an untouched page.
 PageProgress ReadPageProgress(int page, const std::string& path);
-// Every page's, from its save file in the game folder, page 1 first.
-std::vector<PageProgress> ReadAllPageProgress();
+// Every page's, from its save file in the game folder, page 1 first; a page the store
+// holds because its save could not be written, from what it holds, as the page itself
+// is shown.
+std::vector<PageProgress> ReadAllPageProgress(const PuzzleFileOps* store = nullptr);

@@ -129,9 +129,8 @@ PuzzleFileOps::ReadResult PuzzleFileOps::ReadRecords(const std::string& path, in
 
 bool PuzzleFileOps::ReadSprites(const std::string& path) {
     if (!document) return false;
-    const auto held = unsaved.find(path);
-    if (held != unsaved.end()) {
-        document->RestoreSprites(held->second);
+    if (const std::vector<SaveRecord>* held = HeldRecords(path)) {
+        document->RestoreSprites(*held);
         return true;
     }
     std::vector<SaveRecord> records;

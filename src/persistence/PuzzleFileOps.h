@@ -62,6 +62,12 @@ public:
     // Pages held in memory because their save could not be written: 0 while every page
     // played has been saved.
     int UnsavedPageCount() const { return static_cast<int>(unsaved.size()); }
+    // The records held for path because its save failed, as they were to be written; null
+    // when its file is up to date.
+    const std::vector<SaveRecord>* HeldRecords(const std::string& path) const {
+        const auto held = unsaved.find(path);
+        return held == unsaved.end() ? nullptr : &held->second;
+    }
 
     static const char headerText[];
     static const int fileVersion = 512;

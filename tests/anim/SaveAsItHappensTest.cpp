@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SceneTest.h"
+#include "game/PageProgress.h"
 #include "persistence/PuzzleFileOps.h"
 #include "persistence/SafeReplace.h"
 #include "sprites/CSprite.h"
@@ -176,6 +177,21 @@ TEST_F(SaveAsItHappensTest, APageWhoseSaveFailsIsKeptForTheRunAndSavedOnceItCanB
     const SavedPage saved = ReadSave(SavePath(1));
     EXPECT_EQ(3, saved.placed);
     for (int k : {3, 4, 6}) EXPECT_TRUE(SavedPlaced(saved, k)) << k;
+}
+
+// The picture book shows a held page as the page itself shows it, not as its file last had it.
+TEST_F(SaveAsItHappensTest, TheBookReadsAHeldPageFromWhatIsHeld) {
+    BlockSave(1);
+    Place(1);
+    Place(3);
+    ASSERT_EQ(1, ops.UnsavedPageCount());
+    const std::vector<PageProgress> pages = ReadAllPageProgress(&ops);
+    ASSERT_EQ(size_t(pageCount), pages.size());
+    EXPECT_EQ(PageProgress::Begun, pages[0].state);
+    EXPECT_EQ((std::vector<char>{0, 1, 0, 1, 0, 0, 0, 0}), pages[0].placed);
+    // Without the store, the page as its missing file has it.
+    EXPECT_EQ(PageProgress::Untouched, ReadAllPageProgress()[0].state);
+    UnblockSave(1);
 }
 
 // The other pages are still read from their files.

@@ -120,7 +120,9 @@ TEST_F(BookFixture, ThePageLabelOrHomeOpensTheBookOverTheBoardWithThePageSavedFi
          [](BookFixture& f) {
              f.controller.OnKeyDown(f.window.hwnd, VK_HOME);
              for (const MSG& m : f.window.TakePosted()) {
-                 if (m.message == WM_COMMAND) EXPECT_EQ(1, f.controller.OnCommand(f.window.hwnd, LOWORD(m.wParam)));
+                 if (m.message == WM_COMMAND) {
+                     EXPECT_EQ(1, f.controller.OnCommand(f.window.hwnd, LOWORD(m.wParam)));
+                 }
              }
          }},
     };
