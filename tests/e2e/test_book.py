@@ -4,7 +4,6 @@ star, page 5 in colour with its holes, the rest faded), Escape goes back to the 
 it was, and a click on page 17's card opens page 17."""
 import os
 import re
-import shutil
 import sys
 import unittest
 
@@ -39,6 +38,7 @@ CARD = (constant("PieceGeometry.h", "cardWidth"), constant("PieceGeometry.h", "c
 SMALL = (-(-CARD[0] // SCALE), -(-CARD[1] // SCALE))
 PLAIN = constant("PictureBook.h", "plainCardColour")
 STAR = constant("PictureBook.h", "starColour")
+STAR_REACH = constant("PictureBook.h", "starRadius") + 4  # its ink outline and a pixel more
 
 
 def rgb(colour):
@@ -121,8 +121,8 @@ class Book(unittest.TestCase):
     def assert_card(self, shot, page, expected, star=False):
         x0, y0 = book_card(page)
         shown = shot.region(x0, y0, SMALL[0], SMALL[1])
-        # The star sits on the card's top right corner, half over its edge.
-        star_box = (SMALL[0] - 6 - 21, 6 + 21) if star else (SMALL[0], 0)
+        # The star sits on the card's top right corner, centred 6 pixels in from both edges.
+        star_box = (SMALL[0] - 6 - STAR_REACH, 6 + STAR_REACH) if star else (SMALL[0], 0)
         wrong = [(x, y) for y in range(SMALL[1]) for x in range(SMALL[0])
                  if shown[y][x] != expected[y][x] and not (x >= star_box[0] and y < star_box[1])]
         self.assertEqual([], wrong[:10], "card of page %d: %d pixels differ" % (page, len(wrong)))
@@ -130,62 +130,56 @@ class Book(unittest.TestCase):
         self.assertEqual(star, centre == rgb(STAR), "star on page %d" % page)
 
     def test_the_book_shows_each_page_as_far_as_it_has_come_and_turns_to_a_card(self):
-        folder = brix.fresh_game_folder("brix-book-")
-        brix.write_options(folder, False)
-        try:
-            with brix.Game(workdir=folder) as game:
-                game.wait_window()
-                game.key("Return", settle=2.0)
-                for k in range(PIECE_COUNTS[0]):
-                    # The last piece finishes the page: its celebration is over within 2.5 s.
-                    self.place(game, k, settle=2.5 if k == PIECE_COUNTS[0] - 1 else 0.4)
-                for _ in range(BEGUN_PAGE - 1):
-                    game.key("Next", settle=1.5)
-                self.place(game, FIRST[BEGUN_PAGE - 1] + BEGUN_PIECE)
-                board = game.screenshot("page5.png")
-                self.assert_label(board, BEGUN_PAGE)
+        with brix.Game(prepare=lambda folder: brix.write_options(folder, False)) as game:
+            game.wait_window()
+            game.key("Return", settle=2.0)
+            for k in range(PIECE_COUNTS[0]):
+                # The last piece finishes the page: its celebration is over within 2.5 s.
+                self.place(game, k, settle=2.5 if k == PIECE_COUNTS[0] - 1 else 0.4)
+            for _ in range(BEGUN_PAGE - 1):
+                game.key("Next", settle=1.5)
+            self.place(game, FIRST[BEGUN_PAGE - 1] + BEGUN_PIECE)
+            board = game.screenshot("page5.png")
+            self.assert_label(board, BEGUN_PAGE)
 
-                x, y, w, h = LABEL
-                game.click(x + w // 2, y + h // 2, settle=1.5)
-                shot = game.screenshot("book.png")
-                untouched = {page: self.small_picture(page, set()) for page in range(1, 31)}
-                self.assert_card(shot, 1, self.small_picture(1, set(range(PIECE_COUNTS[0]))), star=True)
-                begun = self.small_picture(BEGUN_PAGE, {BEGUN_PIECE})
-                self.assertNotEqual(untouched[BEGUN_PAGE], begun, "the placed piece shows on the card")
-                self.assert_card(shot, BEGUN_PAGE, begun)
-                for page in range(2, 31):
-                    if page != BEGUN_PAGE:
-                        self.assert_card(shot, page, [[faded(p) for p in row] for row in untouched[page]])
-                # Page 5's save says what its card shows; the board's buttons and label are gone.
-                placed, _ = test_saves.read_save(game.path("save2", "page05.sav"))
-                self.assertEqual(1, placed)
-                background = brix.read_game_image(os.path.join(self.data, "m0011.dat"))
-                for bx, by, bw, bh in (UNDER_BUTTON, UNDER_LABEL):
-                    self.assertEqual([row[bx:bx + bw] for row in background[2][by:by + bh]],
-                                     shot.region(bx, by, bw, bh), "the board under the book at %d, %d" % (bx, by))
+            x, y, w, h = LABEL
+            game.click(x + w // 2, y + h // 2, settle=1.5)
+            shot = game.screenshot("book.png")
+            untouched = {page: self.small_picture(page, set()) for page in range(1, 31)}
+            self.assert_card(shot, 1, self.small_picture(1, set(range(PIECE_COUNTS[0]))), star=True)
+            begun = self.small_picture(BEGUN_PAGE, {BEGUN_PIECE})
+            self.assertNotEqual(untouched[BEGUN_PAGE], begun, "the placed piece shows on the card")
+            self.assert_card(shot, BEGUN_PAGE, begun)
+            for page in range(2, 31):
+                if page != BEGUN_PAGE:
+                    self.assert_card(shot, page, [[faded(p) for p in row] for row in untouched[page]])
+            # Page 5's save says what its card shows; the board's buttons and label are gone.
+            placed, _ = test_saves.read_save(game.path("save2", "page05.sav"))
+            self.assertEqual(1, placed)
+            background = brix.read_game_image(os.path.join(self.data, "m0011.dat"))
+            for bx, by, bw, bh in (UNDER_BUTTON, UNDER_LABEL):
+                self.assertEqual([row[bx:bx + bw] for row in background[2][by:by + bh]],
+                                 shot.region(bx, by, bw, bh), "the board under the book at %d, %d" % (bx, by))
 
-                game.key("Escape", settle=1.0)
-                self.assertEqual(board.region(0, 0, 1024, 768), game.screenshot("back.png").region(0, 0, 1024, 768))
+            game.key("Escape", settle=1.0)
+            self.assertEqual(board.region(0, 0, 1024, 768), game.screenshot("back.png").region(0, 0, 1024, 768))
 
-                game.key("Home", settle=1.5)
-                self.assertEqual(shot.region(0, 0, 1024, 768), game.screenshot("again.png").region(0, 0, 1024, 768))
-                x, y = book_card(17)
-                game.click(x + SMALL[0] // 2, y + SMALL[1] // 2, settle=1.5)
-                page17 = game.screenshot("page17.png")
-                self.assert_label(page17, 17)
-                first = FIRST[16]
-                for k in range(first, first + PIECE_COUNTS[16]):
-                    bx, by, hx, hy = self.places[k]
-                    loose = brix.read_game_image(os.path.join(self.data, "b%03d.dat" % (k + 1)))
-                    self.assertEqual(0, brix.mismatches(page17, loose, bx, by), "loose piece %d" % k)
-                    if k != first:  # the others' holes lie in front of the card
-                        hole = brix.read_game_image(os.path.join(self.data, "h%03d.dat" % (k + 1)))
-                        self.assertEqual(0, brix.mismatches(page17, hole, hx, hy), "hole %d" % k)
-                game.key("Escape")
-                self.assertEqual(0, game.wait_exit(10))
-        finally:
-            if not os.environ.get("BRIX_KEEP_E2E"):
-                shutil.rmtree(folder, ignore_errors=True)
+            game.key("Home", settle=1.5)
+            self.assertEqual(shot.region(0, 0, 1024, 768), game.screenshot("again.png").region(0, 0, 1024, 768))
+            x, y = book_card(17)
+            game.click(x + SMALL[0] // 2, y + SMALL[1] // 2, settle=1.5)
+            page17 = game.screenshot("page17.png")
+            self.assert_label(page17, 17)
+            first = FIRST[16]
+            for k in range(first, first + PIECE_COUNTS[16]):
+                bx, by, hx, hy = self.places[k]
+                loose = brix.read_game_image(os.path.join(self.data, "b%03d.dat" % (k + 1)))
+                self.assertEqual(0, brix.mismatches(page17, loose, bx, by), "loose piece %d" % k)
+                if k != first:  # the others' holes lie in front of the card
+                    hole = brix.read_game_image(os.path.join(self.data, "h%03d.dat" % (k + 1)))
+                    self.assertEqual(0, brix.mismatches(page17, hole, hx, hy), "hole %d" % k)
+            game.key("Escape")
+            self.assertEqual(0, game.wait_exit(10))
 
 
 if __name__ == "__main__":
