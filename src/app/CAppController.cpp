@@ -330,18 +330,7 @@ void CAppController::OnMouseMove(HWND window, int x, int y) {
 
 void CAppController::OnLButtonDown(HWND window, int x, int y) {
     const POINT at = CPresentation::Instance().ToGame(x, y);
-    if (IsBookOpen()) {
-        OnBookPress(window, at);
-        return;
-    }
-    // The page label opens the book (a carried piece goes back, as on a button).
-    const RECT label{pageLabelStrip.x, pageLabelStrip.y, pageLabelStrip.x + pageLabelStrip.cellWidth,
-                     pageLabelStrip.y + pageLabelStrip.cellHeight};
-    if (mode == ModeBoard && PtInRect(&label, at)) {
-        swallowRelease = true;
-        OpenBook(window);
-        return;
-    }
+    if (BookTakesPress(window, at)) return;
     view.OnLButtonDown(window, at.x, at.y);
 }
 

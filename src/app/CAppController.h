@@ -83,8 +83,9 @@ private:
     // Back to the board from the book: on page `page`, turned to as a page turn does;
     // with 0 or the page shown, to that page as it was.
     void CloseBook(HWND window, int page);
-    // A press of the left button while the book is open (game point).
-    void OnBookPress(HWND window, POINT at);
+    // A press of the left button at a game point: true when it was the book's (on the
+    // page label of the board, or anywhere while the book is open).
+    bool BookTakesPress(HWND window, POINT at);
 
     // The press that opened or closed the book: its release is no one else's.
     bool swallowRelease = false;

@@ -12,6 +12,7 @@
 #include "game/CSoundEffects.h"
 #include "game/PageProgress.h"
 #include "game/ScreenImages.h"
+#include "game/ScreenLayout.h"
 #include "game/screens/CBoardScreen.h"
 #include "persistence/PuzzleFileOps.h"
 
@@ -58,8 +59,19 @@ void CAppController::CloseBook(HWND window, int page) {
     SetFocus(window);
 }
 
-void CAppController::OnBookPress(HWND window, POINT at) {
-    // Beside the cards is the way back; the release belongs to this press either way.
+bool CAppController::BookTakesPress(HWND window, POINT at) {
+    const RECT label{pageLabelStrip.x, pageLabelStrip.y, pageLabelStrip.x + pageLabelStrip.cellWidth,
+                     pageLabelStrip.y + pageLabelStrip.cellHeight};
+    if (IsBookOpen()) {
+        // Beside the cards is the way back.
+        CloseBook(window, view.book.PageAt(at.x, at.y));
+    } else if (mode == ModeBoard && PtInRect(&label, at)) {
+        // A carried piece goes back, as on a button.
+        OpenBook(window);
+    } else {
+        return false;
+    }
+    // Its release is no one else's.
     swallowRelease = true;
-    CloseBook(window, view.book.PageAt(at.x, at.y));
+    return true;
 }
