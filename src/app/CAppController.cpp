@@ -123,7 +123,9 @@ bool AskForFreshStart(HWND window) {
 }  // namespace
 
 void CAppController::StartAfresh(HWND window) {
-    // The picture needs the mouse: a piece in the hand goes back, a reward ends.
+    // The picture needs the mouse: a piece in the hand goes back, a reward ends. It lies
+    // over the page, not the picture book, whose cards would show the pages as they were.
+    CloseBook(window, 0);
     view.CancelDrag(window);
     view.EndCelebration(window);
     const bool yes = AskForFreshStart(window);

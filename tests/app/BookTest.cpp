@@ -278,3 +278,17 @@ TEST_F(BookFixture, ClosingTheGameFromTheBookShowsThePageBehindTheEndingPicture)
     EXPECT_EQ(1, store.writes);
     EXPECT_FALSE(IsWindow(main.hwnd));
 }
+
+// The fresh start's question lies over the page too, whose new cards the book could not show.
+TEST_F(BookFixture, AFreshStartAskedOverTheBookAsksOverThePage) {
+    Open();
+    DialogAnswerer::answer = IDNO;
+    bool openUnderThePicture = true;
+    DialogAnswerer::whileShown = [&] { openUnderThePicture = view.book.IsOpen(); };
+    controller.StartAfresh(window.hwnd);
+    EXPECT_EQ(1u, DialogAnswerer::seen.size());
+    EXPECT_FALSE(openUnderThePicture);
+    EXPECT_FALSE(controller.IsBookOpen());
+    EXPECT_TRUE(ButtonsShown());
+    EXPECT_EQ(4, CPageSelector::Instance()->page);
+}
