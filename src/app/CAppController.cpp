@@ -4,6 +4,7 @@
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
+#include "app/AboutDialog.h"
 #include "app/CCursorSet.h"
 #include "app/CFullScreenWindow.h"
 #include "base/Commands.h"
@@ -20,6 +21,7 @@
 #include "game/screens/CTitleScreen.h"
 #include "imaging/CPresentation.h"
 #include "music/CMusicPlayer.h"
+#include "music/VolumeMidiOutPort.h"
 #include "persistence/CInitialization.h"
 #include "persistence/Paths.h"
 #include "persistence/PuzzleFileOps.h"
@@ -30,7 +32,10 @@
 #include "widgets/YesNoDialog.h"
 
 CAppController::CAppController()
-    : mode(ModeTitle), cursors(CCursorSet::Instance()), sounds(CSoundEffects::Instance()) {}
+    : mode(ModeTitle),
+      cursors(CCursorSet::Instance()),
+      sounds(CSoundEffects::Instance()),
+      musicPort(&CVolumeMidiOutPort::Instance()) {}
 
 void CAppController::MakeCurrent(CScreen* screen) {
     previousScreen = currentScreen;
@@ -49,6 +54,8 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     // The board opens on the page the player last saw; the music follows the switch the
     // player left, before anything starts it.
     CPageSelector::Instance()->page = options->lastPage;
+    musicPort->SetVolume(options->musicVolume);
+    sounds->SetVolume(options->soundVolume);
     musicPlayer.SetMusicOn(options->musicOn, window);
     // The choices for small hands, as the parent left them.
     view.helpingHand = options->helpingHand != 0;
@@ -210,8 +217,14 @@ void CAppController::OnKeyDown(HWND window, unsigned key) {
         CloseBook(window, 0);
         return;
     }
-    // The child lock's word, and the keys it holds back while on, come first.
-    if (lock.TakesKey(window, key, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0)) return;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    // The grown-ups' word, the child lock's word and the keys the lock holds back while
+    // on come next.
+    if (grownUpsWord.Feed(key, ctrl, shift)) {
+        OpenGrownUps(window);
+        return;
+    }
+    if (lock.TakesKey(window, key, ctrl, shift)) return;
     if (mode == ModeTitle && (key == VK_RETURN || key == VK_SPACE)) {
         LogMessage("VK_RETURN");
         PostMessageA(window, WM_COMMAND, ID_PLAY, 0);
@@ -289,7 +302,10 @@ int CAppController::OnCommand(HWND window, int id) {
         // The board behind the picture shows the page alone.
         view.EndCelebration(window);
         document.ChangePage(window, 2);
-        RunPictureDialog(window, DialogLayoutOk, OkDialogProc, aboutPicture);
+        if (RunPictureDialog(window, DialogLayoutOk, AboutDialogProc, aboutPicture) == AboutEndGrownUps) {
+            OpenGrownUps(window);
+            return 1;
+        }
         SetFocus(window);
         return 1;
     case ID_PREVPAGE:

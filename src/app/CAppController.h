@@ -8,9 +8,12 @@
 #include <windows.h>
 
 #include "app/CChildLock.h"
+#include "app/CLetterGesture.h"
 
 class CCursorSet;
 class CSoundEffects;
+class CVolumeMidiOutPort;
+struct GrownUpsButton;
 
 class CAppController {
 public:
@@ -68,11 +71,21 @@ public:
     // never the game).
     void OpenBook(HWND window);
     bool IsBookOpen() const;
+    // The grown-ups' picture over the title or the board, until it is closed (not while
+    // the board is being entered: the directions come over its first paint).
+    void OpenGrownUps(HWND window);
+    // A press on one of its setting's buttons: the setting takes effect at once and the
+    // options file keeps it.
+    void ChooseGrownUps(HWND window, const GrownUpsButton& button);
 
     int mode;
     CCursorSet* cursors;
     CSoundEffects* sounds;
     CChildLock lock;
+    // The tune's loudness is set here: the port the sequencer plays through.
+    CVolumeMidiOutPort* musicPort;
+    // Ctrl+Shift with P A R E N T opens the grown-ups' picture.
+    CLetterGesture grownUpsWord{"PARENT"};
 
 private:
     void MakeCurrent(class CScreen* screen);

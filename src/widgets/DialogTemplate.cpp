@@ -58,6 +58,7 @@ private:
 DialogLayout dialogLayouts[DialogLayoutCount] = {
     {{WS_POPUP, 0, 0, 0, 180, 180, L"", L"", L"", 0, L""}, nullptr},
     {{WS_POPUP, 0, 0, 0, 512, 384, L"", L"", L"", 0, L""}, nullptr},
+    {{WS_POPUP, 0, 0, 0, 512, 384, L"", L"", L"", 0, L""}, nullptr},
 };
 
 void FillDialogLayouts() {

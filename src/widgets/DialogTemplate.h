@@ -44,7 +44,9 @@ struct DialogLayout {
     const DialogItemDef* items;  // null until FillDialogLayouts
 };
 
-enum { DialogLayoutOk = 0, DialogLayoutQuit = 1, DialogLayoutCount = 2 };
+// The grown-ups' picture fills the screen as the ending does; its many buttons come from
+// a table above this folder, whose owner hooks their item list up before showing it.
+enum { DialogLayoutOk = 0, DialogLayoutQuit = 1, DialogLayoutGrownUps = 2, DialogLayoutCount = 3 };
 
 // Layout 0: 360 x 360 pixels with a 128 x 50 OK button; layout 1: 1024 x 768 with
 // a 124 x 52 button. The item lists are hooked up by FillDialogLayouts at start-up.

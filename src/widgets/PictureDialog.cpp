@@ -10,6 +10,8 @@ const char directionsPicture[] = "OneTimeDirectionsDialogBkg";
 const char endingPicture[] = "EndingScrnDialogBkg";
 const char sleepyPicture[] = "SleepyDialogBkg";
 const char sleepyWords[] = "SleepyWordsBkg";
+const char grownUpsPicture[] = "GrownUpsDialogBkg";
+const char grownUpsWordsPicture[] = "GrownUpsWordsBkg";
 const char okButtonUp[] = "OKButtonUp";
 const char okButtonDown[] = "OKButtonDown";
 const char quitButtonUp[] = "QuitButtonUp";
@@ -26,26 +28,6 @@ const char* quitBackground = nullptr;
 HBITMAP LoadGameBitmap(const char* name) {
     if (!name) return nullptr;
     return LoadBitmapA(GetModuleHandleA(nullptr), name);
-}
-
-// Copies the whole bitmap `name` to (x, y) of dc; nothing when it cannot be loaded.
-// With a size (a scaled picture) the bitmap is stretched to it instead, each pixel
-// taking the nearest one as the game's own picture does.
-void BlitResourceBitmap(HDC dc, const char* name, int x, int y, const SIZE* size = nullptr) {
-    ScopedGdiObject<HBITMAP> bitmap(LoadGameBitmap(name));
-    if (!bitmap.Get()) return;
-    BITMAP info = {};
-    GetObjectA(bitmap.Get(), sizeof info, &info);
-    ScopedMemoryDC memory(dc);
-    ScopedSelectObject select(memory.Get(), bitmap.Get());
-    if (!size) {
-        BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory.Get(), 0, 0, SRCCOPY);
-        return;
-    }
-    const int mode = SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, x, y, size->cx, size->cy, memory.Get(), 0, 0, info.bmWidth, info.bmHeight,
-               SRCCOPY);
-    SetStretchBltMode(dc, mode);
 }
 
 // The size a window's picture is stretched to: its client's while the game's picture
@@ -163,6 +145,23 @@ void CenterOnParent(HWND window, int offset) {
     const int x = (parentRect.right - w) / 2;
     const int y = (parentRect.bottom - h) / 2 + offset;
     MoveWindow(window, x, y, w, h, FALSE);
+}
+
+void BlitResourceBitmap(HDC dc, const char* name, int x, int y, const SIZE* size) {
+    ScopedGdiObject<HBITMAP> bitmap(LoadGameBitmap(name));
+    if (!bitmap.Get()) return;
+    BITMAP info = {};
+    GetObjectA(bitmap.Get(), sizeof info, &info);
+    ScopedMemoryDC memory(dc);
+    ScopedSelectObject select(memory.Get(), bitmap.Get());
+    if (!size) {
+        BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory.Get(), 0, 0, SRCCOPY);
+        return;
+    }
+    const int mode = SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, x, y, size->cx, size->cy, memory.Get(), 0, 0, info.bmWidth, info.bmHeight,
+               SRCCOPY);
+    SetStretchBltMode(dc, mode);
 }
 
 int PaintBackground(HDC dc, const char* name, int x, int y) {

@@ -11,6 +11,8 @@ extern const char directionsPicture[];  // the one-time directions, with an OK b
 extern const char endingPicture[];      // the ending picture, with a Quit button
 extern const char sleepyPicture[];      // bedtime's night scene, with no button: it goes by itself
 extern const char sleepyWords[];        // and its words, laid on it (game/SleepyLayout.h)
+extern const char grownUpsPicture[];       // the grown-ups' settings, in no language
+extern const char grownUpsWordsPicture[];  // and its words, laid on it (game/GrownUpsLayout.h)
 extern const char okButtonUp[];
 extern const char okButtonDown[];
 extern const char quitButtonUp[];
@@ -47,6 +49,11 @@ int PaintBackground(HDC dc, const char* name, int x, int y);
 // Draws the button face of an owner-drawn button: `down` while it is pushed,
 // `up` otherwise, at (0, 0). Returns 0.
 int DrawBitmapButton(const DRAWITEMSTRUCT* item, const char* down, const char* up);
+
+// Copies the whole bitmap `name` to (x, y) of dc, or stretched to `size` when one is
+// given (each pixel taking the nearest, as the game's scaled picture does); nothing when
+// it cannot be loaded.
+void BlitResourceBitmap(HDC dc, const char* name, int x, int y, const SIZE* size = nullptr);
 
 // Transparent background, black text; returns the stock hollow brush.
 HBRUSH TransparentControlColors(HDC dc);

@@ -11,6 +11,7 @@
 #include "Art.h"
 #include "Bedtime.h"
 #include "FreshStart.h"
+#include "GrownUps.h"
 #include "Image.h"
 #include "Languages.h"
 #include "Paint.h"
@@ -92,7 +93,7 @@ struct FitLog {
 const double smallDialogTextBox = 320;
 
 struct DialogPictures {
-    Image about, directions, ending, sleepyWords;
+    Image about, directions, ending, sleepyWords, grownUpsWords;
 };
 
 // The sleepy picture's night scene, the same in every language; its words come on a
@@ -123,6 +124,8 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         // The keys no button shows, for the grown-ups.
         fits.Add(language, "about", DrawFittedText(cr, w.musicKey, bold, 10, 180, 274, box, 1, 0x3A2A22));
         fits.Add(language, "about", DrawFittedText(cr, w.lockKeys, bold, 9, 180, 288, box, 1, 0x3A2A22));
+        // Held for two seconds, it opens the grown-ups' picture.
+        DrawAboutGear(cr);
     });
     p.directions = Picture(360, 360, [&](cairo_t* cr) {
         SmallDialogFrame(cr);
@@ -180,6 +183,9 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         fits.Add(language, "sleepy", DrawFittedText(cr, w.goodNight, bold, 24, middle, 24, sleepyWordsWidth, 1, 0x2A3A7A));
         fits.Add(language, "sleepy", DrawFittedText(cr, w.timeForBed, plain, 15, middle, 60, sleepyWordsWidth, 1, 0x3A2A22));
     });
+    std::vector<TextFit> grownUpsFits;
+    p.grownUpsWords = GrownUpsWordsStrip(language, grownUpsFits);
+    for (const TextFit& fit : grownUpsFits) fits.Add(language, "grownups", fit);
     return p;
 }
 
@@ -204,11 +210,13 @@ bool WriteDialogPictures(const std::string& dir) {
         ok &= WriteBmp(folder + "/OneTimeDirectionsDialogBkg.bmp", p.directions);
         ok &= WriteBmp(folder + "/EndingScrnDialogBkg.bmp", p.ending);
         ok &= WriteBmp(folder + "/SleepyWordsBkg.bmp", p.sleepyWords);
+        ok &= WriteBmp(folder + "/GrownUpsWordsBkg.bmp", p.grownUpsWords);
         char tag[64];
         std::snprintf(tag, sizeof tag, "\nLANGUAGE 0x%02X, 0x%02X\n", language.languageId & 0x3FF,
                       language.languageId >> 10);
         script += tag;
-        for (const char* name : {"AboutDialogBkg", "OneTimeDirectionsDialogBkg", "EndingScrnDialogBkg", "SleepyWordsBkg"})
+        for (const char* name : {"AboutDialogBkg", "OneTimeDirectionsDialogBkg", "EndingScrnDialogBkg", "SleepyWordsBkg",
+                                 "GrownUpsWordsBkg"})
             script += std::string(name) + " BITMAP \"" + prefix + name + ".bmp\"\n";
         // The fresh start's yes-or-no picture (FreshStart.cpp).
         const Image fresh =
@@ -232,6 +240,7 @@ bool WriteDialogPictures(const std::string& dir) {
     ok &= WriteBmp(dir + "/" + yesButtonDown + ".bmp", FreshStartButtonFace(englishFresh, true, true));
     ok &= WriteBmp(dir + "/" + noButtonUp + ".bmp", FreshStartButtonFace(englishFresh, false, false));
     ok &= WriteBmp(dir + "/" + noButtonDown + ".bmp", FreshStartButtonFace(englishFresh, false, true));
+    ok &= WriteGrownUpsPictures(dir);
     ok &= WriteFile(dir + "/DialogLanguages.rc", std::vector<uint8_t>(script.begin(), script.end()));
     ok &= WriteFile(dir + "/text-fit.txt", std::vector<uint8_t>(fits.lines.begin(), fits.lines.end()));
     return ok;
