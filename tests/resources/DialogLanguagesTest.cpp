@@ -22,13 +22,15 @@ struct Tongue {
 };
 const Tongue kLanguages[] = {{"en", 0x0409}, {"fr", 0x0C}, {"de", 0x07}, {"es", 0x0A}, {"it", 0x10},
                              {"pt", 0x16},   {"nl", 0x13}, {"pl", 0x15}, {"tr", 0x1F}, {"ru", 0x19}};
-const char* const kPictures[] = {aboutPicture, directionsPicture, endingPicture, sleepyWords, freshStartPicture};
+const char* const kPictures[] = {aboutPicture, directionsPicture, endingPicture, sleepyWords, freshStartPicture,
+                                 grownUpsWordsPicture};
 // The generator's name for each picture in its fit report.
 const char* ReportName(const char* picture) {
     return picture == aboutPicture        ? "about"
            : picture == directionsPicture ? "directions"
            : picture == sleepyWords       ? "sleepy"
            : picture == freshStartPicture ? "fresh"
+           : picture == grownUpsWordsPicture ? "grownups"
                                           : "ending";
 }
 

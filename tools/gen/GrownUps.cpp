@@ -165,7 +165,8 @@ void Gear(cairo_t* cr, double cx, double cy, double r) {
 // A quiet line between the rows, above row `row`, on the picture and on its words strip
 // (whose origin is at (dx, dy) of the picture) alike.
 void RowLine(cairo_t* cr, int row, double dx, double dy) {
-    const double y = grownUpsRowTop + row * grownUpsRowStep - 4.5 - dy;
+    // Two whole pixels high, so the picture and the strip draw it alike.
+    const double y = grownUpsRowTop + row * grownUpsRowStep - 5 - dy;
     cairo_move_to(cr, 24 - dx, y);
     cairo_line_to(cr, grownUpsWidth - 24 - dx, y);
     Stroke(cr, 0xF0DEBA, 2);
