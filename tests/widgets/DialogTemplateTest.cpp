@@ -137,7 +137,7 @@ TEST(DialogTemplate, BuildUsesTheSystemFontUnits) {
     EXPECT_EQ(384 * 16 / HIWORD(units), Word(t, 16));
     EXPECT_EQ(1, Word(t, 8));
     GlobalFree(memory);
-    EXPECT_EQ(nullptr, BuildDialogTemplate(2));
+    EXPECT_EQ(nullptr, BuildDialogTemplate(DialogLayoutCount));
     EXPECT_EQ(nullptr, BuildDialogTemplate(-1));
 }
 
