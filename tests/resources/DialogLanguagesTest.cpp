@@ -39,25 +39,8 @@ std::string PictureFile(const Tongue& language, const char* picture) {
     return ContentPath("res/" + folder + picture + ".bmp");
 }
 
-struct Pixels {
-    int width = 0, height = 0;
-    Bytes bytes;
-    uint32_t At(int x, int y) const {
-        const size_t stride = (3 * size_t(width) + 3) & ~size_t(3);
-        const size_t at = 54 + stride * (height - 1 - y) + 3 * x;
-        return uint32_t(bytes[at]) | bytes[at + 1] << 8 | bytes[at + 2] << 16;
-    }
-};
-
-Pixels ReadPicture(const std::string& path) {
-    Pixels p;
-    p.bytes = ReadFileBytes(path);
-    if (p.bytes.size() >= 54) {
-        p.width = int(Le32(p.bytes, 18));
-        p.height = int(Le32(p.bytes, 22));
-    }
-    return p;
-}
+using Pixels = BmpPixels;
+Pixels ReadPicture(const std::string& path) { return ReadBmpPixels(path); }
 
 struct Fit {
     std::string language, picture, text;

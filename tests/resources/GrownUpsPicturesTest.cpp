@@ -12,25 +12,8 @@
 
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    Bytes bytes;
-    uint32_t At(int x, int y) const {
-        const size_t stride = (3 * size_t(width) + 3) & ~size_t(3);
-        const size_t at = 54 + stride * (height - 1 - y) + 3 * x;
-        return uint32_t(bytes[at]) | bytes[at + 1] << 8 | bytes[at + 2] << 16;
-    }
-};
-
-Picture Read(const std::string& name) {
-    Picture p;
-    p.bytes = ReadFileBytes(ContentPath("res/" + name + ".bmp"));
-    if (p.bytes.size() >= 54) {
-        p.width = int(Le32(p.bytes, 18));
-        p.height = int(Le32(p.bytes, 22));
-    }
-    return p;
-}
+using Picture = BmpPixels;
+Picture Read(const std::string& name) { return ReadBmpPixels(ContentPath("res/" + name + ".bmp")); }
 
 }  // namespace
 

@@ -69,3 +69,26 @@ inline B2Image ReadB2(const std::string& path) {
     }
     return img;
 }
+
+// A standard .bmp file the content generator wrote for the resource compiler (24 bits,
+// rows bottom-up), its pixels read as 0xRRGGBB with (0, 0) at the top left.
+struct BmpPixels {
+    int width = 0, height = 0;
+    Bytes bytes;
+    uint32_t At(int x, int y) const {
+        const size_t stride = (3 * size_t(width) + 3) & ~size_t(3);
+        const size_t at = 54 + stride * (height - 1 - y) + 3 * x;
+        return uint32_t(bytes[at]) | bytes[at + 1] << 8 | bytes[at + 2] << 16;
+    }
+};
+
+// Width and height stay 0 for a file too short to have them.
+inline BmpPixels ReadBmpPixels(const std::string& path) {
+    BmpPixels p;
+    p.bytes = ReadFileBytes(path);
+    if (p.bytes.size() >= 54) {
+        p.width = int(Le32(p.bytes, 18));
+        p.height = int(Le32(p.bytes, 22));
+    }
+    return p;
+}

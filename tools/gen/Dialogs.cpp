@@ -23,17 +23,6 @@
 
 namespace {
 
-template <typename F>
-Image Picture(int w, int h, F draw) {
-    cairo_surface_t* s = NewSurface(w, h);
-    cairo_t* cr = cairo_create(s);
-    draw(cr);
-    cairo_destroy(cr);
-    Image out = FromSurface(s, 0, 0, w, h);
-    cairo_surface_destroy(s);
-    return out;
-}
-
 void Object(cairo_t* cr, const char* kind, int variant, double x, double y, double w, double h) {
     DrawObjectInBox(cr, kind, variant, x, y, w, h);
 }
@@ -99,7 +88,7 @@ struct DialogPictures {
 // The sleepy picture's night scene, the same in every language; its words come on a
 // strip of their own (DialogPictures::sleepyWords) laid on the paper below it.
 Image SleepyScene() {
-    return Picture(sleepyPictureSize, sleepyPictureSize, [&](cairo_t* cr) {
+    return DrawPicture(sleepyPictureSize, sleepyPictureSize, [&](cairo_t* cr) {
         SmallDialogFrame(cr);
         DrawSleepyScene(cr, 20, 20, 320, 240);
     });
@@ -110,7 +99,7 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
     const char* const bold = "DejaVu Sans Bold";
     const char* const plain = "DejaVu Sans";
     DialogPictures p;
-    p.about = Picture(360, 360, [&](cairo_t* cr) {
+    p.about = DrawPicture(360, 360, [&](cairo_t* cr) {
         SmallDialogFrame(cr);
         DrawBackdrop(cr, "meadow", 20, 20, 320, 150, 3);
         Object(cr, "sun", 0, 34, 30, 50, 50);
@@ -127,7 +116,7 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         // Held for two seconds, it opens the grown-ups' picture.
         DrawAboutGear(cr);
     });
-    p.directions = Picture(360, 360, [&](cairo_t* cr) {
+    p.directions = DrawPicture(360, 360, [&](cairo_t* cr) {
         SmallDialogFrame(cr);
         fits.Add(language, "directions",
                  DrawFittedText(cr, w.putEachPiece, bold, 15, 180, 36, smallDialogTextBox, 1, 0x3A2A22));
@@ -162,7 +151,7 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         DrawButtonFace(cr, 192, 226, 50, 48, false, "clear", 0x3BB8A4);
         fits.Add(language, "directions", DrawFittedText(cr, w.startAgain, bold, 10, 295, 250, 98, 2, 0x3A2A22));
     });
-    p.ending = Picture(1024, 768, [&](cairo_t* cr) {
+    p.ending = DrawPicture(1024, 768, [&](cairo_t* cr) {
         DrawBoard(cr);
         DrawBackdrop(cr, "meadow", 112, 40, 800, 620, 9);
         Object(cr, "sun", 0, 150, 70, 130, 130);
@@ -176,7 +165,7 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         fits.Add(language, "ending", DrawFittedText(cr, w.seeYouSoon, bold, 26, 512, 330, 660, 1, 0xFFFFFF, 5));
     });
     // Bedtime: no button, the picture goes by itself. The strip is the scene's paper.
-    p.sleepyWords = Picture(sleepyWordsWidth, sleepyWordsHeight, [&](cairo_t* cr) {
+    p.sleepyWords = DrawPicture(sleepyWordsWidth, sleepyWordsHeight, [&](cairo_t* cr) {
         SetColour(cr, 0xFFF8E8);
         cairo_paint(cr);
         const double middle = sleepyWordsWidth / 2.0;

@@ -18,17 +18,6 @@ const uint32_t chosenRing = 0xFFC21A;
 const uint32_t rowColours[GrownUpsRowCount] = {0x9B6BF2, 0xF7A33C, 0x5E8BF2, 0xE8504A,
                                                0x4CB944, 0x3E5AA8, 0x3BB8A4};
 
-template <typename F>
-Image Draw(int w, int h, F draw) {
-    cairo_surface_t* s = NewSurface(w, h);
-    cairo_t* cr = cairo_create(s);
-    draw(cr);
-    cairo_destroy(cr);
-    Image out = FromSurface(s, 0, 0, w, h);
-    cairo_surface_destroy(s);
-    return out;
-}
-
 void Stroke(cairo_t* cr, uint32_t colour, double width) {
     SetColour(cr, colour);
     cairo_set_line_width(cr, width);
@@ -252,7 +241,7 @@ Image Face(const Image& picture, const GrownUpsButton& b, bool chosen) {
 }  // namespace
 
 Image GrownUpsPicture() {
-    return Draw(grownUpsWidth, grownUpsHeight, [](cairo_t* cr) {
+    return DrawPicture(grownUpsWidth, grownUpsHeight, [](cairo_t* cr) {
         SetColour(cr, paperColour);
         cairo_paint(cr);
         cairo_rectangle(cr, 1.5, 1.5, grownUpsWidth - 3, grownUpsHeight - 3);
@@ -271,7 +260,7 @@ Image GrownUpsPicture() {
 
 Image GrownUpsWordsStrip(const Language& language, std::vector<TextFit>& fits) {
     const GrownUpsWords& words = GrownUpsWordsFor(language);
-    return Draw(grownUpsWords.width, grownUpsWords.height, [&](cairo_t* cr) {
+    return DrawPicture(grownUpsWords.width, grownUpsWords.height, [&](cairo_t* cr) {
         SetColour(cr, paperColour);
         cairo_paint(cr);
         for (int row = 0; row < GrownUpsRowCount; ++row) RowLine(cr, row, grownUpsWords.x, grownUpsWords.y);

@@ -48,3 +48,15 @@ cairo_surface_t* ToSurface(const Image& image);           // transparent where n
 
 // A surface's alpha at a pixel, 0 to 255 (0 outside).
 int AlphaAt(cairo_surface_t* s, int x, int y);
+
+// A w x h picture drawn by draw(cr) on a fresh transparent surface, every pixel then opaque.
+template <typename F>
+Image DrawPicture(int w, int h, F draw) {
+    cairo_surface_t* s = NewSurface(w, h);
+    cairo_t* cr = cairo_create(s);
+    draw(cr);
+    cairo_destroy(cr);
+    Image out = FromSurface(s, 0, 0, w, h);
+    cairo_surface_destroy(s);
+    return out;
+}
