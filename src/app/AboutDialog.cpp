@@ -2,8 +2,7 @@
 
 #include <windowsx.h>
 
-#include "app/CHoldTimer.h"
-#include "game/GrownUpsLayout.h"
+#include "app/CGearHold.h"
 #include "widgets/PictureDialog.h"
 
 namespace {
@@ -12,19 +11,16 @@ const UINT_PTR kGearTimerId = 0x4745;
 const UINT kGearTickMs = 50;
 
 // One About dialog at a time: its gear's hold.
-CHoldTimer gearHold;
-bool gearPressed = false;
+CGearHold gear;
 
-bool OverGear(HWND dialog, LPARAM lParam) {
+SIZE ClientSize(HWND dialog) {
     RECT client = {};
     GetClientRect(dialog, &client);
-    return AboutGearAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), client.right, client.bottom);
+    return SIZE{client.right, client.bottom};
 }
 
 void LetGo(HWND dialog) {
-    if (!gearPressed) return;
-    gearPressed = false;
-    gearHold.Reset();
+    gear.Release();
     KillTimer(dialog, kGearTimerId);
     if (GetCapture() == dialog) ReleaseCapture();
 }
@@ -32,33 +28,31 @@ void LetGo(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    const SIZE size = ClientSize(dialog);
     switch (message) {
     case WM_LBUTTONDOWN:
-        if (!OverGear(dialog, lParam)) break;
-        gearPressed = true;
-        gearHold.Reset();
-        gearHold.Update(true, GetTickCount());
+        if (!gear.Press(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), size.cx, size.cy, GetTickCount())) break;
         // The release is ours even off the dialog, so a hold cannot be left running.
         SetCapture(dialog);
         SetTimer(dialog, kGearTimerId, kGearTickMs, nullptr);
         return 1;
     case WM_MOUSEMOVE:
-        if (gearPressed && !OverGear(dialog, lParam)) LetGo(dialog);
+        if (!gear.IsHeld()) break;
+        gear.Move(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), size.cx, size.cy);
+        if (!gear.IsHeld()) LetGo(dialog);
         break;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
+    case WM_DESTROY:
         LetGo(dialog);
         break;
     case WM_TIMER:
         if (wParam != kGearTimerId) break;
-        if (gearHold.Update(gearPressed, GetTickCount())) {
+        if (gear.Tick(GetTickCount())) {
             LetGo(dialog);
             EndDialog(dialog, AboutEndGrownUps);
         }
         return 1;
-    case WM_DESTROY:
-        LetGo(dialog);
-        break;
     }
     return OkDialogProc(dialog, message, wParam, lParam);
 }

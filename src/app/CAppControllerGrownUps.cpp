@@ -16,7 +16,11 @@ void CAppController::OpenGrownUps(HWND window) {
     // A piece in the hand goes back, and the board behind the picture shows the page alone.
     view.CancelDrag(window);
     view.EndCelebration(window);
-    const INT_PTR end = RunGrownUpsDialog(window, *this);
+    INT_PTR end = RunGrownUpsDialog(window, *this);
+    while (const GrownUpsButton* screen = GrownUpsButtonById(static_cast<int>(end))) {
+        ChooseGrownUps(window, *screen);
+        end = RunGrownUpsDialog(window, *this);
+    }
     SetFocus(window);
     // The fresh start asks its own yes-or-no picture, now that this one has gone.
     if (end == GrownUpsEndFreshStart) LogMessage("CAppController::OpenGrownUps: fresh start");

@@ -41,7 +41,6 @@ void MoveTo(HWND window, const RECT& r, int dx = 0, int dy = 0) {
     MoveWindow(window, r.left + dx, r.top + dy, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
-// Placed again whenever the main window changes between full screen and a window.
 void Place(HWND dialog) {
     POINT origin = {0, 0};
     ClientToScreen(GetParent(dialog), &origin);
@@ -71,13 +70,9 @@ int DrawButton(const DRAWITEMSTRUCT* item) {
 // new choice.
 void Press(HWND dialog, const GrownUpsButton& b) {
     if (chooser) chooser->ChooseGrownUps(GetParent(dialog), b);
-    if (b.row == GrownUpsScreen) {
-        Place(dialog);
-        InvalidateRect(dialog, nullptr, TRUE);
-    }
     for (const GrownUpsButton& other : grownUpsButtons)
         if (other.row == b.row) InvalidateRect(GetDlgItem(dialog, other.id), nullptr, FALSE);
-    // Switching the screen may have given the main window the focus; Escape belongs here.
+    // Escape and Enter belong to the dialog, whatever took the focus meanwhile.
     SetFocus(GetDlgItem(dialog, b.id));
 }
 
@@ -121,8 +116,15 @@ INT_PTR CALLBACK GrownUpsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
         }
         const GrownUpsButton* b = HIWORD(wParam) == BN_CLICKED ? GrownUpsButtonById(LOWORD(wParam)) : nullptr;
         if (!b) return 0;
-        if (b->row == GrownUpsFresh) EndDialog(dialog, GrownUpsEndFreshStart);
-        else Press(dialog, *b);
+        if (b->row == GrownUpsFresh) {
+            EndDialog(dialog, GrownUpsEndFreshStart);
+        } else if (b->row == GrownUpsScreen && !GrownUpsIsChosen(CurrentGrownUpsSettings(), *b)) {
+            // The main window shown anew takes the activation, and with it the keys, from
+            // a picture left open over it: the picture closes for the switch, and comes back.
+            EndDialog(dialog, b->id);
+        } else {
+            Press(dialog, *b);
+        }
         return 1;
     }
     }

@@ -11,7 +11,9 @@
 class CAppController;
 
 // What the dialog ends with besides IDOK and IDCANCEL: the fresh start's button, which
-// closes the picture first, so that the question it asks is not shown on top of it.
+// closes the picture first, so that the question it asks is not shown on top of it; or
+// the id of a screen button that switches the screen, which is done with the picture
+// closed (it opens again over the screen switched).
 enum { GrownUpsEndFreshStart = 3 };
 
 // The settings as the options hold them now.

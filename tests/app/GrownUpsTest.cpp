@@ -12,6 +12,7 @@
 
 #include "anim/CAnimView.h"
 #include "app/AboutDialog.h"
+#include "app/CGearHold.h"
 #include "app/CHoldTimer.h"
 #include "app/CAppController.h"
 #include "app/Globals.h"
@@ -276,6 +277,23 @@ TEST_F(GrownUpsFixture, TheDialogsButtonsActAtOnceAndOkOrEscapeCloseIt) {
     EXPECT_EQ(20, StoredItem(9));
 }
 
+// The screen switches with the picture closed, and the picture comes back over it.
+TEST_F(GrownUpsFixture, AScreenSwitchClosesThePictureForTheSwitchAndOpensItAgain) {
+    DialogAnswerer answerer;
+    int shown = 0;
+    DialogAnswerer::whileShown = [&] {
+        // The chosen one first, which changes nothing and leaves the picture open.
+        if (++shown > 1) return;
+        HWND dialog = ShownDialog();
+        SendMessageA(GetDlgItem(dialog, Button(GrownUpsScreen, 0).id), BM_CLICK, 0, 0);
+        SendMessageA(GetDlgItem(dialog, Button(GrownUpsScreen, 1).id), BM_CLICK, 0, 0);
+    };
+    controller.OpenGrownUps(window.hwnd);
+    EXPECT_EQ(2u, DialogAnswerer::seen.size());
+    EXPECT_EQ(1, StoredItem(3));
+    EXPECT_EQ(1, CInitialization::windowed);
+}
+
 TEST_F(GrownUpsFixture, TheGrownUpsWordOpensThePictureOnTheTitleAndTheBoard) {
     DialogAnswerer answerer;
     HoldKeys({VK_CONTROL, VK_SHIFT});
@@ -301,7 +319,54 @@ TEST_F(GrownUpsFixture, TheGrownUpsWordOpensThePictureOnTheTitleAndTheBoard) {
     EXPECT_TRUE(IsWindow(window.hwnd));
 }
 
-TEST_F(GrownUpsFixture, AboutEndsForTheGrownUpsPictureOnlyWhenItsGearIsHeldTwoSeconds) {
+TEST(GearHoldTest, CompletesOnceTwoSecondsAfterAPressOnTheGearThatStaysThere) {
+    const GrownUpsBox& g = aboutGear;
+    const int x = g.x + g.width / 2, y = g.y + g.height / 2;
+    const DWORD hold = CHoldTimer::kHoldMs;
+    const struct {
+        const char* what;
+        int width, height;    // the About picture as shown
+        int pressX, pressY;   // in the picture's own pixels
+        DWORD releaseAt;      // 0: never let go
+        int moveX, moveY;     // where the pointer goes at 500 ms (-1: it stays)
+        bool completes;
+    } cases[] = {
+        {"held on the gear", 360, 360, x, y, 0, -1, -1, true},
+        {"held on the gear of a picture shown twice as large", 720, 720, x, y, 0, -1, -1, true},
+        {"moved about on the gear", 360, 360, x, y, 0, g.x + 2, g.y + 2, true},
+        {"let go after one second", 360, 360, x, y, 1000, -1, -1, false},
+        {"let go just before the time", 360, 360, x, y, hold - 50, -1, -1, false},
+        {"slid off the gear", 360, 360, x, y, 0, g.x - 10, y, false},
+        {"pressed beside the gear", 360, 360, g.x - 10, y, 0, -1, -1, false},
+        {"pressed on the OK button", 360, 360, 180, 320, 0, -1, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shown = [&](int v, int size) { return v * size / aboutPictureSize; };
+        CGearHold gear;
+        const DWORD start = 0xFFFFF000u;  // the clock wraps during the hold
+        EXPECT_EQ(g.Contains(c.pressX, c.pressY),
+                  gear.Press(shown(c.pressX, c.width), shown(c.pressY, c.height), c.width, c.height, start));
+        int completions = 0;
+        for (DWORD t = 50; t <= hold + 1000; t += 50) {
+            if (t == 500 && c.moveX >= 0)
+                gear.Move(shown(c.moveX, c.width), shown(c.moveY, c.height), c.width, c.height);
+            if (c.releaseAt && t == c.releaseAt) gear.Release();
+            const bool done = gear.Tick(start + t);
+            if (done) {
+                EXPECT_GE(t, hold);
+            }
+            completions += done;
+        }
+        EXPECT_EQ(c.completes ? 1 : 0, completions);
+        EXPECT_FALSE(gear.IsHeld());
+    }
+}
+
+// Pressed on a real About dialog: a short click on the gear, or a hold beside it, leave
+// the dialog to its OK button. (The hold itself completing is seen end to end: another
+// program taking the activation rightly cancels a hold, and unit tests run beside others.)
+TEST_F(GrownUpsFixture, AboutIsNotEndedByAShortClickOnItsGearNorAHoldBesideIt) {
     const GrownUpsBox& gear = aboutGear;
     const LPARAM onGear = MAKELPARAM(gear.x + gear.width / 2, gear.y + gear.height / 2);
     const LPARAM offGear = MAKELPARAM(gear.x - 20, gear.y + gear.height / 2);
@@ -309,12 +374,10 @@ TEST_F(GrownUpsFixture, AboutEndsForTheGrownUpsPictureOnlyWhenItsGearIsHeldTwoSe
     const struct {
         const char* what;
         LPARAM press;
-        DWORD held;   // ms before the button goes up (0: it stays down)
-        INT_PTR end;  // IDOK: the answerer's click, so the hold did nothing
+        DWORD held;  // ms before the button goes up (0: it stays down)
     } cases[] = {
-        {"held on the gear", onGear, 0, AboutEndGrownUps},
-        {"a short click on the gear", onGear, 300, IDOK},
-        {"held beside the gear", offGear, 0, IDOK},
+        {"a short click on the gear", onGear, 300},
+        {"held beside the gear", offGear, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -327,6 +390,6 @@ TEST_F(GrownUpsFixture, AboutEndsForTheGrownUpsPictureOnlyWhenItsGearIsHeldTwoSe
             }
             Pump(CHoldTimer::kHoldMs + 400);
         };
-        EXPECT_EQ(c.end, RunPictureDialog(window.hwnd, DialogLayoutOk, AboutDialogProc, aboutPicture));
+        EXPECT_EQ(IDOK, RunPictureDialog(window.hwnd, DialogLayoutOk, AboutDialogProc, aboutPicture));
     }
 }

@@ -70,6 +70,9 @@ class OpenedByTheWord(GrownUpsCase):
                                 "no window: %s" % self.main_window())
                 self.assertEqual(1, brix.read_options_items(folder)["windowed"])
                 self.assertTrue(brix.platform_dialogs(), "the picture went with the switch")
+                # It stays in front, with the keys, over the window shown anew.
+                in_front = lambda: (brix.foreground_window() or self.main_window()).class_name == "#32770"
+                self.assertTrue(brix.wait_until(in_front, 10), "the picture lost the keys to the window")
                 # Escape closes the picture and leaves the game running.
                 game.key("Escape", settle=0.5)
                 self.assertClosed(game, "Escape")
