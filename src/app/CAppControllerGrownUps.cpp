@@ -23,7 +23,7 @@ void CAppController::OpenGrownUps(HWND window) {
     }
     SetFocus(window);
     // The fresh start asks its own yes-or-no picture, now that this one has gone.
-    if (end == GrownUpsEndFreshStart) LogMessage("CAppController::OpenGrownUps: fresh start");
+    if (end == GrownUpsEndFreshStart) StartAfresh(window);
 }
 
 void CAppController::ChooseGrownUps(HWND window, const GrownUpsButton& button) {

@@ -294,6 +294,24 @@ TEST_F(GrownUpsFixture, AScreenSwitchClosesThePictureForTheSwitchAndOpensItAgain
     EXPECT_EQ(1, CInitialization::windowed);
 }
 
+// The fresh start's question comes after the grown-ups' picture has gone, not over it.
+TEST_F(GrownUpsFixture, TheFreshStartButtonAsksItsQuestionOnceThePictureHasClosed) {
+    DialogAnswerer answerer;
+    DialogAnswerer::answer = IDCANCEL;  // the question answered no
+    std::vector<bool> grownUpsOpenWhileShown;
+    DialogAnswerer::whileShown = [&] {
+        HWND dialog = ShownDialog();
+        HWND fresh = GetDlgItem(dialog, Button(GrownUpsFresh, 1).id);
+        grownUpsOpenWhileShown.push_back(fresh != nullptr);
+        if (fresh) SendMessageA(fresh, BM_CLICK, 0, 0);
+    };
+    controller.OpenGrownUps(window.hwnd);
+    ASSERT_EQ(2u, DialogAnswerer::seen.size());
+    EXPECT_EQ(grownUpsWidth, DialogAnswerer::seen[0].cx);
+    EXPECT_EQ(360, DialogAnswerer::seen[1].cx);  // the yes-or-no picture
+    EXPECT_EQ((std::vector<bool>{true, false}), grownUpsOpenWhileShown);
+}
+
 TEST_F(GrownUpsFixture, TheGrownUpsWordOpensThePictureOnTheTitleAndTheBoard) {
     DialogAnswerer answerer;
     HoldKeys({VK_CONTROL, VK_SHIFT});

@@ -19,8 +19,9 @@ RES = os.path.join(brix.ROOT, "build", "content", "res")
 QUESTION = (332, 204, 360, 360)  # the yes-or-no picture, 360 x 360 centred on the screen
 YES = (368, 444, 128, 100)       # its tick, (36, 240) inside it
 NO = (528, 444, 128, 100)        # its cross, (196, 240) inside it
-# The centre of the grown-ups' picture's fresh start button, once it has one.
-FRESH_START_BUTTON = None
+# The centre of the grown-ups' picture's fresh start button (src/game/GrownUpsLayout.cpp:
+# the first slot of the seventh row).
+FRESH_START_BUTTON = (320 + 150 // 2, 96 + 6 * 84 + 76 // 2)
 PAGE_TWO_FIRST = 8
 
 
