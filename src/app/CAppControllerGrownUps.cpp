@@ -13,7 +13,9 @@
 void CAppController::OpenGrownUps(HWND window) {
     if (mode == ModeEnteringBoard) return;
     LogMessage("CAppController::OpenGrownUps");
-    // A piece in the hand goes back, and the board behind the picture shows the page alone.
+    // A piece in the hand goes back, and the board behind the picture shows the page alone,
+    // without the picture book.
+    CloseBook(window, 0);
     view.CancelDrag(window);
     view.EndCelebration(window);
     INT_PTR end = RunGrownUpsDialog(window, *this);
