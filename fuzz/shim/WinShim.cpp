@@ -273,6 +273,20 @@ HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD share, void* security, DWOR
     return CreateFileA(Narrow(name).c_str(), access, share, security, creation, flags, templateFile);
 }
 DWORD GetFileAttributesW(LPCWSTR name) { return GetFileAttributesA(Narrow(name).c_str()); }
+BOOL GetFileAttributesExW(LPCWSTR name, GET_FILEEX_INFO_LEVELS, void* data) {
+    struct stat info = {};
+    if (stat(PosixPath(Narrow(name).c_str()).c_str(), &info) != 0) return Fail();
+    WIN32_FILE_ATTRIBUTE_DATA* out = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(data);
+    *out = {};
+    out->dwFileAttributes = S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    out->nFileSizeHigh = static_cast<DWORD>(size >> 32);
+    out->nFileSizeLow = static_cast<DWORD>(size);
+    // In 100 ns steps, as the platform counts them; only compared, never shown.
+    const uint64_t time = uint64_t(info.st_mtim.tv_sec) * 10000000u + uint64_t(info.st_mtim.tv_nsec) / 100u;
+    out->ftLastWriteTime = {static_cast<DWORD>(time), static_cast<DWORD>(time >> 32)};
+    return TRUE;
+}
 BOOL CreateDirectoryW(LPCWSTR name, void* security) { return CreateDirectoryA(Narrow(name).c_str(), security); }
 DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer) {
     char here[4096];

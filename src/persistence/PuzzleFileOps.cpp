@@ -4,6 +4,7 @@
 
 #include "base/Commands.h"
 #include "base/Log.h"
+#include "base/WidePath.h"
 #include "persistence/CSerializable.h"
 #include "persistence/DeSerializer.h"
 #include "persistence/SafeReplace.h"
@@ -24,7 +25,24 @@ void WriteHeader(Serializer& out, int placedCount) {
     out.PutInt(placedCount);
 }
 
+bool SameRecords(const std::vector<SaveRecord>& a, const std::vector<SaveRecord>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].id != b[i].id || a[i].x != b[i].x || a[i].y != b[i].y || a[i].z != b[i].z ||
+            a[i].visible != b[i].visible || a[i].mirrored != b[i].mirrored)
+            return false;
+    return true;
+}
+
 }  // namespace
+
+bool PuzzleFileOps::FileStamp::Take(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data)) return false;
+    size = (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    written = (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return true;
+}
 
 PuzzleFileOps::PuzzleFileOps(CSaveSlots& pages) : CFile(true), pages(pages) {}
 
@@ -52,23 +70,37 @@ void PuzzleFileOps::WriteSprites(const std::string& path) {
     // An empty scene is a page that was never built (the window closed from the title
     // screen): saving it would wipe the player's stored page.
     if (!document->HasSprites()) return;
+    std::vector<SaveRecord> records = document->UnmadeRecords();
+    document->ForEachSprite([&](CSerializable&, const SaveRecord& record) {
+        if (IsStored(record)) records.push_back(record);
+    });
+    const int placed = document->PlacedCount();
+    // Nothing changed since this run last wrote the file, and nothing else has touched
+    // it: it already holds these bytes, flushed to the disk. A page turn after the drop
+    // that saved the page need not wait on the disk again.
+    const auto last = known.find(path);
+    if (last != known.end()) {
+        FileStamp now;
+        if (last->second.placedCount == placed && SameRecords(last->second.records, records) &&
+            now.Take(path) && now.size == last->second.stamp.size && now.written == last->second.stamp.written)
+            return;
+    }
     std::string why;
     const bool saved = ReplaceFileSafely(path, [&](const std::string& temp) {
         Serializer out(temp);
-        WriteHeader(out, document->PlacedCount());
+        WriteHeader(out, placed);
         for (const SaveRecord& record : document->UnmadeRecords()) record.Write(out);
         document->ForEachSprite([&](CSerializable& sprite, const SaveRecord& record) {
             if (IsStored(record)) sprite.Serialize(out);
         });
     }, &why);
-    std::vector<SaveRecord> held;
     if (!saved) {
-        held = document->UnmadeRecords();
-        document->ForEachSprite([&](CSerializable&, const SaveRecord& record) {
-            if (IsStored(record)) held.push_back(record);
-        });
+        Settle("WriteSprites", path, saved, why, std::move(records));
+        return;
     }
-    Settle("WriteSprites", path, saved, why, std::move(held));
+    Settle("WriteSprites", path, saved, why, {});
+    KnownSave written{placed, std::move(records), {}};
+    if (written.stamp.Take(path)) known.emplace(path, std::move(written));
 }
 
 bool PuzzleFileOps::WritePageRecords(const char* slot, int placedCount, const std::vector<SaveRecord>& records) {
@@ -87,6 +119,8 @@ bool PuzzleFileOps::WritePageRecords(const char* slot, int placedCount, const st
 
 bool PuzzleFileOps::Settle(const char* operation, const std::string& path, bool saved, const std::string& why,
                            std::vector<SaveRecord> records) {
+    // Whatever the file holds now, it is no longer known to be what was written before.
+    known.erase(path);
     if (saved) {
         unsaved.erase(path);
         return true;

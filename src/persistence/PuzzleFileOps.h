@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@ public:
 
     // The file is replaced whole or not at all, so a save that fails part-way leaves the
     // file as it was last saved; the page is then held until a later save succeeds, and
-    // the log says why. The scene's unmade records are written first, at the back.
+    // the log says why. The scene's unmade records are written first, at the back. A
+    // scene the file already holds, as this run last wrote it there, is not written
+    // again while the file's size and time show that nothing else has changed it.
     void WriteSprites(const std::string& path);
     // Writes the save of the page whose slot name is `slot` ("\save2\page01.sav") as
     // `records` with `placedCount`, whole or not at all, as WriteSprites does; a page
@@ -81,8 +84,22 @@ private:
     // the operation's name) and holds `records` in its place.
     bool Settle(const char* operation, const std::string& path, bool saved, const std::string& why,
                 std::vector<SaveRecord> records);
+    // A file's size and last write time, as its directory entry gives them.
+    struct FileStamp {
+        uint64_t size = 0;
+        uint64_t written = 0;
+        bool Take(const std::string& path);
+    };
+    // What this run last wrote to a page's file, and the file's stamp just after.
+    struct KnownSave {
+        int placedCount;
+        std::vector<SaveRecord> records;
+        FileStamp stamp;
+    };
 
     CPageScene* document = nullptr;
+    // By full path: the pages whose file holds what this run last wrote there.
+    std::map<std::string, KnownSave> known;
     // By full path: the records of each page whose last save failed, as written.
     std::map<std::string, std::vector<SaveRecord>> unsaved;
 };

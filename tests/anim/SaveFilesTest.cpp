@@ -406,6 +406,75 @@ TEST_F(SaveFilesTest, ASaveTheGameWroteIsWrittenAgainByteForByte) {
     EXPECT_EQ(first, ReadFileBytes(SavePath(1)));
 }
 
+// A folder in the place of the page's temporary: any write of the page fails from now
+// on, and says so, until the folder goes.
+struct BlockedWrites {
+    explicit BlockedWrites(const std::string& path) : temp(TempPathFor(path)) { CreateDirectoryA(temp.c_str(), nullptr); }
+    ~BlockedWrites() { RemoveDirectoryA(temp.c_str()); }
+    std::string temp;
+};
+
+// A page turn after the drop that saved the page finds its file holding it already.
+TEST_F(SaveFilesTest, APageAsItsFileHoldsItIsNotWrittenAgain) {
+    doc.BuildScene(window);
+    ShowPlaced(3);
+    view.placedCount = 1;
+    ops.WriteSaveFile();
+    const Bytes first = ReadFileBytes(SavePath(1));
+    {
+        BlockedWrites blocked(SavePath(1));
+        LogCapture log;
+        ops.WriteSaveFile();
+        doc.ChangePage(window, 2);  // the turn's save, the page rebuilt from its file
+        ops.WriteSaveFile();
+        EXPECT_EQ(0, ops.UnsavedPageCount());
+        EXPECT_FALSE(log.Contains("PuzzleFileOps::WriteSprites: "));
+        // The blocked folder does catch a write: a piece moved is tried, and held.
+        doc.FindSprite(5)->SetPosition(700, 40);
+        ops.WriteSaveFile();
+        EXPECT_EQ(1, ops.UnsavedPageCount());
+        EXPECT_EQ(first, ReadFileBytes(SavePath(1)));
+    }
+    // The held page is written at the next save, though the scene did not change since.
+    ops.WriteSaveFile();
+    EXPECT_EQ(0, ops.UnsavedPageCount());
+    EXPECT_NE(first, ReadFileBytes(SavePath(1)));
+    doc.DeleteContents();
+    EXPECT_TRUE(ops.ReadSprites(SavePath(1)));
+    EXPECT_EQ(700, doc.FindSprite(5)->GetX());
+}
+
+// The file is written again whenever something else changed it since this run wrote
+// it, however it was changed.
+TEST_F(SaveFilesTest, APageFileChangedBehindTheGameIsWrittenAgain) {
+    const struct {
+        const char* what;
+        void (*change)(const std::string& path);
+    } changes[] = {
+        {"removed", [](const std::string& path) { DeleteFileA(path.c_str()); }},
+        {"cut short", [](const std::string& path) {
+             Bytes bytes = ReadFileBytes(path);
+             bytes.resize(bytes.size() - 24);
+             WriteFileBytes(path, bytes);
+         }},
+        {"the same size, other bytes", [](const std::string& path) {
+             Bytes bytes = ReadFileBytes(path);
+             bytes[bytes.size() - 20] ^= 0x40;
+             Sleep(20);
+             WriteFileBytes(path, bytes);
+         }},
+    };
+    doc.BuildScene(window);
+    ops.WriteSaveFile();
+    const Bytes written = ReadFileBytes(SavePath(1));
+    for (const auto& change : changes) {
+        change.change(SavePath(1));
+        ASSERT_NE(written, ReadFileBytes(SavePath(1))) << change.what;
+        ops.WriteSaveFile();
+        EXPECT_EQ(written, ReadFileBytes(SavePath(1))) << change.what;
+    }
+}
+
 TEST_F(SaveFilesTest, PageTurnsKeepEachPageAsItWasLeft) {
     LogCapture log;
     doc.BuildScene(window);
