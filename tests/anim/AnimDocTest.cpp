@@ -326,6 +326,57 @@ TEST_F(AnimDocTest, PicturesReadAtStartServeTheFirstPage) {
     EXPECT_EQ(expected, IdsBackToFront());
 }
 
+// The background damaged when it is read at start, behind the title: nothing is kept in
+// its place. Mended before Play, the first page reads it; still damaged, the first page
+// starts from an empty scene with its pieces, buttons and label, as without any picture
+// read, and the next page reads it once it is mended.
+TEST_F(AnimDocTest, ABackgroundDamagedAtStartIsReadAgainWhenItIsNeeded) {
+    const std::string background = currentDirectory + boardBackground.fileName;
+    const Bytes good = ReadFileBytes(background);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool missing;
+    } cases[] = {
+        {"missing", {}, true},
+        {"empty", {}, false},
+        {"cut", Bytes(good.begin(), good.begin() + good.size() / 2), false},
+        {"header alone", Bytes(good.begin(), good.begin() + 54), false},
+    };
+    auto damage = [&](const auto& c) {
+        if (c.missing)
+            DeleteFileA(background.c_str());
+        else
+            WriteFileBytes(background, c.bytes);
+    };
+    std::vector<int> pageOne = PageSpriteIds(1);
+    for (int id = ID_QUIT; id <= pageLabelId; ++id) pageOne.push_back(id);
+    for (const auto& c : cases)
+        for (bool mendedBeforePlay : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (mendedBeforePlay ? ", mended before Play" : ""));
+            CPageSelector::Instance()->page = 1;
+            damage(c);
+            CAnimDoc started;
+            CAnimView startedView{cursors};
+            started.LinkView(&startedView);
+            started.ReadBoardPictures();
+            if (mendedBeforePlay) WriteFileBytes(background, good);
+            started.BuildScene(window);
+            std::vector<int> ids;
+            for (CSprite* s = started.sprites.First(); s; s = started.sprites.Next()) ids.push_back(s->GetId());
+            EXPECT_EQ(pageOne, ids);
+            EXPECT_EQ(mendedBeforePlay, started.background != nullptr);
+            WriteFileBytes(background, good);
+            started.ChangePage(window, 1);
+            ASSERT_NE(nullptr, started.background);
+            EXPECT_EQ(1024, started.background->GetWidth());
+            EXPECT_EQ(768, started.background->GetHeight());
+            started.DeleteContents();
+        }
+    WriteFileBytes(background, good);
+    CPageSelector::Instance()->page = 1;
+}
+
 // A strip that cannot be read for the first page is no kept failure: the next page reads
 // its file again, as it reads the page's pieces.
 TEST_F(AnimDocTest, AStripUnreadableForTheFirstPageIsReadForTheNext) {
