@@ -91,6 +91,13 @@ void CAppController::OnPaint(HWND window) {
     }
 }
 
+void CAppController::OnQueueEmpty(HWND window) {
+    if (soundWhenShown < 0) return;
+    const int kind = soundWhenShown;
+    soundWhenShown = -1;
+    sounds->Play(window, kind);
+}
+
 void CAppController::OnFirstBoardPaint(HWND window) {
     ShowDirectionsOnce(window);
     SetFocus(window);
@@ -310,10 +317,12 @@ int CAppController::OnCommand(HWND window, int id) {
         return 1;
     case ID_PREVPAGE:
     case ID_NEXTPAGE:
-        sounds->Play(window, SoundChangePage);
+        // The sound starts once the new page is on the screen: under Wine starting it
+        // costs a tenth of the turn, which the player would otherwise wait through.
+        soundWhenShown = SoundChangePage;
         document.ChangePage(window, id == ID_PREVPAGE ? 0 : 1);
         boardScreen.RedrawPageLabel(window);
-        SetFocus(window);
+        if (GetFocus() != window) SetFocus(window);
         return 1;
     case ID_CLEAR:
         view.ClearBoard(window);

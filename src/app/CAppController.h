@@ -62,6 +62,9 @@ public:
     // save replaced whole) and the board, when it is shown, shows its page new. The
     // options stay as they are. On no nothing changes.
     void StartAfresh(HWND window);
+    // The loop found its queue empty, so what the last commands drew is on the screen:
+    // the sound a page turn left waiting for that starts now.
+    void OnQueueEmpty(HWND window);
 
     // The picture book over the board (a click on the page label, or Home): every page
     // as a card, from the saves, the page shown saved first as a page turn saves it. A
@@ -86,6 +89,8 @@ public:
     CVolumeMidiOutPort* musicPort;
     // Ctrl+Shift with P A R E N T opens the grown-ups' picture.
     CLetterGesture grownUpsWord{"PARENT"};
+    // The sound kind to start at the next OnQueueEmpty, or -1.
+    int soundWhenShown = -1;
 
 private:
     void MakeCurrent(class CScreen* screen);

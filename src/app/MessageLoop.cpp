@@ -20,6 +20,8 @@ LoopPass RunLoopPass(HWND window, int& exitCode) {
         DispatchMessageA(&message);
         return LoopPass::Dispatched;
     }
+    // Nothing queued, the paint included: what was drawn reaches the screen now.
+    controller.OnQueueEmpty(window);
     if (!appActive) {
         WaitMessage();
         return LoopPass::Waited;

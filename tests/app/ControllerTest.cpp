@@ -243,6 +243,48 @@ TEST_F(ControllerFixture, TheBoardOpensOnThePageTheOptionsRemember) {
     CPageSelector::Instance()->page = 1;
 }
 
+// Heard sounds, by name, as the sound player hands them on.
+class HeardSounds : public CSoundOutput {
+public:
+    HeardSounds() : previous(CSoundEffects::Instance()->SetOutput(this)) {}
+    ~HeardSounds() override { CSoundEffects::Instance()->SetOutput(previous); }
+    int PlayResource(HINSTANCE, const char* name, unsigned) override {
+        names.push_back(name);
+        return 1;
+    }
+    std::vector<std::string> names;
+    CSoundOutput* previous;
+};
+
+// The page sound starts once the turned page is on the screen, when the loop finds its
+// queue empty, once per turn: starting it first would keep the new page waiting.
+TEST_F(ControllerFixture, APageTurnsSoundStartsOnceThePageIsShown) {
+    WriteOptionsWithPage(4);
+    controller.OnCreate(window.hwnd, nullptr);
+    controller.mode = CAppController::ModeBoard;
+    HeardSounds heard;
+    controller.OnQueueEmpty(window.hwnd);
+    EXPECT_TRUE(heard.names.empty()) << "no turn, no sound";
+    for (int id : {ID_NEXTPAGE, ID_PREVPAGE}) {
+        SCOPED_TRACE(id);
+        heard.names.clear();
+        controller.OnCommand(window.hwnd, id);
+        EXPECT_TRUE(heard.names.empty());
+        controller.OnQueueEmpty(window.hwnd);
+        controller.OnQueueEmpty(window.hwnd);
+        EXPECT_EQ(std::vector<std::string>{"ChangePageWAVE"}, heard.names);
+    }
+    // Two turns before the queue empties make one sound.
+    heard.names.clear();
+    controller.OnCommand(window.hwnd, ID_NEXTPAGE);
+    controller.OnCommand(window.hwnd, ID_NEXTPAGE);
+    controller.OnQueueEmpty(window.hwnd);
+    EXPECT_EQ(std::vector<std::string>{"ChangePageWAVE"}, heard.names);
+    EXPECT_EQ(6, CPageSelector::Instance()->page);
+    std::remove("options2.dta");
+    CPageSelector::Instance()->page = 1;
+}
+
 // A page turn writes no options file: the page rides along when a setting changes, when
 // the session ends and at Quit.
 TEST_F(ControllerFixture, ThePageRidesInTheWritesOfSettingsSessionEndAndQuitButTurnsWriteNothing) {

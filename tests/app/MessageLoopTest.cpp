@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/CAppController.h"
 #include "app/Globals.h"
 #include "app/MessageLoop.h"
+#include "game/CSoundEffects.h"
 
 namespace {
 
@@ -59,6 +64,33 @@ TEST_F(LoopFixture, InactiveLoopWakesForALaterMessage) {
     EXPECT_EQ(3, RunMessageLoop());
     WaitForSingleObject(poster, INFINITE);
     CloseHandle(poster);
+}
+
+// A sound left waiting for the screen starts at the first pass that finds nothing
+// queued, after every message queued before it.
+TEST_F(LoopFixture, ASoundWaitingForTheScreenStartsWhenTheQueueIsEmpty) {
+    struct Heard : CSoundOutput {
+        int PlayResource(HINSTANCE, const char* name, unsigned) override {
+            names.push_back(name);
+            return 1;
+        }
+        std::vector<std::string> names;
+    } heard;
+    CSoundOutput* previous = CSoundEffects::Instance()->SetOutput(&heard);
+    appActive = 1;
+    controller.soundWhenShown = SoundChangePage;
+    PostMessageA(hwnd, WM_APP, 0, 0);
+    PostMessageA(hwnd, WM_APP, 0, 0);
+    int exitCode = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(LoopPass::Dispatched, RunLoopPass(hwnd, exitCode));
+        EXPECT_TRUE(heard.names.empty()) << pass;
+    }
+    EXPECT_EQ(LoopPass::Idled, RunLoopPass(hwnd, exitCode));
+    EXPECT_EQ(LoopPass::Idled, RunLoopPass(hwnd, exitCode));
+    EXPECT_EQ(std::vector<std::string>{"ChangePageWAVE"}, heard.names);
+    EXPECT_EQ(-1, controller.soundWhenShown);
+    CSoundEffects::Instance()->SetOutput(previous);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "base/Commands.h"
-#include "base/ScopedHandles.h"
 #include "game/CPageSelector.h"
 #include "game/ScreenImages.h"
 #include "imaging/CPresentation.h"
@@ -79,6 +78,10 @@ void CBoardScreen::PressButton(HWND window, int id) {
 }
 
 void CBoardScreen::RedrawPageLabel(HWND window) {
-    ScopedGetDC dc(window);
-    DrawLabel(dc.Get());
+    // Drawn with the rest of the new page in its paint, once: a new background has the
+    // whole board painted anyway, and without one the label still shows the page.
+    const RECT cell = CPresentation::Instance().ToClient(
+        RECT{pageLabelStrip.x, pageLabelStrip.y, pageLabelStrip.x + pageLabelStrip.cellWidth,
+             pageLabelStrip.y + pageLabelStrip.cellHeight});
+    InvalidateRect(window, &cell, FALSE);
 }

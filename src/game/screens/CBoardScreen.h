@@ -27,7 +27,7 @@ public:
     // A key's press of button id: its window shows the pushed look for 125 ms, then
     // WM_COMMAND id is posted to the main window, as a click would send it.
     void PressButton(HWND window, int id);
-    // Draws the current page's label cell straight into the window.
+    // Has the current page's label cell drawn at the window's next paint.
     void RedrawPageLabel(HWND window);
 
     CFramedDIBSection label;
