@@ -92,6 +92,10 @@ void CAppController::OnPaint(HWND window) {
 }
 
 void CAppController::OnQueueEmpty(HWND window) {
+    if (focusWhenShown) {
+        focusWhenShown = false;
+        if (GetFocus() != window) SetFocus(window);
+    }
     if (soundWhenShown < 0) return;
     const int kind = soundWhenShown;
     soundWhenShown = -1;
@@ -317,12 +321,13 @@ int CAppController::OnCommand(HWND window, int id) {
         return 1;
     case ID_PREVPAGE:
     case ID_NEXTPAGE:
-        // The sound starts once the new page is on the screen: under Wine starting it
-        // costs a tenth of the turn, which the player would otherwise wait through.
+        // The sound starts, and the focus comes back from the button clicked, once the
+        // new page is on the screen: under Wine each costs a tenth of the turn, which
+        // the player would otherwise wait through.
         soundWhenShown = SoundChangePage;
+        focusWhenShown = true;
         document.ChangePage(window, id == ID_PREVPAGE ? 0 : 1);
         boardScreen.RedrawPageLabel(window);
-        if (GetFocus() != window) SetFocus(window);
         return 1;
     case ID_CLEAR:
         view.ClearBoard(window);

@@ -63,7 +63,8 @@ public:
     // options stay as they are. On no nothing changes.
     void StartAfresh(HWND window);
     // The loop found its queue empty, so what the last commands drew is on the screen:
-    // the sound a page turn left waiting for that starts now.
+    // the sound a page turn left waiting for that starts now, and the keys come back
+    // to the board from the button clicked.
     void OnQueueEmpty(HWND window);
 
     // The picture book over the board (a click on the page label, or Home): every page
@@ -91,6 +92,8 @@ public:
     CLetterGesture grownUpsWord{"PARENT"};
     // The sound kind to start at the next OnQueueEmpty, or -1.
     int soundWhenShown = -1;
+    // Whether the next OnQueueEmpty takes the keyboard focus back to the window.
+    bool focusWhenShown = false;
 
 private:
     void MakeCurrent(class CScreen* screen);

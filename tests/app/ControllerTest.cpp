@@ -256,24 +256,35 @@ public:
     CSoundOutput* previous;
 };
 
-// The page sound starts once the turned page is on the screen, when the loop finds its
-// queue empty, once per turn: starting it first would keep the new page waiting.
-TEST_F(ControllerFixture, APageTurnsSoundStartsOnceThePageIsShown) {
+// The page sound starts, and the keys come back to the board from the button clicked,
+// once the turned page is on the screen, when the loop finds its queue empty, once per
+// turn: doing either first would keep the new page waiting.
+TEST_F(ControllerFixture, APageTurnsSoundAndFocusWaitUntilThePageIsShown) {
     WriteOptionsWithPage(4);
     controller.OnCreate(window.hwnd, nullptr);
     controller.mode = CAppController::ModeBoard;
+    HWND button = CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, window.hwnd,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
     HeardSounds heard;
+    SetFocus(button);
     controller.OnQueueEmpty(window.hwnd);
     EXPECT_TRUE(heard.names.empty()) << "no turn, no sound";
+    EXPECT_EQ(button, GetFocus()) << "no turn, the focus stays";
     for (int id : {ID_NEXTPAGE, ID_PREVPAGE}) {
         SCOPED_TRACE(id);
         heard.names.clear();
+        SetFocus(button);
         controller.OnCommand(window.hwnd, id);
         EXPECT_TRUE(heard.names.empty());
+        EXPECT_EQ(button, GetFocus());
         controller.OnQueueEmpty(window.hwnd);
+        EXPECT_EQ(window.hwnd, GetFocus());
+        SetFocus(button);
         controller.OnQueueEmpty(window.hwnd);
         EXPECT_EQ(std::vector<std::string>{"ChangePageWAVE"}, heard.names);
+        EXPECT_EQ(button, GetFocus()) << "once per turn";
     }
+    DestroyWindow(button);
     // Two turns before the queue empties make one sound.
     heard.names.clear();
     controller.OnCommand(window.hwnd, ID_NEXTPAGE);
