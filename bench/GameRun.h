@@ -103,8 +103,10 @@ public:
 
     // A click on the board button of command id: pressed, then from its release to the
     // new page on the screen; seconds. commandSeconds gets the part spent before the
-    // button's release returned (the command itself).
-    double Click(int id, double* commandSeconds = nullptr) {
+    // button's release returned (the command itself), shownSeconds what waited for the
+    // page to be shown (its sound, the focus back from the button), which the loop does
+    // at its next look at an empty queue.
+    double Click(int id, double* commandSeconds = nullptr, double* shownSeconds = nullptr) {
         HWND button = boardButtonDefs[id - ID_QUIT].hwnd;
         const LPARAM inside = MAKELPARAM(4, 4);
         SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, inside);
@@ -114,6 +116,8 @@ public:
         const double commanded = Now();
         Settle(window->hwnd);
         const double end = Now();
+        controller.OnQueueEmpty(window->hwnd);
+        if (shownSeconds) *shownSeconds = Now() - end;
         if (commandSeconds) *commandSeconds = commanded - start;
         return end - start;
     }

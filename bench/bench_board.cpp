@@ -227,8 +227,8 @@ const int kTurnTargets[] = {3, 9};
 // on the screen, each against the read of that page's files in the same run. The turns
 // and the reads take turns, and each keeps its best, so a busy machine slows them alike.
 // Writes seconds to the file at path: the first paint, its floor and the start, then per
-// page turned to the best turn, its floor and the part of that turn until the button's
-// release returned.
+// page turned to the best turn, its floor, the part of that turn until the button's
+// release returned and what then waited for the page to be shown.
 int GameRun(const char* path) {
     const int kTurns = 12;
     CaptureCurrentDirectory();
@@ -242,20 +242,20 @@ int GameRun(const char* path) {
         // To the page before, the way a player gets there.
         while (CPageSelector::Instance()->page != target - 1) game.Click(ID_NEXTPAGE);
         const std::vector<std::string> files = PageFiles(target);
-        double best = 1e9, bestCommand = 0, floor = 1e9;
+        double best = 1e9, bestCommand = 0, bestShown = 0, floor = 1e9;
         for (int i = 0; i < kTurns; ++i) {
-            double command = 0;
-            const double turn = game.Click(ID_NEXTPAGE, &command);
+            double command = 0, shown = 0;
+            const double turn = game.Click(ID_NEXTPAGE, &command, &shown);
             if (CPageSelector::Instance()->page != target) {
                 std::printf("page turn: the Next button did not turn to page %d\n", target);
                 std::fclose(out);
                 return 1;
             }
-            if (turn < best) best = turn, bestCommand = command;
+            if (turn < best) best = turn, bestCommand = command, bestShown = shown;
             for (int way = 0; way < 2; ++way) floor = std::min(floor, ReadOnce(files, way));
             game.Click(ID_PREVPAGE);
         }
-        std::fprintf(out, "%.9f %.9f %.9f\n", best, floor, bestCommand);
+        std::fprintf(out, "%.9f %.9f %.9f %.9f\n", best, floor, bestCommand, bestShown);
     }
     std::fclose(out);
     return 0;

@@ -20,7 +20,7 @@ FIGURES = "bench_run.txt"
 
 def one_run(folder):
     """The figures of one new game in folder: [[first, floor, start], [turn, floor,
-    command], ...] in seconds, or None when the run wrote none (an X error ends a game's
+    command, shown], ...] in seconds, or None when the run wrote none (an X error ends a game's
     process now and then under Wine without a window manager)."""
     figures = os.path.join(folder, FIGURES)
     try:
@@ -67,6 +67,8 @@ def main():
               % (what, spread([r[index][0] for r in runs], 1e3), spread([r[index][0] / r[index][1] for r in runs])))
         print("%-34s %7.2f ms of it until the button's release returned (the command)"
               % ("", statistics.median([r[index][2] for r in runs]) * 1e3))
+        print("%-34s %7.2f ms after it, once the page is shown (its sound, the focus back)"
+              % ("", statistics.median([r[index][3] for r in runs]) * 1e3))
     return 0
 
 

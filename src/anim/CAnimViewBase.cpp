@@ -1,5 +1,7 @@
 #include "anim/CAnimViewBase.h"
 
+#include <cstring>
+
 #include "base/Log.h"
 #include "base/ScopedHandles.h"
 #include "imaging/BlitRows.h"
@@ -102,6 +104,14 @@ int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
         offscreen = 0;
         return 0;
     }
+    return 1;
+}
+
+int CAnimViewBase::PrepareOffscreen(HWND window, const CDIBImage* background) {
+    if (!background || !CreateOffscreen(window, background)) return 0;
+    const size_t width = size_t(background->GetWidth()), height = size_t(background->GetHeight());
+    std::memset(offscreen->GetPixels(), 0, size_t(CDIBImage::Stride(int32_t(width))) * height);
+    if (sectionPixels && sectionDepth == 32) std::memset(sectionPixels, 0, 4 * width * height);
     return 1;
 }
 

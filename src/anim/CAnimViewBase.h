@@ -29,6 +29,9 @@ public:
     // 32-bit section, one of that size already there is kept); its contents are left
     // for the next compose.
     int CreateOffscreen(HWND window, const CDIBImage* background);
+    // CreateOffscreen ahead of the first page, its memory touched once: under Wine the
+    // first compose into fresh memory cost the first board paint several milliseconds.
+    int PrepareOffscreen(HWND window, const CDIBImage* background);
     // Bits per pixel of the DIB section, from the next CreateOffscreen on. 32 (the
     // default): the picture is composed in 24-bit memory and each area widened into a
     // 32-bit section on its way to the window, which the display takes without

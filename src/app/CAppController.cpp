@@ -65,8 +65,10 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     MakeCurrent(&titleScreen);
     titleScreen.Enter(window);
     boardScreen.SetupButtons(window);
-    // Behind the title: Play then reads only the pieces of its page.
+    // Behind the title: Play then reads only the pieces of its page, and its paint
+    // finds the view's off-screen picture made.
     document.ReadBoardPictures();
+    view.PrepareOffscreen(window, document.pictures.Background());
     // The play button is made once this message is done and the loop runs.
     PostMessageA(window, UM_CREATECONTROLS_TITLE, 0, 0);
     HINSTANCE instance = create ? create->hInstance : GetModuleHandleA(nullptr);

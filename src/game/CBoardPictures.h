@@ -21,6 +21,8 @@ public:
     // The background, handed over: the caller owns it from now on (the scene keeps it
     // for every page). Read now when it is not held; null when it cannot be read.
     CDIBImage* TakeBackground();
+    // The background while it is held here (read and not yet taken), else null.
+    const CDIBImage* Background() const { return background.get(); }
     // The strip of board button b (layout order), or null when it cannot be read.
     const CDIBImage* ButtonStrip(int b);
     // The page label strip, or null when it cannot be read.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <set>
 #include <vector>
 
@@ -324,6 +326,32 @@ TEST_F(AnimDocTest, PicturesReadAtStartServeTheFirstPage) {
     std::vector<int> expected = PageSpriteIds(1);
     for (int id = ID_QUIT; id <= pageLabelId; ++id) expected.push_back(id);
     EXPECT_EQ(expected, IdsBackToFront());
+}
+
+// The view's off-screen picture made at start for the background read then, in the
+// board's size, is the one the first page is composed in.
+TEST_F(AnimDocTest, TheOffScreenPictureMadeAtStartServesTheFirstPage) {
+    CAnimDoc started;
+    CAnimView startedView{cursors};
+    started.LinkView(&startedView);
+    EXPECT_EQ(0, startedView.PrepareOffscreen(window, started.pictures.Background())) << "nothing read yet";
+    started.ReadBoardPictures();
+    EXPECT_EQ(1, startedView.PrepareOffscreen(window, started.pictures.Background()));
+    CDIBImage* made = startedView.GetOffscreen();
+    ASSERT_NE(nullptr, made);
+    EXPECT_EQ(1024, made->GetWidth());
+    EXPECT_EQ(768, made->GetHeight());
+    started.BuildScene(window);
+    ASSERT_NE(nullptr, started.background);
+    EXPECT_EQ(made, startedView.GetOffscreen());
+    startedView.Redraw(window);
+    // Composed there: the board's corner shows the background's own pixel.
+    const unsigned char* board = made->PixelAddress(0, 0);
+    const unsigned char* own = started.background->PixelAddress(0, 0);
+    ASSERT_NE(nullptr, board);
+    EXPECT_EQ(0, std::memcmp(board, own, 3));
+    started.DeleteContents();
+    startedView.ReleaseWindowDC();
 }
 
 // The background damaged when it is read at start, behind the title: nothing is kept in
