@@ -67,8 +67,9 @@ def main():
               % (what, spread([r[index][0] for r in runs], 1e3), spread([r[index][0] / r[index][1] for r in runs])))
         print("%-34s %7.2f ms of it until the button's release returned (the command)"
               % ("", statistics.median([r[index][2] for r in runs]) * 1e3))
-        print("%-34s %7.2f ms after it, once the page is shown (its sound, the focus back)"
-              % ("", statistics.median([r[index][3] for r in runs]) * 1e3))
+        if all(len(r[index]) > 3 for r in runs):  # an older bench_board.exe leaves it out
+            print("%-34s %7.2f ms after it, once the page is shown (its sound, the focus back)"
+                  % ("", statistics.median([r[index][3] for r in runs]) * 1e3))
     return 0
 
 

@@ -14,6 +14,7 @@
 #include "game/screens/CBoardScreen.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
+#include "game/ScreenImages.h"
 #include "game/screens/CTitleScreen.h"
 #include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
@@ -151,6 +152,20 @@ TEST_F(ControllerFixture, PlaySwitchesToTheBoardAndAsksForItsButtons) {
     EXPECT_EQ(&boardScreen, currentScreen);
     EXPECT_EQ(&titleScreen, previousScreen);
     EXPECT_TRUE(Posted(window, UM_CREATECONTROLS_BOARD));
+
+    // The buttons come with the board's paint, which draws their faces under them: the
+    // board window has it to do, the button windows have nothing of their own to paint.
+    HWND board = CreateWindowExA(0, "STATIC", "board", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    ValidateRect(board, nullptr);
+    controller.OnCreateControls(board);
+    EXPECT_TRUE(GetUpdateRect(board, nullptr, FALSE));
+    for (const ButtonDef& def : boardButtonDefs) {
+        ASSERT_TRUE(IsWindow(def.hwnd)) << def.id;
+        EXPECT_TRUE(IsWindowVisible(def.hwnd)) << def.id;
+        EXPECT_FALSE(GetUpdateRect(def.hwnd, nullptr, FALSE)) << def.id;
+    }
+    DestroyWindow(board);
 }
 
 TEST_F(ControllerFixture, FirstPaintAfterPlayEntersBoardModeOnlyThen) {

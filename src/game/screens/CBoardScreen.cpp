@@ -46,7 +46,12 @@ void CBoardScreen::Paint(HDC dc) {
 void CBoardScreen::CreateControls(HWND window) {
     buttons.CreateButtons(window, boardButtonDefs);
     buttons.SubclassAll();
-    InvalidateRect(window, nullptr, FALSE);
+    // The board's paint, which follows, draws every button's face from its sprite
+    // where the button lies: a first paint of each button window would only draw the
+    // same face again. They paint themselves from their first press on.
+    for (const ButtonDef& def : boardButtonDefs)
+        if (def.hwnd) ValidateRect(def.hwnd, nullptr);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
 void CBoardScreen::DestroyControls() {}
