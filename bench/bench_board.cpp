@@ -223,8 +223,9 @@ const int kTurnTargets[] = {3, 9};
 // One run of a new game (bench_turn.py starts a few, each a process of its own, in a copy
 // of the game folder): the start, the first board paint, from Play to the board on the
 // screen, and the turns a player sees, in the game's own window, from the release of
-// the Next button (its sound, the page save, the build of the new page) to the new page
-// on the screen, each against the read of that page's files in the same run. The turns
+// the Next button (the page save, the build of the new page, its paint) to the new page
+// on the screen, each against the read of that page's files in the same run; the page
+// sound and the focus back, which wait for the page to be shown, are timed apart. The turns
 // and the reads take turns, and each keeps its best, so a busy machine slows them alike.
 // Writes seconds to the file at path: the first paint, its floor and the start, then per
 // page turned to the best turn, its floor, the part of that turn until the button's
