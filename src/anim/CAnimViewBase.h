@@ -22,7 +22,9 @@ public:
     // Recomposes an area (or, with none, everything) of the off-screen picture.
     virtual void Compose(const RECT* r) = 0;
     virtual void GetOffscreenRect(RECT& r) const;
-    // The off-screen rectangle with 4 added to right and bottom.
+    // The off-screen rectangle with 4 added to right and bottom. The game itself never
+    // asks for it; it keeps its place between GetOffscreenRect and the view's
+    // SetDocument in the fixed order of the view's virtual operations.
     virtual void GetFrameRect(RECT& r) const;
 
     // (Re)creates the off-screen picture in the background's size and format (with a

@@ -153,6 +153,8 @@ bool CAnimView::IsOverOwnHole(int x, int y) {
 void CAnimView::PutPieceInHole() {
     CSprite* hole = PieceSprite(groups->holeBase, groups->current);
     if (!hole) {
+        // The line keeps its fixed wording (the base class's name and all): log readers
+        // look for it as it is.
         LogMessage("CAnimViewBase::PutPieceInHole: sprite not found");
         return;
     }

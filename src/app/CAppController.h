@@ -1,7 +1,7 @@
 #pragma once
 
-// The game's top-level logic: the mode, the switch between the two screens, the six
-// commands and the keys that post them. The window procedure hands it every message
+// The game's top-level logic: the mode, the switch between the two screens, the
+// commands of the buttons and the keys that post them. The window procedure hands it every message
 // it handles; the controller is the only place that switches screens, turns pages,
 // opens dialogs and closes the window.
 

@@ -30,5 +30,8 @@ public:
     CreateRecord create;
     HWND hwnd;
     HINSTANCE instance;
+    // Loaded when a table name is given. The game gives none and its loop translates no
+    // accelerators; the argument and the handle stay as part of the wrapper's fixed
+    // constructor and members.
     HACCEL accelerators;
 };

@@ -10,7 +10,7 @@
 //   6. directory string
 //   7. screen image descriptors: title picture, tile, page label strip
 //   8. currentScreen, previousScreen, boardScreen, titleScreen
-//   9. options-file path strings
+//   9. the options file's path (one string)
 //  10. music player
 //  11. data-file and save-slot name tables with the page layouts (the board background
 //      path is in the screen layout)

@@ -43,7 +43,8 @@ extern CAnimView view;
 
 extern CSingleInstance singleInstance;
 
-// The screen being shown and the one before it; set only by the controller.
+// The screen being shown and the one before it; set only by the controller. Nothing
+// reads previousScreen: it is one of the fixed globals, kept up to date on every switch.
 extern CScreen* currentScreen;
 extern CScreen* previousScreen;
 extern CBoardScreen boardScreen;

@@ -11,5 +11,6 @@ struct SpriteSpec {
     int y;
     int z;        // stacking value (10 everywhere)
     int visible;  // 1 shown at creation
-    int index;    // file index of a piece image, image number of a board image; -1 ends a list
+    int index;    // the sprite's id: a piece image's file index, a board button's command
+                  // id, pageLabelId for the page label; -1 ends a list
 };

@@ -7,6 +7,8 @@
 int EnterDisplayMode(IDirectDraw*& directDraw, HWND window, int width, int height) {
     if (FAILED(DirectDrawCreate(nullptr, &directDraw, nullptr))) {
         directDraw = nullptr;
+        // The line keeps its fixed wording, though the call is DirectDrawCreate: log
+        // readers look for it as it is.
         LogMessage("DirectDrawCreateEx Failed");
         return 0;
     }

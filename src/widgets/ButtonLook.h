@@ -1,6 +1,8 @@
 #pragma once
 
-// The looks a picture button can be asked for and the frame each one shows.
+// The looks a picture button can be asked for and the frame each one shows. Every
+// button of the game has a set of two frames; the four-frame looks stay as the defined
+// behaviour of a button for such a set (tests hold both).
 
 enum ButtonState {
     ButtonUp = 0,
