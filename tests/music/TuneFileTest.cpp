@@ -1,5 +1,5 @@
-// The generated tune, read by a small checker that applies the loader's rules (header,
-// track chunks, every event of every track up to End of Track), then looked at as music:
+// The generated tune, read by the game's own MIDI loader (which checks the header, the
+// track chunks and every event of every track up to End of Track), then looked at as music:
 // how long it runs before any passage comes back, what plays it, how loud and where the
 // drums rest.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "music/MidiFile.h"
 #include "support/ContentFiles.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct TrackInfo {
     std::vector<std::pair<int, uint32_t>> tempos;  // tick, microseconds per quarter
     std::vector<std::pair<int, int>> meters;       // tick, beats per bar (in quarters)
     int unmatchedOffs = 0;
+    int stillSounding = 0;  // notes not yet ended at End of Track
     std::set<int> programChannels;
 };
 
@@ -40,73 +42,36 @@ struct Song {
     std::string problem;
 };
 
-int ReadVarLen(const Bytes& d, size_t& pos, size_t end) {
-    long value = 0;
-    for (;;) {
-        if (pos >= end || value > 0x7FFFFF) return -1;
-        const int byte = d[pos++];
-        value = (value << 7) | (byte & 0x7F);
-        if (!(byte & 0x80)) return int(value);
-    }
-}
-
-uint32_t Be(const Bytes& b, size_t at, int n) {
+uint32_t Be(const unsigned char* at, int n) {
     uint32_t v = 0;
-    for (int i = 0; i < n; ++i) v = (v << 8) | b[at + i];
+    for (int i = 0; i < n; ++i) v = (v << 8) | at[i];
     return v;
 }
 
-std::string CheckTrack(const Bytes& d, size_t pos, size_t end, TrackInfo& info) {
+// Every event of one track the loader has checked, up to its End of Track.
+void ReadTrack(const MidiTrack& track, TrackInfo& info) {
+    const unsigned char* pos = track.data;
     long ticks = 0;
     int running = 0;
     std::map<std::pair<int, int>, std::vector<Played>> open;  // sounding notes by channel and key
     for (;;) {
-        const int delta = ReadVarLen(d, pos, end);
-        if (delta < 0) return "Delta-time problem.";
-        ticks += delta;
-        if (ticks > 0x7FFFFFFF) return "Total ticks can't fit in integer.";
-        if (pos >= end) return "First byte problem.";
-        const int b = d[pos++];
+        ticks += ReadQuantity(pos);
+        const int b = *pos++;
         if (b == 0xFF) {
-            if (pos >= end) return "Second byte problem on meta-event.";
-            const int type = d[pos++];
-            if (type == 0x2F) {
-                info.endTick = int(ticks);
-                std::stable_sort(info.notes.begin(), info.notes.end(),
-                                 [](const Played& x, const Played& y) { return x.tick < y.tick; });
-                for (auto& o : open)
-                    if (!o.second.empty()) return "note still sounding at End of Track";
-                return "";
-            }
-            const int n = ReadVarLen(d, pos, end);
-            if (n < 0) return "Length problem on meta-event.";
-            if (pos + n > end) return "Data problem on meta-event.";
-            if (type == 0x51 && n == 3) info.tempos.push_back({int(ticks), Be(d, pos, 3)});
-            if (type == 0x58 && n == 4) info.meters.push_back({int(ticks), d[pos] * 4 / (1 << d[pos + 1])});
-            if (type == 0x03) info.name.assign(d.begin() + long(pos), d.begin() + long(pos + n));
+            const int type = *pos++;
+            const uint32_t n = ReadQuantity(pos);
+            if (type == 0x2F) break;
+            if (type == 0x51 && n == 3) info.tempos.push_back({int(ticks), Be(pos, 3)});
+            if (type == 0x58 && n == 4) info.meters.push_back({int(ticks), pos[0] * 4 / (1 << pos[1])});
+            if (type == 0x03) info.name.assign(pos, pos + n);
             pos += n;
         } else if (b == 0xF0 || b == 0xF7) {
-            const int n = ReadVarLen(d, pos, end);
-            if (n < 0) return "Variable-length problem on SysEx message.";
-            if (pos + n > end) return "Variable-Length data on SysEx message.";
-            pos += n;
-        } else if (b >= 0xF1) {
-            return "Incorrect first byte.";
+            pos += ReadQuantity(pos);
         } else {
-            int first;
-            if (b >= 0x80) {
-                if (pos >= end || d[pos] >= 0x80) return "Message first data byte problem.";
-                running = b;
-                first = d[pos++];
-            } else {
-                first = b;
-            }
+            if (b >= 0x80) running = b;
+            const int first = b >= 0x80 ? *pos++ : b;
             const int kind = running & 0xF0, channel = running & 0x0F;
-            int second = 0;
-            if (kind != 0xC0 && kind != 0xD0) {
-                if (pos >= end || d[pos] >= 0x80) return "Message second data byte problem.";
-                second = d[pos++];
-            }
+            const int second = kind != 0xC0 && kind != 0xD0 ? *pos++ : 0;
             if (kind == 0xC0) info.programChannels.insert(channel);
             if (kind == 0xC0 || kind == 0xB0) info.settings.push_back({int(ticks), kind, channel, first, second});
             if (kind == 0x90 && second > 0) {
@@ -123,45 +88,39 @@ std::string CheckTrack(const Bytes& d, size_t pos, size_t end, TrackInfo& info) 
             }
         }
     }
+    info.endTick = int(ticks);
+    for (const auto& o : open) info.stillSounding += int(o.second.size());
+    std::stable_sort(info.notes.begin(), info.notes.end(),
+                     [](const Played& x, const Played& y) { return x.tick < y.tick; });
 }
 
-Song ReadSong(const Bytes& b) {
+// The file as the game's loader reads it (its refusal is the problem), then every
+// track's events; a note left sounding at End of Track is a problem too.
+Song ReadSong(const std::string& path) {
     Song s;
-    size_t pos = 0;
-    if (b.size() >= 20 && std::string(b.begin(), b.begin() + 4) == "RIFF") pos = 20;
-    if (b.size() < pos + 14 || std::string(b.begin() + pos, b.begin() + pos + 4) != "MThd" || Be(b, pos + 4, 4) != 6) {
-        s.problem = "header chunk";
+    MidiSong song = {};
+    if (const char* refused = LoadMidiFile(path.c_str(), song)) {
+        s.problem = refused;
         return s;
     }
-    s.format = int(Be(b, pos + 8, 2));
-    s.trackCount = int(Be(b, pos + 10, 2));
-    s.division = int(int16_t(Be(b, pos + 12, 2)));
-    if (s.division <= 0) s.problem = "SMPTE or zero division";
-    else if (s.format > 2 || (s.format == 0 && s.trackCount != 1)) s.problem = "inconsistent header";
-    else if (s.format == 2) s.problem = "format 2";
-    if (!s.problem.empty()) return s;
-    pos += 14;
-    for (int j = 0; j < s.trackCount; ++j) {
-        if (b.size() < pos + 8 || std::string(b.begin() + pos, b.begin() + pos + 4) != "MTrk") {
-            s.problem = "track chunk " + std::to_string(j);
-            return s;
-        }
-        const size_t length = Be(b, pos + 4, 4);
-        pos += 8;
-        if (b.size() < pos + length) {
-            s.problem = "short track " + std::to_string(j);
-            return s;
-        }
+    s.format = song.format;
+    s.trackCount = song.trackCount;
+    s.division = song.division;
+    for (int j = 0; j < song.trackCount; ++j) {
         TrackInfo info;
-        const std::string problem = CheckTrack(b, pos, pos + length, info);
-        if (!problem.empty()) {
-            s.problem = "track " + std::to_string(j) + ": " + problem;
-            return s;
-        }
+        ReadTrack(song.tracks[j], info);
+        if (info.stillSounding && s.problem.empty())
+            s.problem = "track " + std::to_string(j) + ": note still sounding at End of Track";
         s.tracks.push_back(info);
-        pos += length;
     }
+    FreeTracks(song);
     return s;
+}
+
+Song ReadSong(const Bytes& bytes) {
+    const std::string path = "tune-test.mid";
+    WriteFileBytes(path, bytes);
+    return ReadSong(path);
 }
 
 // ---- The song as heard -------------------------------------------------------------
@@ -283,7 +242,7 @@ const TrackInfo* TrackNamed(const Song& song, const std::string& name) {
     return nullptr;
 }
 
-Song GeneratedTune() { return ReadSong(ReadFileBytes(ContentPath("dist/Brixola2.mid"))); }
+Song GeneratedTune() { return ReadSong(ContentPath("dist/Brixola2.mid")); }
 
 // A format 1 file of one track at 96 ticks a quarter and 120 beats a minute, holding
 // `notes` (tick, length, key) on channel 1, ending on the bar line after the last note.
@@ -319,9 +278,7 @@ Bytes FileOfNotes(const std::vector<std::tuple<int, int, int>>& notes) {
 }  // namespace
 
 TEST(TuneFile, PassesEveryCheckOfTheLoader) {
-    const Bytes bytes = ReadFileBytes(ContentPath("dist/Brixola2.mid"));
-    ASSERT_FALSE(bytes.empty());
-    const Song song = ReadSong(bytes);
+    const Song song = GeneratedTune();
     ASSERT_EQ("", song.problem);
     EXPECT_EQ(1, song.format);
     EXPECT_GE(song.trackCount, 4);
@@ -488,8 +445,8 @@ TEST(TuneFile, DrumsRestAndOnePassageIsQuiet) {
     EXPECT_GE(longestQuietRun, 4);
 }
 
-// The checker itself refuses what the loader refuses, and a note left sounding.
-TEST(TuneFile, CheckerRefusesBrokenFiles) {
+// A note left sounding at End of Track is refused; one ended in time is not.
+TEST(TuneFile, ANoteStillSoundingAtTheEndIsAProblem) {
     const Bytes header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96};
     auto file = [&](const Bytes& events) {
         Bytes b = header;
@@ -499,22 +456,14 @@ TEST(TuneFile, CheckerRefusesBrokenFiles) {
         return b;
     };
     EXPECT_EQ("", ReadSong(file({0, 0x90, 0x3C, 0x40, 0x10, 0x3C, 0, 0, 0xFF, 0x2F, 0})).problem);
-    EXPECT_EQ("track 0: Delta-time problem.", ReadSong(file({0, 0x90, 0x3C, 0x40})).problem);
-    EXPECT_EQ("track 0: Incorrect first byte.", ReadSong(file({0, 0xF4, 0, 0xFF, 0x2F, 0})).problem);
-    EXPECT_EQ("track 0: Message second data byte problem.",
-              ReadSong(file({0, 0x90, 0x3C, 0x80, 0, 0xFF, 0x2F, 0})).problem);
-    EXPECT_EQ("track 0: Delta-time problem.", ReadSong(file({0x8F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0})).problem);
     EXPECT_EQ("track 0: note still sounding at End of Track",
               ReadSong(file({0, 0x90, 0x3C, 0x40, 0x10, 0x90, 0x3E, 0x40, 0, 0x3C, 0, 0, 0xFF, 0x2F, 0})).problem);
-    Bytes twoTracks = file({0, 0xFF, 0x2F, 0});
-    twoTracks[11] = 2;
-    EXPECT_EQ("inconsistent header", ReadSong(twoTracks).problem);
 }
 
 // Bedtime's lullaby: a whole, soft tune of about nine seconds, the time the sleepy
 // picture shows, on a music box with a quiet pad under it.
 TEST(LullabyFile, IsASoftNineSecondsOnAMusicBox) {
-    const Song song = ReadSong(ReadFileBytes(ContentPath("dist/Lullaby.mid")));
+    const Song song = ReadSong(ContentPath("dist/Lullaby.mid"));
     ASSERT_EQ("", song.problem);
     EXPECT_EQ(0, song.format);
     ASSERT_EQ(1u, song.tracks.size());
