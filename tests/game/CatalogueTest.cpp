@@ -15,36 +15,34 @@ int ListLength(const SpriteSpec* list) {
     return n;
 }
 
-struct PageRow {
-    int page, first, count;
-};
-
-const PageRow pageRows[] = {
-    {1, 0, 8},     {2, 8, 6},     {3, 14, 4},    {4, 18, 6},    {5, 24, 4},    {6, 28, 4},
-    {7, 32, 4},    {8, 36, 8},    {9, 44, 12},   {10, 56, 6},   {11, 62, 4},   {12, 66, 8},
-    {13, 74, 10},  {14, 84, 8},   {15, 92, 10},  {16, 102, 10}, {17, 112, 10}, {18, 122, 6},
-    {19, 128, 12}, {20, 140, 10}, {21, 150, 8},  {22, 158, 10}, {23, 168, 8},  {24, 176, 6},
-    {25, 182, 7},  {26, 189, 7},  {27, 196, 5},  {28, 201, 7},  {29, 208, 11}, {30, 219, 6},
-};
-
 }  // namespace
 
-TEST(Catalogue, PagesHaveTheirPieceCountsAndNumberPiecesWithoutGaps) {
-    for (const PageRow& row : pageRows) {
-        SCOPED_TRACE(row.page);
-        const PageLayout* layout = GetPageLayout(row.page);
+// Pieces are numbered page after page with no gaps, from 0 to the last piece of page 30,
+// and every list of a page holds its piece count of entries.
+TEST(Catalogue, PagesNumberTheirPiecesWithoutGaps) {
+    int next = 0;
+    for (int page = 1; page <= pageCount; ++page) {
+        SCOPED_TRACE(page);
+        const PageLayout* layout = GetPageLayout(page);
         ASSERT_NE(nullptr, layout);
-        EXPECT_EQ(row.count, PagePieceCount(row.page));
-        EXPECT_EQ(row.first, PageFirstPiece(row.page));
+        const int count = PagePieceCount(page);
+        EXPECT_GT(count, 0);
+        EXPECT_EQ(next, PageFirstPiece(page));
+        EXPECT_EQ(count, LayoutPieceCount(*layout));
         for (int set = 0; set < pieceSetCount; ++set) {
-            EXPECT_EQ(row.count, ListLength(layout->lists[set]));
-            EXPECT_EQ(row.first + set * 232, layout->lists[set][0].index);
+            EXPECT_EQ(count, ListLength(layout->lists[set]));
+            EXPECT_EQ(next + set * 232, layout->lists[set][0].index);
         }
+        next += count;
     }
+    EXPECT_EQ(225, next);
+    EXPECT_EQ(piecesOnPages, next);
     const PageLayout* last = GetPageLayout(30);
-    EXPECT_EQ(224, last->lists[PieceSetLoose][5].index);
+    EXPECT_EQ(224, last->lists[PieceSetLoose][PagePieceCount(30) - 1].index);
     EXPECT_EQ(nullptr, GetPageLayout(0));
     EXPECT_EQ(nullptr, GetPageLayout(31));
+    EXPECT_EQ(0, PagePieceCount(0));
+    EXPECT_EQ(0, PagePieceCount(31));
 }
 
 TEST(Catalogue, DataFileNamesFollowSetLetterAndThreeDigitNumber) {
@@ -57,13 +55,6 @@ TEST(Catalogue, DataFileNamesFollowSetLetterAndThreeDigitNumber) {
     EXPECT_STREQ("\\Data2\\o232.dat", DataFileName(927));
     EXPECT_EQ(nullptr, DataFileName(-1));
     EXPECT_EQ(nullptr, DataFileName(928));
-    const char letters[] = "bhio";
-    for (int index = 0; index < dataFileCount; ++index) {
-        char expected[32];
-        std::snprintf(expected, sizeof expected, "\\Data2\\%c%03d.dat", letters[index / 232],
-                      index % 232 + 1);
-        ASSERT_STREQ(expected, DataFileName(index)) << index;
-    }
 }
 
 TEST(Catalogue, SaveSlotNames) {

@@ -2,11 +2,37 @@
 // copies are opaque and match the board where they sit.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/ScreenLayout.h"
 #include "support/ContentFiles.h"
 
 namespace {
 
-B2Image ReadScreen(const char* name) { return ReadB2(ContentPath(std::string("dist/Data2/") + name)); }
+// A layout file name ("\\data2\\m0001.dat") in the generated folder.
+B2Image ReadScreen(const char* layoutName) {
+    const std::string name(layoutName);
+    return ReadB2(ContentPath("dist/Data2/" + name.substr(name.rfind('\\') + 1)));
+}
+
+// Every picture of the screen layout with the size it must have: the buttons' two faces
+// stacked, the page labels' cells stacked.
+struct ScreenFile {
+    const char* fileName;
+    int x, y, width, height;  // the place of one face (cell) on its screen
+    int faces;
+};
+
+std::vector<ScreenFile> ScreenFilesOfTheLayout() {
+    std::vector<ScreenFile> files;
+    for (const ScreenButton& b : titleButtons) files.push_back({b.fileName, b.x, b.y, b.width, b.height, 2});
+    for (const ScreenButton& b : boardButtons) files.push_back({b.fileName, b.x, b.y, b.width, b.height, 2});
+    for (const ScreenPicture* p : {&titlePicture, &titleTile, &boardBackground})
+        files.push_back({p->fileName, p->x, p->y, p->width, p->height, 1});
+    files.push_back({pageLabelStrip.fileName, pageLabelStrip.x, pageLabelStrip.y, pageLabelStrip.cellWidth,
+                     pageLabelStrip.cellHeight, pageLabelCellCount});
+    return files;
+}
 
 int KeyPixels(const B2Image& img) {
     int n = 0;
@@ -18,19 +44,14 @@ int KeyPixels(const B2Image& img) {
 }  // namespace
 
 TEST(ScreenFiles, SizesFormatAndNoTransparentColour) {
-    const struct {
-        const char* name;
-        int width, height;
-    } screens[] = {{"m0001.dat", 124, 100}, {"m0002.dat", 60, 118},  {"m0003.dat", 60, 118},
-                   {"m0004.dat", 60, 118},  {"m0005.dat", 60, 118},  {"m0006.dat", 128, 118},
-                   {"m0008.dat", 460, 468}, {"m0009.dat", 460, 468}, {"m0010.dat", 106, 1240},
-                   {"m0011.dat", 1024, 768}};
-    for (const auto& s : screens) {
-        SCOPED_TRACE(s.name);
-        const B2Image img = ReadScreen(s.name);
+    const std::vector<ScreenFile> files = ScreenFilesOfTheLayout();
+    EXPECT_EQ(10u, files.size());
+    for (const ScreenFile& f : files) {
+        SCOPED_TRACE(f.fileName);
+        const B2Image img = ReadScreen(f.fileName);
         ASSERT_EQ("", img.problem);
-        EXPECT_EQ(s.width, img.width);
-        EXPECT_EQ(s.height, img.height);
+        EXPECT_EQ(f.width, img.width);
+        EXPECT_EQ(f.height * f.faces, img.height);
         EXPECT_EQ(0, KeyPixels(img));
     }
     EXPECT_FALSE(FileExists(ContentPath("dist/Data2/m0007.dat")));
@@ -39,40 +60,41 @@ TEST(ScreenFiles, SizesFormatAndNoTransparentColour) {
 // The board's buttons and the page label are drawn on the board both as windows and as
 // sprites, so their corners show the board itself.
 TEST(ScreenFiles, BoardButtonsAndLabelsSitOnTheBoard) {
-    const B2Image board = ReadScreen("m0011.dat");
+    const B2Image board = ReadScreen(boardBackground.fileName);
     ASSERT_EQ("", board.problem);
-    const struct {
-        const char* name;
-        int x, y, w, h, faces;
-    } images[] = {{"m0002.dat", 20, 693, 60, 59, 2},  {"m0003.dat", 88, 693, 60, 59, 2},
-                  {"m0004.dat", 399, 693, 60, 59, 2}, {"m0005.dat", 565, 693, 60, 59, 2},
-                  {"m0006.dat", 876, 693, 128, 59, 2}, {"m0010.dat", 459, 704, 106, 40, 31}};
-    for (const auto& im : images) {
-        SCOPED_TRACE(im.name);
-        const B2Image img = ReadScreen(im.name);
+    for (const ScreenFile& im : ScreenFilesOfTheLayout()) {
+        // The title's pictures lie on the title screen (below), the board only under itself.
+        if (im.y < buttonBarTop) continue;
+        SCOPED_TRACE(im.fileName);
+        const B2Image img = ReadScreen(im.fileName);
         ASSERT_EQ("", img.problem);
         for (int face = 0; face < im.faces; ++face) {
-            const int top = face * im.h;
+            const int top = face * im.height;
             EXPECT_EQ(board.At(im.x, im.y), img.At(0, top));
-            EXPECT_EQ(board.At(im.x + im.w - 1, im.y), img.At(im.w - 1, top));
-            EXPECT_EQ(board.At(im.x, im.y + im.h - 1), img.At(0, top + im.h - 1));
+            EXPECT_EQ(board.At(im.x + im.width - 1, im.y), img.At(im.width - 1, top));
+            EXPECT_EQ(board.At(im.x, im.y + im.height - 1), img.At(0, top + im.height - 1));
         }
     }
     // Cell 0 is never shown and is plain board; the numbered cells all differ.
-    const B2Image strip = ReadScreen("m0010.dat");
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 106; ++x) ASSERT_EQ(board.At(459 + x, 704 + y), strip.At(x, y));
-    for (int a = 1; a <= 30; ++a)
-        for (int b = a + 1; b <= 30; ++b) {
+    const LabelStrip& l = pageLabelStrip;
+    const B2Image strip = ReadScreen(l.fileName);
+    for (int y = 0; y < l.cellHeight; ++y)
+        for (int x = 0; x < l.cellWidth; ++x) ASSERT_EQ(board.At(l.x + x, l.y + y), strip.At(x, y));
+    for (int a = 1; a < pageLabelCellCount; ++a)
+        for (int b = a + 1; b < pageLabelCellCount; ++b) {
             bool differ = false;
-            for (int y = 0; y < 40 && !differ; ++y)
-                for (int x = 0; x < 106 && !differ; ++x) differ = strip.At(x, 40 * a + y) != strip.At(x, 40 * b + y);
+            for (int y = 0; y < l.cellHeight && !differ; ++y)
+                for (int x = 0; x < l.cellWidth && !differ; ++x)
+                    differ = strip.At(x, l.cellHeight * a + y) != strip.At(x, l.cellHeight * b + y);
             EXPECT_TRUE(differ) << "cells " << a << " and " << b;
         }
 }
 
 TEST(ScreenFiles, ButtonFacesDifferBetweenUpAndPushed) {
-    for (const char* name : {"m0001.dat", "m0002.dat", "m0003.dat", "m0004.dat", "m0005.dat", "m0006.dat"}) {
+    std::vector<const char*> names;
+    for (const ScreenButton& b : titleButtons) names.push_back(b.fileName);
+    for (const ScreenButton& b : boardButtons) names.push_back(b.fileName);
+    for (const char* name : names) {
         const B2Image img = ReadScreen(name);
         ASSERT_EQ("", img.problem);
         const int h = img.height / 2;
@@ -83,25 +105,28 @@ TEST(ScreenFiles, ButtonFacesDifferBetweenUpAndPushed) {
     }
 }
 
-// The title background repeats the tile's top-left 8 x 8 pixels; the tile is that block
-// repeated, so the pattern has no seam.
+// The title background repeats the tile's top-left tileStep x tileStep pixels; the tile is
+// that block repeated, so the pattern has no seam.
 TEST(ScreenFiles, TitleTileRepeatsItsCorner) {
-    const B2Image tile = ReadScreen("m0009.dat");
+    const B2Image tile = ReadScreen(titleTile.fileName);
     ASSERT_EQ("", tile.problem);
     int off = 0;
     for (int y = 0; y < tile.height; ++y)
-        for (int x = 0; x < tile.width; ++x) off += tile.At(x, y) != tile.At(x % 8, y % 8);
+        for (int x = 0; x < tile.width; ++x) off += tile.At(x, y) != tile.At(x % tileStep, y % tileStep);
     EXPECT_EQ(0, off);
 }
 
-// The play button lies on the title picture at (450, 542); its corners show the picture.
+// The play button lies on the title picture; its corners show the picture.
 TEST(ScreenFiles, PlayButtonSitsOnTheTitlePicture) {
-    const B2Image title = ReadScreen("m0008.dat");
-    const B2Image play = ReadScreen("m0001.dat");
+    const ScreenButton& b = titleButtons[0];
+    const B2Image title = ReadScreen(titlePicture.fileName);
+    const B2Image play = ReadScreen(b.fileName);
     ASSERT_EQ("", title.problem);
     ASSERT_EQ("", play.problem);
+    const int x = b.x - titlePicture.x, y = b.y - titlePicture.y;
     for (int face = 0; face < 2; ++face) {
-        EXPECT_EQ(title.At(450 - 282, 542 - 150), play.At(0, 50 * face));
-        EXPECT_EQ(title.At(450 - 282 + 123, 542 - 150 + 49), play.At(123, 50 * face + 49));
+        const int top = face * b.height;
+        EXPECT_EQ(title.At(x, y), play.At(0, top));
+        EXPECT_EQ(title.At(x + b.width - 1, y + b.height - 1), play.At(b.width - 1, top + b.height - 1));
     }
 }
