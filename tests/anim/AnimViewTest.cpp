@@ -7,18 +7,15 @@
 #include "anim/CAnimView.h"
 #include "imaging/CDIBImage.h"
 #include "sprites/CSprite.h"
+#include "support/BitmapFiles.h"
 #include "support/PaintTarget.h"
+#include "support/TestWindow.h"
 
 namespace {
 
 void Fill(CDIBImage* image, int colour) {
     for (int y = 0; y < image->GetHeight(); ++y)
-        for (int x = 0; x < image->GetWidth(); ++x) {
-            unsigned char* p = image->PixelAddress(x, y);
-            p[0] = static_cast<unsigned char>(colour >> 16);
-            p[1] = static_cast<unsigned char>(colour >> 8);
-            p[2] = static_cast<unsigned char>(colour);
-        }
+        for (int x = 0; x < image->GetWidth(); ++x) fixtures::PutColour(image->PixelAddress(x, y), colour);
 }
 
 int Colour(const CDIBImage* image, int x, int y) {
@@ -72,8 +69,7 @@ TEST_F(AnimViewTest, NewBackgroundMarksTheWholeBoardAndResetsThePlacedCount) {
 // they show (their sprites draw the same faces over them), so they are not made to
 // paint themselves as well on every page.
 TEST_F(AnimViewTest, NewBackgroundInvalidatesTheBoardWindowButNotTheWindowsOnIt) {
-    HWND board = CreateWindowExA(0, "STATIC", "board", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200,
-                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND board = MakeTestWindow(300, 200, DefWindowProcA, WS_POPUP | WS_VISIBLE);
     HWND button = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 150,
                                   60, 40, board, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, button);
@@ -209,9 +205,8 @@ std::vector<int> WindowColours(HWND window, int w, int h) {
 TEST(AnimViewBlit, BothCopyPathsReachTheWindow) {
     for (int useDib : {1, 0}) {
         BareView testView(useDib);
-        HWND window = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "blit", WS_POPUP | WS_VISIBLE, 700,
-                                      560, 64, 48, nullptr, nullptr, GetModuleHandleA(nullptr),
-                                      nullptr);
+        HWND window = MakeTestWindow(64, 48, DefWindowProcA, WS_POPUP | WS_VISIBLE);
+        SetWindowPos(window, HWND_TOPMOST, 700, 560, 0, 0, SWP_NOSIZE);
         ASSERT_NE(nullptr, window);
         CDIBImage background(64, 48);
         ASSERT_EQ(1, testView.CreateOffscreen(window, &background));
@@ -244,8 +239,8 @@ TEST(AnimViewBlit, BothCopyPathsReachTheWindow) {
 // the 24-bit section shows: the composed colours in the areas copied, nothing elsewhere.
 TEST(AnimViewBlit, BothSectionDepthsShowTheSamePixels) {
     const int w = 97, h = 61;  // odd sizes, so rows end between groups of pixels
-    HWND window = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "depths", WS_POPUP | WS_VISIBLE, 600,
-                                  500, w, h, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = MakeTestWindow(w, h, DefWindowProcA, WS_POPUP | WS_VISIBLE);
+    SetWindowPos(window, HWND_TOPMOST, 600, 500, 0, 0, SWP_NOSIZE);
     ASSERT_NE(nullptr, window);
     const RECT areas[] = {R(0, 0, 1, 1), R(3, 5, 50, 33), R(90, 2, 97, 61), R(10, 60, 71, 61),
                           R(40, 40, 45, 70)};

@@ -46,46 +46,36 @@ TEST(RectOps, AgreeWithPlatform) {
     }
 }
 
-TEST(DirtyRects, OverlappingPairBecomesTheirUnion) {
-    CDirtyRects list;
-    list.Add(R(10, 10, 50, 50));
-    list.Add(R(40, 30, 80, 90));
-    ExpectEntries(list, {R(10, 10, 80, 90)});
-}
-
-TEST(DirtyRects, OnlyTheFirstEntryIsMergedWith) {
-    // B misses A, C meets only B: three entries, none merged afterwards.
-    CDirtyRects list;
-    list.Add(R(0, 0, 10, 10));
-    list.Add(R(100, 100, 120, 120));
-    list.Add(R(110, 110, 130, 130));
-    ExpectEntries(list, {R(0, 0, 10, 10), R(100, 100, 120, 120), R(110, 110, 130, 130)});
-}
-
-TEST(DirtyRects, EdgeTouchIsAppended) {
-    CDirtyRects list;
-    list.Add(R(0, 0, 10, 10));
-    list.Add(R(10, 0, 20, 10));
-    list.Add(R(0, 10, 10, 20));
-    ExpectEntries(list, {R(0, 0, 10, 10), R(10, 0, 20, 10), R(0, 10, 10, 20)});
-}
-
-TEST(DirtyRects, MergedFirstEntryKeepsGrowing) {
-    // A rectangle that meets the grown first entry (but not the original) merges too,
-    // and later entries are left alone even when the union now covers them.
-    CDirtyRects list;
-    list.Add(R(0, 0, 10, 10));
-    list.Add(R(50, 50, 60, 60));
-    list.Add(R(5, 5, 30, 30));
-    list.Add(R(25, 25, 55, 55));
-    ExpectEntries(list, {R(0, 0, 55, 55), R(50, 50, 60, 60)});
-}
-
-TEST(DirtyRects, EmptyRectangleIsAppendedAndNeverMerged) {
-    CDirtyRects list;
-    list.Add(R(0, 0, 10, 10));
-    list.Add(R(5, 5, 5, 9));
-    ExpectEntries(list, {R(0, 0, 10, 10), R(5, 5, 5, 9)});
+// Each new rectangle merges with the first entry only, and only when they overlap (an
+// edge touch is no overlap, an empty rectangle overlaps nothing); otherwise it is appended.
+TEST(DirtyRects, ANewRectangleMergesWithTheFirstEntryOnly) {
+    const struct {
+        const char* what;
+        std::vector<RECT> added;
+        std::vector<RECT> entries;
+    } cases[] = {
+        {"an overlapping pair becomes their union", {R(10, 10, 50, 50), R(40, 30, 80, 90)}, {R(10, 10, 80, 90)}},
+        // B misses A, C meets only B: three entries, none merged afterwards.
+        {"only the first entry is merged with",
+         {R(0, 0, 10, 10), R(100, 100, 120, 120), R(110, 110, 130, 130)},
+         {R(0, 0, 10, 10), R(100, 100, 120, 120), R(110, 110, 130, 130)}},
+        {"an edge touch is appended",
+         {R(0, 0, 10, 10), R(10, 0, 20, 10), R(0, 10, 10, 20)},
+         {R(0, 0, 10, 10), R(10, 0, 20, 10), R(0, 10, 10, 20)}},
+        // A rectangle that meets the grown first entry (but not the original) merges too,
+        // and later entries are left alone even when the union now covers them.
+        {"the merged first entry keeps growing",
+         {R(0, 0, 10, 10), R(50, 50, 60, 60), R(5, 5, 30, 30), R(25, 25, 55, 55)},
+         {R(0, 0, 55, 55), R(50, 50, 60, 60)}},
+        {"an empty rectangle is appended and never merged", {R(0, 0, 10, 10), R(5, 5, 5, 9)},
+         {R(0, 0, 10, 10), R(5, 5, 5, 9)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDirtyRects list;
+        for (const RECT& r : c.added) list.Add(r);
+        ExpectEntries(list, c.entries);
+    }
 }
 
 TEST(DirtyRects, ClearEmptiesTheList) {

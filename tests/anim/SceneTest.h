@@ -12,6 +12,7 @@
 #include "game/Catalogue.h"
 #include "game/CSoundEffects.h"
 #include "support/BoardFixture.h"
+#include "support/RecordingOutput.h"
 
 // The descriptors a fresh build of the page makes its sprites from, set by set in the
 // order it makes them.
@@ -29,16 +30,6 @@ inline std::vector<int> PageSpriteIds(int page) {
     for (const SpriteSpec& e : PageSprites(page)) ids.push_back(e.index);
     return ids;
 }
-
-// Stands in for the sound device and keeps the name of every sound asked for.
-class RecordingOutput : public CSoundOutput {
-public:
-    int PlayResource(HINSTANCE, const char* name, unsigned) override {
-        played.push_back(name);
-        return 1;
-    }
-    std::vector<std::string> played;
-};
 
 // Keeps the cursor the view chose and counts how often it was shown.
 class RecordingCursors : public CCursorChoice {

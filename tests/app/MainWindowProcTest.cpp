@@ -23,13 +23,7 @@ struct MainWindowFixture : ::testing::Test {
         CInitialization::showDirections = 0;
         currentScreen = previousScreen = nullptr;
         controller.mode = CAppController::ModeTitle;
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = MainWindowProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "BrixMainProcTest";
-        RegisterClassA(&windowClass);
-        hwnd = CreateWindowExA(0, "BrixMainProcTest", "main", WS_POPUP, 0, 0, 64, 64, nullptr,
-                               nullptr, GetModuleHandleA(nullptr), nullptr);
+        hwnd = MakeTestWindow(64, 64, MainWindowProc);
         ASSERT_NE(nullptr, hwnd);
         // Its creation loaded the options file, which an earlier test may have left
         // holding the windowed choice.

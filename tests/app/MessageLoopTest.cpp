@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "app/MessageLoop.h"
 #include "game/CSoundEffects.h"
+#include "support/TestWindow.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ DWORD WINAPI PostQuitLater(LPVOID thread) {
 struct LoopFixture : ::testing::Test {
     void SetUp() override {
         dispatched = 0;
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = CountingProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "BrixLoopTest";
-        RegisterClassA(&windowClass);
-        hwnd = CreateWindowExA(0, "BrixLoopTest", "loop", WS_POPUP, 0, 0, 8, 8, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+        hwnd = MakeTestWindow(8, 8, CountingProc);
     }
     void TearDown() override {
         DestroyWindow(hwnd);

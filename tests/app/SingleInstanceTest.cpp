@@ -95,17 +95,12 @@ struct OwnedCase {
 const OwnedCase kOwnedCases[] = {
     {"#32770", true, true, true},
     {"#32770", false, true, false},
-    {"BrixOwnedPopup", true, false, false},
-    {"BrixOwnedPopup", false, false, false},
+    {"a test window", true, false, false},
+    {"a test window", false, false, false},
 };
 
 TEST_F(SingleInstanceFixture, SecondCopyBringsTheOpenDialogForwardAndLeavesTheBoardDisabled) {
     const std::string prefix = UniquePrefix();
-    WNDCLASSA popupClass = {};
-    popupClass.lpfnWndProc = DefWindowProcA;
-    popupClass.hInstance = GetModuleHandleA(nullptr);
-    popupClass.lpszClassName = "BrixOwnedPopup";
-    RegisterClassA(&popupClass);
     CSingleInstance first;
     ASSERT_EQ(1, first.IsFirstInstance(prefix.c_str(), "S-dialog"));
     for (const OwnedCase& c : kOwnedCases) {
@@ -114,9 +109,11 @@ TEST_F(SingleInstanceFixture, SecondCopyBringsTheOpenDialogForwardAndLeavesTheBo
         ShowWindow(board.hwnd, SW_SHOWNOACTIVATE);
         // As a modal dialog's loop leaves its owner.
         EnableWindow(board.hwnd, FALSE);
-        HWND owned = CreateWindowExA(0, c.className, "", WS_POPUP | (c.visible ? WS_VISIBLE : 0),
-                                     10, 10, 40, 40, board.hwnd, nullptr,
-                                     GetModuleHandleA(nullptr), nullptr);
+        const DWORD style = WS_POPUP | (c.visible ? WS_VISIBLE : 0);
+        HWND owned = c.className[0] == '#'
+                         ? CreateWindowExA(0, c.className, "", style, 10, 10, 40, 40, board.hwnd,
+                                           nullptr, GetModuleHandleA(nullptr), nullptr)
+                         : MakeTestWindow(40, 40, DefWindowProcA, style, board.hwnd);
         ASSERT_NE(nullptr, owned);
         EXPECT_EQ(c.className[0] == '#' ? owned : nullptr, OwnedDialogOf(board.hwnd));
         sharedMainWindow = board.hwnd;

@@ -9,36 +9,22 @@
 
 #include "game/CRandomSource.h"
 #include "game/CSoundEffects.h"
+#include "support/RecordingOutput.h"
+#include "support/TestWindow.h"
 
 namespace {
-
-struct PlayedSound {
-    HINSTANCE module;
-    std::string name;
-    unsigned flags;
-};
-
-class RecordingOutput : public CSoundOutput {
-public:
-    int PlayResource(HINSTANCE module, const char* name, unsigned flags) override {
-        played.push_back(PlayedSound{module, name, flags});
-        return 1;
-    }
-    std::vector<PlayedSound> played;
-};
 
 class SoundEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = CreateWindowA("STATIC", "sound test", WS_POPUP, 0, 0, 10, 10, 0, 0,
-                               GetModuleHandleA(0), 0);
+        window = MakeHiddenWindow(10, 10);
         ASSERT_NE(nullptr, window);
     }
     void TearDown() override { DestroyWindow(window); }
 
     std::set<std::string> PlaceNames(size_t from, size_t to) {
         std::set<std::string> names;
-        for (size_t i = from; i < to; ++i) names.insert(output.played[i].name);
+        for (size_t i = from; i < to; ++i) names.insert(output.played[i]);
         return names;
     }
 
@@ -55,10 +41,10 @@ TEST_F(SoundEffectsTest, PlaysNamedResourceOfTheWindowsModuleAsynchronously) {
     for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(1, sounds.Play(window, kind));
     ASSERT_EQ(3u, output.played.size());
     for (int kind = 0; kind < 3; ++kind) {
-        EXPECT_EQ(expected[kind], output.played[kind].name);
-        EXPECT_EQ(GetModuleHandleA(0), output.played[kind].module);
-        EXPECT_EQ(0x40005u, output.played[kind].flags);
-        EXPECT_EQ(static_cast<unsigned>(SND_RESOURCE | SND_ASYNC), output.played[kind].flags);
+        EXPECT_EQ(expected[kind], output.played[kind]);
+        EXPECT_EQ(GetModuleHandleA(0), output.calls[kind].module);
+        EXPECT_EQ(0x40005u, output.calls[kind].flags);
+        EXPECT_EQ(static_cast<unsigned>(SND_RESOURCE | SND_ASYNC), output.calls[kind].flags);
     }
 }
 
@@ -82,7 +68,7 @@ TEST_F(SoundEffectsTest, TwentyPlacementsPlayTwentyDifferentSoundsThenANewCycle)
     EXPECT_EQ(all, PlaceNames(20, 40));
     EXPECT_EQ(all, PlaceNames(40, 60));
     EXPECT_EQ(20, sounds.placeSoundsLeft);
-    for (const auto& p : output.played) EXPECT_EQ(0x40005u, p.flags);
+    for (const auto& p : output.calls) EXPECT_EQ(0x40005u, p.flags);
 }
 
 TEST_F(SoundEffectsTest, CycleCarriesOverBetweenCallsNotPages) {

@@ -13,6 +13,7 @@
 #include "game/CSoundEffects.h"
 #include "game/WaveVolume.h"
 #include "support/ContentFiles.h"
+#include "support/TestWindow.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ int Peak(const std::vector<int>& samples) {
 class SoundVolumeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = CreateWindowA("STATIC", "volume test", WS_POPUP, 0, 0, 10, 10, 0, 0, GetModuleHandleA(0), 0);
+        window = MakeHiddenWindow(10, 10);
         ASSERT_NE(nullptr, window);
         original = ReadFileBytes(ContentPath("res/PickupWAVE.wav"));
         ASSERT_GT(original.size(), 44u);

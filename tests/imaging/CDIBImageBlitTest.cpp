@@ -13,19 +13,12 @@ const int32_t kMagenta = 0xFF00FF;
 void Fill(CDIBImage& image, int seed) {
     for (int32_t y = 0; y < image.GetHeight(); ++y)
         for (int32_t x = 0; x < image.GetWidth(); ++x) {
-            const int32_t colour = fixtures::PatternColour(x, y, seed);
-            unsigned char* p = image.PixelAddress(x, y);
-            p[0] = static_cast<unsigned char>(colour >> 16);
-            p[1] = static_cast<unsigned char>(colour >> 8);
-            p[2] = static_cast<unsigned char>(colour);
+            fixtures::PutColour(image.PixelAddress(x, y), fixtures::PatternColour(x, y, seed));
         }
 }
 
 void SetColour(CDIBImage& image, int32_t x, int32_t y, int32_t colour) {
-    unsigned char* p = image.PixelAddress(x, y);
-    p[0] = static_cast<unsigned char>(colour >> 16);
-    p[1] = static_cast<unsigned char>(colour >> 8);
-    p[2] = static_cast<unsigned char>(colour);
+    fixtures::PutColour(image.PixelAddress(x, y), colour);
 }
 
 int32_t ColourAt(const CDIBImage& image, int32_t x, int32_t y) {

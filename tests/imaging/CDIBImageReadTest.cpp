@@ -74,10 +74,21 @@ TEST_F(ReadFixture, MissingFileIsReportedAsNotOpened) {
     ExpectUnchanged();
 }
 
-// Each damaged file is refused with its own line, followed by ReadPath's, and the image
-// keeps the picture it had.
-TEST_F(ReadFixture, DamagedFilesAreRefusedAndLeaveTheImageAlone) {
+// Each damaged file, and each picture the blits cannot copy, is refused with its own
+// line, followed by ReadPath's, and the image keeps the picture it had. Only one plane of
+// uncompressed 24-bit pixels is taken: every other header would size the view's
+// off-screen section for another format while the blits write 3 bytes a pixel.
+TEST_F(ReadFixture, DamagedAndOtherFormatFilesAreRefusedAndLeaveTheImageAlone) {
     const Bytes good = fixtures::PatternBitmap(5, 3, 4);
+    auto with = [](void (*change)(BitmapSpec&)) {
+        BitmapSpec spec;
+        spec.width = 5;
+        spec.height = 3;
+        change(spec);
+        // Enough pixel bytes for the 24-bit reading of the header.
+        return fixtures::MakeBitmap(spec, fixtures::PatternPixels(5, 3));
+    };
+    const char* const otherFormat = "CDIBImage::Read: Not a 24-bit uncompressed bitmap.";
     auto withSize = [](int32_t width, int32_t height, size_t pixelBytes) {
         BitmapSpec spec;
         spec.width = width;
@@ -114,6 +125,15 @@ TEST_F(ReadFixture, DamagedFilesAreRefusedAndLeaveTheImageAlone) {
          "CDIBImage::Read: Bad image size."},
         {"size overflowing 63 bits", withSize(0x7FFFFFFF, 0x7FFFFFFF, 48),
          "CDIBImage::Read: Bad image size."},
+        {"1 bit", with([](BitmapSpec& s) { s.bitsPerPixel = 1; }), otherFormat},
+        {"8 bits", with([](BitmapSpec& s) { s.bitsPerPixel = 8; }), otherFormat},
+        {"32 bits", with([](BitmapSpec& s) { s.bitsPerPixel = 32; }), otherFormat},
+        {"run-length compressed", with([](BitmapSpec& s) { s.compression = 1; }), otherFormat},
+        {"bit fields", with([](BitmapSpec& s) { s.compression = 3; }), otherFormat},
+        {"two planes", with([](BitmapSpec& s) { s.planes = 2; }), otherFormat},
+        {"no plane", with([](BitmapSpec& s) { s.planes = 0; }), otherFormat},
+        {"OS/2 header size", with([](BitmapSpec& s) { s.headerSize = 12; }), otherFormat},
+        {"version 5 header size", with([](BitmapSpec& s) { s.headerSize = 124; }), otherFormat},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,42 +154,6 @@ TEST_F(ReadFixture, ReadIgnoresThePixelOffset) {
     Make("\\odd.dat", fixtures::MakeBitmap(spec, fixtures::PatternPixels(5, 3, 6)));
     EXPECT_EQ(1, image.ReadPath("\\odd.dat"));
     ExpectPattern(image, 5, 3, 6);
-}
-
-// Only pictures the blits can copy are taken: every other header would size the view's
-// off-screen section for another format while the blits write 3 bytes a pixel.
-TEST_F(ReadFixture, OnlyOnePlaneOfUncompressed24BitPixelsIsRead) {
-    auto with = [](void (*change)(BitmapSpec&)) {
-        BitmapSpec spec;
-        spec.width = 5;
-        spec.height = 3;
-        change(spec);
-        // Enough pixel bytes for the 24-bit reading of the header.
-        return fixtures::MakeBitmap(spec, fixtures::PatternPixels(5, 3));
-    };
-    struct {
-        const char* what;
-        Bytes file;
-    } const cases[] = {
-        {"1 bit", with([](BitmapSpec& s) { s.bitsPerPixel = 1; })},
-        {"8 bits", with([](BitmapSpec& s) { s.bitsPerPixel = 8; })},
-        {"32 bits", with([](BitmapSpec& s) { s.bitsPerPixel = 32; })},
-        {"run-length compressed", with([](BitmapSpec& s) { s.compression = 1; })},
-        {"bit fields", with([](BitmapSpec& s) { s.compression = 3; })},
-        {"two planes", with([](BitmapSpec& s) { s.planes = 2; })},
-        {"no plane", with([](BitmapSpec& s) { s.planes = 0; })},
-        {"OS/2 header size", with([](BitmapSpec& s) { s.headerSize = 12; })},
-        {"version 5 header size", with([](BitmapSpec& s) { s.headerSize = 124; })},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::remove("log.txt");
-        Make("\\other.dat", c.file);
-        EXPECT_EQ(0, image.ReadPath("\\other.dat"));
-        EXPECT_EQ((Lines{"CDIBImage::Read: Not a 24-bit uncompressed bitmap.", "Failed to load file"}),
-                  LogLines());
-        ExpectUnchanged();
-    }
 }
 
 TEST_F(ReadFixture, TheKeptHeaderNamesNoColourTable) {

@@ -32,11 +32,7 @@ inline Bytes PatternPixels(int32_t width, int32_t height, int seed = 0) {
     Bytes pixels(size_t(stride) * height, 0xCC);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
-            const int32_t colour = PatternColour(x, y, seed);
-            unsigned char* p = &pixels[size_t(height - 1 - y) * stride + 3 * x];
-            p[0] = static_cast<unsigned char>(colour >> 16);
-            p[1] = static_cast<unsigned char>(colour >> 8);
-            p[2] = static_cast<unsigned char>(colour);
+            PutColour(&pixels[size_t(height - 1 - y) * stride + 3 * x], PatternColour(x, y, seed));
         }
     return pixels;
 }

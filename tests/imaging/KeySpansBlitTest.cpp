@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "imaging/CDIBImage.h"
+#include "support/BitmapFiles.h"
 
 // Keyed blits from recorded runs against a byte-level model of the per-pixel rule: the
 // whole destination, padding included, must come out byte for byte as the rule says.
@@ -22,11 +23,7 @@ struct Random {
     }
 };
 
-void PutColour(unsigned char* p, int32_t colour) {
-    p[0] = static_cast<unsigned char>(colour >> 16);
-    p[1] = static_cast<unsigned char>(colour >> 8);
-    p[2] = static_cast<unsigned char>(colour);
-}
+using fixtures::PutColour;
 
 // Runs of key and of colours of random lengths, with rows that start or end on either
 // and colours sharing one or two bytes with the key; the padding bytes random too.

@@ -21,10 +21,7 @@ const int32_t kBlue = 0xFF0000;
 const int32_t kGrey = 0x808080;
 
 inline void PutPixel(CDIBImage& image, int x, int y, int32_t colour) {
-    unsigned char* p = image.PixelAddress(x, y);
-    p[0] = static_cast<unsigned char>(colour >> 16);  // blue
-    p[1] = static_cast<unsigned char>(colour >> 8);   // green
-    p[2] = static_cast<unsigned char>(colour);        // red
+    fixtures::PutColour(image.PixelAddress(x, y), colour);
 }
 
 inline int32_t PixelAt(const CDIBImage& image, int x, int y) {

@@ -55,6 +55,14 @@ inline Bytes MakeBitmap(const BitmapSpec& spec, const Bytes& pixels, const Bytes
     return bytes;
 }
 
+// Writes one pixel of a 24-bit picture at p from colour = red + 256 green + 65536 blue:
+// the bytes blue, green, red, as the bitmap format and CDIBImage keep them.
+inline void PutColour(unsigned char* p, int32_t colour) {
+    p[0] = static_cast<unsigned char>(colour >> 16);
+    p[1] = static_cast<unsigned char>(colour >> 8);
+    p[2] = static_cast<unsigned char>(colour);
+}
+
 // A bottom-up 24-bit pixel array, rows padded with zeros to four bytes, from
 // colour(x, y) = red + 256 green + 65536 blue, y counted from the top.
 inline Bytes PixelsOf(int32_t width, int32_t height, const std::function<int(int, int)>& colour) {
@@ -62,11 +70,7 @@ inline Bytes PixelsOf(int32_t width, int32_t height, const std::function<int(int
     Bytes pixels(size_t(stride) * height, 0);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
-            const int c = colour(x, y);
-            unsigned char* p = &pixels[size_t(height - 1 - y) * stride + 3 * x];
-            p[0] = static_cast<unsigned char>(c >> 16);  // blue
-            p[1] = static_cast<unsigned char>(c >> 8);   // green
-            p[2] = static_cast<unsigned char>(c);        // red
+            PutColour(&pixels[size_t(height - 1 - y) * stride + 3 * x], colour(x, y));
         }
     return pixels;
 }

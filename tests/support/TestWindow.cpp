@@ -1,20 +1,34 @@
 #include "support/TestWindow.h"
 
+#include <map>
+#include <string>
+
 namespace {
-const char* const kClassName = "BrixTestWindow";
+
+// One window class for each procedure, registered on first use.
+const char* ClassFor(WNDPROC procedure) {
+    static std::map<WNDPROC, std::string> classes;
+    auto found = classes.find(procedure);
+    if (found != classes.end()) return found->second.c_str();
+    std::string& name = classes[procedure];
+    name = "BrixTestWindow" + (procedure == DefWindowProcA ? "" : std::to_string(classes.size()));
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = name.c_str();
+    RegisterClassA(&windowClass);
+    return name.c_str();
 }
 
-HWND MakeHiddenWindow(int width, int height) {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassA(&windowClass);  // fails harmlessly once registered
-    return CreateWindowExA(0, kClassName, "test", WS_POPUP, 0, 0, width, height, nullptr,
+}  // namespace
+
+HWND MakeTestWindow(int width, int height, WNDPROC procedure, DWORD style, HWND owner) {
+    return CreateWindowExA(0, ClassFor(procedure), "test", style, 0, 0, width, height, owner,
                            nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
-TestWindow::TestWindow(int width, int height) : hwnd(MakeHiddenWindow(width, height)) {}
+TestWindow::TestWindow(int width, int height, WNDPROC procedure, DWORD style, HWND owner)
+    : hwnd(MakeTestWindow(width, height, procedure, style, owner)) {}
 
 TestWindow::~TestWindow() {
     if (IsWindow(hwnd)) DestroyWindow(hwnd);

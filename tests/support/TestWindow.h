@@ -4,15 +4,19 @@
 
 #include <vector>
 
-// The one hidden test window: a top-level popup of width x height that handles nothing
-// itself, for device contexts, mouse capture and what code under test posts to a
-// window. The caller destroys it.
-HWND MakeHiddenWindow(int width, int height);
+// The one test window: a popup of width x height at (0, 0), hidden unless the style says
+// WS_VISIBLE, run by the given procedure (DefWindowProc: it handles nothing itself) and
+// owned by `owner` when one is given; for device contexts, mouse capture, what code under
+// test posts or sends to a window and the windows it puts on one. The caller destroys it.
+HWND MakeTestWindow(int width, int height, WNDPROC procedure = DefWindowProcA,
+                    DWORD style = WS_POPUP, HWND owner = nullptr);
+inline HWND MakeHiddenWindow(int width, int height) { return MakeTestWindow(width, height); }
 
-// A hidden window owned by the test, destroyed with the object.
+// A test window owned by the test, destroyed with the object.
 class TestWindow {
 public:
-    explicit TestWindow(int width = 64, int height = 64);
+    explicit TestWindow(int width = 64, int height = 64, WNDPROC procedure = DefWindowProcA,
+                        DWORD style = WS_POPUP, HWND owner = nullptr);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;

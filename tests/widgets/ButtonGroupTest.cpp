@@ -8,6 +8,7 @@
 #include "support/BoardFixture.h"
 #include "widgets/ButtonGroup.h"
 #include "widgets/ButtonImage.h"
+#include "support/TestWindow.h"
 #include "widgets/ButtonSubclass.h"
 
 namespace {
@@ -138,13 +139,7 @@ class ButtonGroupTest : public ButtonImageTest {
 protected:
     void SetUp() override {
         ButtonImageTest::SetUp();
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = GroupParentProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "ButtonGroupParent";
-        RegisterClassA(&wc);
-        parent = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200,
-                                 nullptr, nullptr, wc.hInstance, nullptr);
+        parent = MakeTestWindow(300, 200, GroupParentProc, WS_POPUP | WS_VISIBLE);
         ASSERT_NE(nullptr, parent);
         drawCount = 0;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestWindow.h"
 #include "widgets/ButtonSubclass.h"
 
 namespace {
@@ -20,13 +21,7 @@ WNDPROC ProcOf(HWND window) {
 class ButtonSubclassTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = ParentProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "ButtonSubclassParent";
-        RegisterClassA(&wc);
-        parent = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 100, nullptr, nullptr,
-                                 wc.hInstance, nullptr);
+        parent = MakeTestWindow(300, 100, ParentProc, WS_POPUP | WS_VISIBLE);
         ASSERT_NE(nullptr, parent);
         a = MakeButton(10);
         b = MakeButton(11);

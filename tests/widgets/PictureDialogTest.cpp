@@ -7,6 +7,7 @@
 #include "base/ScreenSize.h"
 #include "imaging/CPresentation.h"
 #include "widgets/DialogTemplate.h"
+#include "support/TestWindow.h"
 #include "widgets/PictureDialog.h"
 #include "widgets/YesNoDialog.h"
 
@@ -63,13 +64,7 @@ class PictureDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FillDialogLayouts();
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "PictureDialogOwner";
-        RegisterClassA(&wc);
-        owner = CreateWindowExA(0, "PictureDialogOwner", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 1024,
-                                768, nullptr, nullptr, wc.hInstance, nullptr);
+        owner = MakeTestWindow(1024, 768, DefWindowProcA, WS_POPUP | WS_VISIBLE);
         ASSERT_NE(nullptr, owner);
         scriptRan = false;
     }
@@ -186,8 +181,8 @@ TEST_F(PictureDialogTest, PostedEscapeLeavesEndingDialogOpen) {
 
 TEST_F(PictureDialogTest, CentringUsesTheParentsRightAndBottomEdges) {
     MoveWindow(owner, 100, 50, 400, 300, FALSE);  // right edge 500, bottom 350
-    HWND child = CreateWindowExA(0, "PictureDialogOwner", "", WS_POPUP, 7, 7, 200, 100, owner,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND child = MakeTestWindow(200, 100, DefWindowProcA, WS_POPUP, owner);
+    MoveWindow(child, 7, 7, 200, 100, FALSE);
     ASSERT_NE(nullptr, child);
     CenterOnParent(child, 0);
     RECT r = {};
