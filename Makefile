@@ -1,6 +1,7 @@
 # Brixola2: cross-built for 32-bit Windows, tested under Wine in Xvfb.
-#   make play   install what is missing, build, and start the game
-#   make test   install what is missing, build, and run every test headless
+#   make play   install what is missing, build, and start the game full screen (needs a DISPLAY)
+#   make test   install what is missing, build the game, the release and the fuzz targets,
+#               and run every test headless
 #   make dist   build the game into dist/ only
 #   make bench  build and run the benchmarks
 #   make release  build the zip and the installer into release/
@@ -67,9 +68,16 @@ test: dist release fuzz-targets
 	@scripts/wine-prefix.sh
 	@$(XVFB) scripts/run-tests.sh
 
-play: dist
+# The game takes the whole screen, so it needs one that can be seen: without a DISPLAY
+# this says so and ends before building anything.
+play:
+	@if [ -z "$$DISPLAY" ]; then \
+	  echo "play: no DISPLAY: the game needs a screen you can see; run make play in a desktop session" >&2; \
+	  echo "play: (make dist builds the game without one, make test runs it on a virtual screen)" >&2; \
+	  exit 1; fi
+	@$(MAKE) --no-print-directory dist
 	@scripts/wine-prefix.sh
-	@if [ -n "$$DISPLAY" ]; then scripts/play.sh; else $(XVFB) scripts/play.sh; fi
+	@scripts/play.sh
 
 bench: dist
 	@scripts/wine-prefix.sh

@@ -216,6 +216,18 @@ class Release(unittest.TestCase):
             self.assertNotIn(written_by_the_game, self.shipped)
         self.assertFalse(any(name.startswith("save2") for name in self.shipped))
 
+    def test_same_commit_gives_the_same_bytes(self):
+        """Built again from the same build, both downloads come out byte for byte the
+        same (file times, order and the installer's size figure all fixed)."""
+        again = os.path.join(self.tmp, "again")
+        env = dict(os.environ, BRIX_RELEASE_WORK=os.path.join(self.tmp, "again-work"))
+        subprocess.run([os.path.join(brix.ROOT, "scripts", "make-release.sh"),
+                        os.path.join(brix.ROOT, "build", "win"), os.path.join(brix.ROOT, "build", "content"),
+                        again], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True)
+        for path in (ZIP, SETUP):
+            with open(path, "rb") as first, open(os.path.join(again, os.path.basename(path)), "rb") as second:
+                self.assertTrue(first.read() == second.read(), "%s differs when built again" % os.path.basename(path))
+
     # -- the zip -----------------------------------------------------------------
     def test_zip_folder_plays(self):
         folder = os.path.join(self.tmp, "zip-play")
