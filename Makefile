@@ -5,6 +5,7 @@
 #   make dist   build the game into dist/ only
 #   make bench  build and run the benchmarks
 #   make release  build the zip and the installer into release/
+#   make docs   take docs/page1.png from the game's first board
 #   make fuzz   build the fuzz targets and run a campaign against the file readers
 
 BUILD   := build
@@ -19,7 +20,7 @@ XVFB    := xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
 # The benchmarks run on a wide screen, where the game's picture is also measured scaled.
 XVFB_WIDE := xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp"
 
-.PHONY: all deps host content win dist release test play bench fuzz fuzz-targets clean
+.PHONY: all deps host content win dist release docs test play bench fuzz fuzz-targets clean
 
 all: dist
 
@@ -51,6 +52,12 @@ dist: win
 
 release: dist
 	@scripts/make-release.sh $(WIN) $(CONTENT) release
+
+# The README's picture of page 1, taken from the game itself on a virtual screen; the
+# end-to-end test test_docs.py fails until this is run after a change to page 1's look.
+docs: dist
+	@scripts/wine-prefix.sh
+	@$(XVFB) python3 tests/e2e/page1_picture.py docs/page1.png
 
 # Native libFuzzer targets of the file readers (fuzz/), built with clang.
 fuzz-targets: content
