@@ -9,16 +9,68 @@ bigger than a smaller one, except for things the scenes put far away.
 """
 import random, sys
 
-# Geometry shared with src/game/PieceGeometry.h.
-LOOSE_DX, LOOSE_DY, LOOSE_PAD_R, LOOSE_PAD_B = 14, 7, 8, 9
-HOLE_DX, HOLE_DY, HOLE_PAD_R, HOLE_PAD_B = 10, 9, 10, 9
-SHADOW = 6
-CARD_W, CARD_H = 450, 620      # every card's box, its shadow included (cardWidth, cardHeight)
-CARD_EDGE = 12                 # the card's shadow and frame: its picture ends this far inside
-CARD_FRAME = 6                 # the frame round the picture, left and top
-FIRST_HOLE = (304, 68)         # page 1 and pages 3..30: the card's top-left corner
-LOOSE_GAP = 4                  # between a loose piece's image and the card
-BAR_Y = 693
+# The geometry, the button bar's top and the piece counts are the game's own, read from
+# its C++ tables (use_game_tables, called by main) so the two can never disagree:
+#   src/game/PieceGeometry.h   the outline offsets and pads, the shadow, the card's box
+#   src/game/ScreenLayout.h    buttonBarTop
+#   src/game/PageCounts.cpp    the pieces of every page
+# The names below are filled from there.
+LOOSE_DX = LOOSE_DY = LOOSE_PAD_R = LOOSE_PAD_B = None
+HOLE_DX = HOLE_DY = HOLE_PAD_R = HOLE_PAD_B = None
+SHADOW = None
+CARD_W = CARD_H = None         # every card's box, its shadow included (cardWidth, cardHeight)
+CARD_EDGE = None               # the card's shadow and frame: its picture ends this far inside
+CARD_FRAME = None              # the frame round the picture, left and top
+FIRST_HOLE = None              # page 1 and pages 3..30: the card's top-left corner
+BAR_Y = None
+COUNTS = None
+# The solver's own: the room kept between a loose piece's image and the card.
+LOOSE_GAP = 4
+
+# Each name of this script and the C++ constant (or sum of constants) it is.
+GAME_NAMES = {
+    'LOOSE_DX': ('looseOutlineX',), 'LOOSE_DY': ('looseOutlineY',),
+    'LOOSE_PAD_R': ('loosePadRight',), 'LOOSE_PAD_B': ('loosePadBottom',),
+    'HOLE_DX': ('holeOutlineX',), 'HOLE_DY': ('holeOutlineY',),
+    'HOLE_PAD_R': ('holePadRight',), 'HOLE_PAD_B': ('holePadBottom',),
+    'SHADOW': ('liftedShadow',),
+    'CARD_W': ('cardWidth',), 'CARD_H': ('cardHeight',),
+    'CARD_EDGE': ('cardShadowSize', 'cardFrameSize'), 'CARD_FRAME': ('cardFrameSize',),
+    'BAR_Y': ('buttonBarTop',),
+}
+
+def read_int_constants(path):
+    """name -> value of every `const int a = 1, b = 2;` of a C++ file (comments left out)."""
+    import re
+    text = re.sub(r'//[^\n]*', '', open(path).read())
+    values = {}
+    for declaration in re.findall(r'\bconst\s+int\s+([^;{}()]+);', text):
+        for item in declaration.split(','):
+            m = re.fullmatch(r'\s*([A-Za-z_]\w*)\s*=\s*(-?\d+)\s*', item)
+            if m:
+                values[m.group(1)] = int(m.group(2))
+    return values
+
+def read_game_tables(root):
+    """The values of GAME_NAMES, FIRST_HOLE and COUNTS as the game's sources give them."""
+    import re
+    constants = {}
+    for header in ('PieceGeometry.h', 'ScreenLayout.h'):
+        constants.update(read_int_constants(root + '/src/game/' + header))
+    tables = {}
+    for name, parts in GAME_NAMES.items():
+        missing = [part for part in parts if part not in constants]
+        assert not missing, "%s: no %s in src/game" % (name, ', '.join(missing))
+        tables[name] = sum(constants[part] for part in parts)
+    tables['FIRST_HOLE'] = (constants['cardLeft'], constants['cardTop'])
+    counts = re.search(r'pieceCounts\[\w*\]\s*=\s*\{([^}]*)\}', open(root + '/src/game/PageCounts.cpp').read())
+    assert counts, "src/game/PageCounts.cpp: no pieceCounts table"
+    tables['COUNTS'] = [int(n) for n in re.findall(r'\d+', counts.group(1))]
+    return tables
+
+def use_game_tables(root):
+    globals().update(read_game_tables(root))
+
 # A kind of higher rank is drawn bigger in area than one of lower rank, by 2% a rank up
 # to 15% (tests/game/PageSizesTest.cpp asks the same).
 def rank_ratio(ranks_apart):
@@ -524,6 +576,7 @@ PAGE2_H = [(333, 56), (539, 88), (344, 267), (528, 261), (331, 467), (529, 438)]
 
 def main():
     root = sys.argv[1]
+    use_game_tables(root)
     themes = read_themes(root + '/tools/gen/Themes.cpp')
     SIZES.update(read_kind_sizes(root + '/tools/gen/KindSizes.cpp'))
     for p, (_, kinds) in enumerate(themes, start=1):
