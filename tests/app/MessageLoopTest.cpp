@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "app/MessageLoop.h"
 #include "game/CSoundEffects.h"
+#include "support/RecordingOutput.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -64,13 +65,7 @@ TEST_F(LoopFixture, InactiveLoopWakesForALaterMessage) {
 // A sound left waiting for the screen starts at the first pass that finds nothing
 // queued, after every message queued before it.
 TEST_F(LoopFixture, ASoundWaitingForTheScreenStartsWhenTheQueueIsEmpty) {
-    struct Heard : CSoundOutput {
-        int PlayResource(HINSTANCE, const char* name, unsigned) override {
-            names.push_back(name);
-            return 1;
-        }
-        std::vector<std::string> names;
-    } heard;
+    RecordingOutput heard;
     CSoundOutput* previous = CSoundEffects::Instance()->SetOutput(&heard);
     appActive = 1;
     controller.soundWhenShown = SoundChangePage;
@@ -79,11 +74,11 @@ TEST_F(LoopFixture, ASoundWaitingForTheScreenStartsWhenTheQueueIsEmpty) {
     int exitCode = 0;
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(LoopPass::Dispatched, RunLoopPass(hwnd, exitCode));
-        EXPECT_TRUE(heard.names.empty()) << pass;
+        EXPECT_TRUE(heard.played.empty()) << pass;
     }
     EXPECT_EQ(LoopPass::Idled, RunLoopPass(hwnd, exitCode));
     EXPECT_EQ(LoopPass::Idled, RunLoopPass(hwnd, exitCode));
-    EXPECT_EQ(std::vector<std::string>{"ChangePageWAVE"}, heard.names);
+    EXPECT_EQ(std::vector<std::string>{"ChangePageWAVE"}, heard.played);
     EXPECT_EQ(-1, controller.soundWhenShown);
     CSoundEffects::Instance()->SetOutput(previous);
 }
