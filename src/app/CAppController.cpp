@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "base/PageCount.h"
 #include "game/screens/CBoardScreen.h"
+#include "game/SystemTickClock.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
 #include "game/FreshStart.h"
@@ -31,11 +32,14 @@
 #include "widgets/PictureDialog.h"
 #include "widgets/YesNoDialog.h"
 
-CAppController::CAppController()
+CAppController::CAppController() : CAppController(CSystemTickClock::Instance()) {}
+
+CAppController::CAppController(CTickClock& bedtimeClock)
     : mode(ModeTitle),
       cursors(CCursorSet::Instance()),
       sounds(CSoundEffects::Instance()),
-      musicPort(&CVolumeMidiOutPort::Instance()) {}
+      musicPort(&CVolumeMidiOutPort::Instance()),
+      bedtime(bedtimeClock) {}
 
 void CAppController::MakeCurrent(CScreen* screen) {
     previousScreen = currentScreen;
@@ -61,6 +65,10 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     view.helpingHand = options->helpingHand != 0;
     view.tapToCarry = options->tapToCarry != 0;
     lock.Set(window, options->childLock != 0);
+    char testSeconds[16] = {};
+    const DWORD length = GetEnvironmentVariableA(testBedtimeVariable, testSeconds, sizeof testSeconds);
+    testBedtimeSeconds = length < sizeof testSeconds ? TestBedtimeSeconds(testSeconds) : 0;
+    ApplyBedtime(window);
     OptOutOfTabletGestures(window);
     MakeCurrent(&titleScreen);
     titleScreen.Enter(window);
@@ -165,16 +173,25 @@ void CAppController::StartAfresh(HWND window) {
 }
 
 void CAppController::OnClose(HWND window) {
-    // No hold may ask to close again behind the ending picture.
+    StopPlay(window);
+    // Its result is not used: closing cannot be cancelled.
+    RunPictureDialog(window, DialogLayoutQuit, QuitDialogProc, endingPicture);
+    EndRun(window);
+}
+
+void CAppController::StopPlay(HWND window) {
+    // No hold may ask to close again behind the ending picture, nor bedtime come.
     lock.Stop(window);
     // The page, not the book, lies behind the ending picture; it is saved as it was.
     CloseBook(window, 0);
+    KillTimer(window, kBedtimeTimerId);
     // A piece still in the player's hand goes back first: the dialog needs the mouse,
     // and the page must be saved whole.
     view.CancelDrag(window);
     view.EndCelebration(window);
-    // Its result is not used: closing cannot be cancelled.
-    RunPictureDialog(window, DialogLayoutQuit, QuitDialogProc, endingPicture);
+}
+
+void CAppController::EndRun(HWND window) {
     // The page is saved only once one has been built in this run (the board was
     // entered): a close from the title screen must not overwrite a stored page with
     // an empty scene.
@@ -184,6 +201,55 @@ void CAppController::OnClose(HWND window) {
     }
     musicPlayer.Stop();
     DestroyWindow(window);
+}
+
+void CAppController::ApplyBedtime(HWND window) {
+    bedtime.SetMinutes(CInitialization::bedtimeMinutes);
+    if (testBedtimeSeconds && bedtime.state() == CBedtime::Playing)
+        bedtime.SetPlayTime(testBedtimeSeconds * 1000);
+    LogMessage("Bedtime: %i minutes, %u ms left", CInitialization::bedtimeMinutes,
+               static_cast<unsigned>(bedtime.PlayLeft()));
+    FollowBedtime(window);
+}
+
+void CAppController::FollowBedtime(HWND window) {
+    if (bedtime.state() == CBedtime::Playing)
+        SetTimer(window, kBedtimeTimerId, kBedtimeTickMs, nullptr);
+    else
+        KillTimer(window, kBedtimeTimerId);
+}
+
+void CAppController::OnBedtimeTick(HWND window) {
+    // Another picture (the directions, About) has the window disabled: bedtime waits
+    // until it has gone, so the sleepy picture never lies over another one.
+    if (!IsWindowEnabled(window)) return;
+    if (bedtime.Poll() == BedtimeSleep) GoToSleep(window);
+}
+
+void CAppController::GoToSleep(HWND window) {
+    KillTimer(window, kBedtimeTimerId);
+    LogMessage("Bedtime: sleepy");
+    // The page is left as a page turn leaves it: the book closed, the piece in the hand
+    // back where it lay, the reward and the pulse gone, the page saved (once one was built).
+    CloseBook(window, 0);
+    view.EndPulse(window);
+    view.EndCelebration(window);
+    view.CancelDrag(window);
+    if (mode != ModeTitle) document.ChangePage(window, 2);
+    // The picture fades in over what the window shows: that must be the page as saved.
+    if (mode == ModeBoard) view.Redraw(window);
+    UpdateWindow(window);
+    musicPlayer.PlayTune(lullabyTune, window);
+    if (sleepy.Run(window) == BedtimeWake) {
+        LogMessage("Bedtime: ten more minutes");
+        musicPlayer.PlayTune(gameTune, window);
+        FollowBedtime(window);
+        SetFocus(window);
+        return;
+    }
+    LogMessage("Bedtime: good night");
+    StopPlay(window);
+    EndRun(window);
 }
 
 void CAppController::OnQueryEndSession(HWND) {
@@ -212,6 +278,8 @@ void CAppController::OnActivateApp(HWND window, int active) {
         view.EndPulse(window);
         view.CancelDrag(window);
     }
+    // Bedtime counts only the time the game is played.
+    bedtime.SetActive(active != 0);
     // Stops the tune on deactivation and starts it again from the beginning on activation.
     musicPlayer.OnActivate(active, window);
     // Without a window manager the platform may have minimised the full-screen window
@@ -283,6 +351,10 @@ void CAppController::OnKeyDown(HWND window, unsigned key) {
 }
 
 void CAppController::OnTimer(HWND window, UINT_PTR id) {
+    if (id == kBedtimeTimerId) {
+        OnBedtimeTick(window);
+        return;
+    }
     if (id != CChildLock::kTimerId) return;
     // A grown-up's completed hold does what the button would have done; behind the book
     // only the keys' hold to quit is there.

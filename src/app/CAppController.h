@@ -7,8 +7,12 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "app/CChildLock.h"
 #include "app/CLetterGesture.h"
+#include "app/CSleepyPicture.h"
+#include "game/CBedtime.h"
 
 class CCursorSet;
 class CSoundEffects;
@@ -25,6 +29,8 @@ public:
     };
 
     CAppController();
+    // With the clock bedtime reads (a test's own).
+    explicit CAppController(CTickClock& bedtimeClock);
 
     int OnCreate(HWND window, const CREATESTRUCTA* create);
     void OnPaint(HWND window);
@@ -56,6 +62,12 @@ public:
     // with Alt; repeat: it is held down); true when the key was that one.
     bool OnSysKeyDown(HWND window, unsigned key, bool repeat);
     void OnCreateControls(HWND window);
+    // (Re)starts the bedtime clock from the parent's choice in the options, counted from
+    // now: at the start of the run and whenever the choice changes. When the time is up
+    // the page is saved, the lullaby plays and the sleepy picture fades in; ten seconds
+    // later the run ends as Quit ends it, but without the ending picture, which would wait
+    // for a click. The parent's gesture during those seconds gives ten more minutes.
+    void ApplyBedtime(HWND window);
     // After the board's first paint: the one-time directions, then the focus back.
     void OnFirstBoardPaint(HWND window);
     // Asks with the yes-or-no picture; on yes every page goes back to new (each page's
@@ -94,6 +106,14 @@ public:
     int soundWhenShown = -1;
     // Whether the next OnQueueEmpty takes the keyboard focus back to the window.
     bool focusWhenShown = false;
+    // Asked on the main window's timer while it counts play; its sleepy picture reads it.
+    CBedtime bedtime;
+    CSleepyPicture sleepy{bedtime};
+    // The end-to-end tests' short bedtime in seconds (testBedtimeVariable, read once in
+    // OnCreate), 0 without one: it stands in for the minutes chosen, never for off.
+    uint32_t testBedtimeSeconds = 0;
+    static const UINT_PTR kBedtimeTimerId = 0x4244;
+    static const UINT kBedtimeTickMs = 500;
 
 private:
     void MakeCurrent(class CScreen* screen);
@@ -110,4 +130,14 @@ private:
 
     // The press that opened or closed the book: its release is no one else's.
     bool swallowRelease = false;
+    // The bedtime timer runs while the clock counts play, and only then.
+    void FollowBedtime(HWND window);
+    void OnBedtimeTick(HWND window);
+    void GoToSleep(HWND window);
+    // The two halves of the way out through Quit, around its picture: play stops (no hold,
+    // no bedtime, nothing in the hand, no reward over the board); then the page and the
+    // options are written (a page built in this run only), the tune stops and the window
+    // goes.
+    void StopPlay(HWND window);
+    void EndRun(HWND window);
 };

@@ -1,6 +1,18 @@
 #include "game/CBedtime.h"
 
 const char lullabyTune[] = "Lullaby.mid";
+const char testBedtimeVariable[] = "BRIX_BEDTIME_SECONDS";
+
+uint32_t TestBedtimeSeconds(const char* text) {
+    if (!text || !*text) return 0;
+    uint32_t seconds = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9') return 0;
+        seconds = seconds * 10 + static_cast<uint32_t>(*c - '0');
+        if (seconds > 3600) return 0;
+    }
+    return seconds;
+}
 
 CBedtime::CBedtime(CTickClock& tickClock) : clock(tickClock) {}
 

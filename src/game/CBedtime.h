@@ -13,6 +13,13 @@
 // player to play while the sleepy picture shows.
 extern const char lullabyTune[];
 
+// The short bedtime of the end-to-end tests: the environment variable names a number of
+// seconds that replaces the minutes a parent chose (bedtime off stays off). Players never
+// set it.
+extern const char testBedtimeVariable[];
+// Its text read as whole seconds from 1 to 3600; 0 (no test setting) for anything else.
+uint32_t TestBedtimeSeconds(const char* text);
+
 // The millisecond clock the bedtime clock reads.
 class CTickClock {
 public:

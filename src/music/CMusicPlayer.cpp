@@ -4,11 +4,7 @@
 #include "base/WidePath.h"
 #include "music/CMidiSequencer.h"
 
-namespace {
-
-const char* const kSongs[] = {"Brixola2.mid"};
-
-}  // namespace
+const char gameTune[] = "Brixola2.mid";
 
 CMusicPlayer::CMusicPlayer(CMidiSequencer& sequencer) : sequencer(sequencer) {}
 
@@ -44,7 +40,7 @@ void CMusicPlayer::OnActivate(int isActive, HWND window) {
     if (!active) {
         Stop();
     } else if (enabled == 1 && musicOn) {
-        Play(kSongs, window);
+        Play(&tune, window);
     }
 }
 
@@ -56,6 +52,11 @@ void CMusicPlayer::SetMusicOn(int on, HWND window) {
     if (!on) {
         Stop();
     } else if (active && enabled == 1) {
-        Play(kSongs, window);
+        Play(&tune, window);
     }
+}
+
+void CMusicPlayer::PlayTune(const char* name, HWND window) {
+    tune = name;
+    if (active && enabled == 1 && musicOn) Play(&tune, window);
 }

@@ -9,6 +9,9 @@
 
 class CMidiSequencer;
 
+// The game's own tune, in the game's folder; the one the player plays unless told another.
+extern const char gameTune[];
+
 class CPlaylistEntry {
 public:
     virtual ~CPlaylistEntry() = default;
@@ -36,6 +39,11 @@ public:
     // does, and keeps Play and activation from starting it; on starts the tune from its
     // beginning at once if the game is active and the music was started.
     void SetMusicOn(int on, HWND window);
+    // The tune played from now on (a file name in the game's folder, kept by the caller):
+    // started from its beginning at once if the game is active and the music was started
+    // and is on, and again on every activation after. The player's switch still rules it.
+    void PlayTune(const char* name, HWND window);
+    const char* Tune() const { return tune; }
 
     CPlaylistEntry playlist[1];
     int currentEntry = 0;
@@ -47,4 +55,5 @@ public:
 
 private:
     CMidiSequencer& sequencer;
+    const char* tune = gameTune;
 };

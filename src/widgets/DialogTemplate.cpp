@@ -113,11 +113,15 @@ size_t WriteDialogTemplate(const DialogLayout& layout, int bx, int by, void* out
 
 HGLOBAL BuildDialogTemplate(int n) {
     if (n < 0 || n >= DialogLayoutCount) return nullptr;
+    return BuildDialogTemplate(dialogLayouts[n]);
+}
+
+HGLOBAL BuildDialogTemplate(const DialogLayout& layout) {
     const LONG units = GetDialogBaseUnits();
     const int bx = LOWORD(units), by = HIWORD(units);
     HGLOBAL memory = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, DialogTemplateBytes);
     if (!memory) return nullptr;
-    if (!WriteDialogTemplate(dialogLayouts[n], bx, by, memory, DialogTemplateBytes)) {
+    if (!WriteDialogTemplate(layout, bx, by, memory, DialogTemplateBytes)) {
         GlobalFree(memory);
         return nullptr;
     }

@@ -64,3 +64,5 @@ size_t WriteDialogTemplate(const DialogLayout& layout, int bx, int by, void* out
 // GlobalFree), for the system font's base units; null when memory is short or
 // n is not a layout.
 HGLOBAL BuildDialogTemplate(int n);
+// The same for a layout of the caller's own (a dialog outside the table).
+HGLOBAL BuildDialogTemplate(const DialogLayout& layout);

@@ -46,7 +46,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     PuzzleFileOps::Instance()->Attach(&document);
     PuzzleFileOps::Instance()->RemoveInterruptedSaves();
     document.saveOps = PuzzleFileOps::Instance();
-    static const char* const kTune[] = {"Brixola2.mid"};
+    static const char* const kTune[] = {gameTune};
     musicPlayer.folder = currentDirectory;
     musicPlayer.Play(kTune, mainWindow->hwnd);
     musicPlayer.enabled = 1;  // from now on every activation starts the tune again
