@@ -179,3 +179,16 @@ TEST(SystemTickClockTest, FollowsTheSystemsTickCount) {
     EXPECT_GE(later - read, 100u);  // the tick count moves in steps of up to 16 ms
     EXPECT_LE(later - read, 2000u);
 }
+
+TEST(TestBedtimeSecondsTest, WholeSecondsUpToAnHourAndNothingElse) {
+    const struct {
+        const char* text;
+        uint32_t seconds;
+    } cases[] = {{nullptr, 0}, {"", 0},    {"0", 0},      {"1", 1},     {"45", 45},
+                 {"3600", 3600}, {"3601", 0}, {"-5", 0},  {"5s", 0},    {" 5", 0},
+                 {"1.5", 0},   {"99999999999999999999", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "none");
+        EXPECT_EQ(c.seconds, TestBedtimeSeconds(c.text));
+    }
+}

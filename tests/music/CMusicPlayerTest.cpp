@@ -176,6 +176,54 @@ TEST_F(SwitchTest, OffBeforeTheStartKeepsTheDeviceClosedUntilOn) {
     EXPECT_EQ(firstTwo, Notes());
 }
 
+// Another tune (bedtime's lullaby) through the same player: it starts from its
+// beginning at once, follows the activation as the game's own does, keeps to the
+// player's switch, and the game's tune comes back the same way.
+struct OtherTuneTest : SwitchTest {
+    const std::vector<DWORD> lullaby = {Short(0x90, 0x30, 0x40), Short(0x90, 0x32, 0x40)};
+    OtherTuneTest() {
+        WriteFile("Other.mid", Song(0, 96, {Cat({NoteOn(0, 0x30), NoteOn(96, 0x32), EndOfTrack(96)})}));
+    }
+    ~OtherTuneTest() override { std::remove("Other.mid"); }
+};
+
+TEST_F(OtherTuneTest, AnotherTunePlaysAtOnceAndAfterEveryActivation) {
+    StartActive();
+    timer.Fire(300);
+    port.sent.clear();
+    player.PlayTune(kTune[1], kWindow);
+    EXPECT_EQ(kTune[1], player.Tune());
+    EXPECT_EQ(CurrentDirectory() + "\\Other.mid", sequencer.fileName);
+    timer.Fire(600);
+    EXPECT_EQ(lullaby, Notes());
+
+    player.OnActivate(0, kWindow);
+    port.sent.clear();
+    player.OnActivate(1, kWindow);
+    timer.Fire(600);
+    EXPECT_EQ(lullaby, Notes());
+
+    port.sent.clear();
+    player.PlayTune(gameTune, kWindow);
+    timer.Fire(600);
+    EXPECT_EQ(firstTwo, Notes());
+}
+
+TEST_F(OtherTuneTest, SwitchedOffOrNotYetStartedAnotherTuneWaitsItsTurn) {
+    player.OnActivate(1, kWindow);
+    player.PlayTune(kTune[1], kWindow);  // before the main window started the music
+    EXPECT_TRUE(port.opened.empty());
+    player.Play(kTune, kWindow);  // the start plays the game's own
+    player.enabled = 1;
+    player.SetMusicOn(0, kWindow);
+    player.PlayTune(kTune[1], kWindow);
+    ExpectSilentAndClosed();
+    port.sent.clear();
+    player.SetMusicOn(1, kWindow);
+    timer.Fire(600);
+    EXPECT_EQ(lullaby, Notes());
+}
+
 TEST_F(PlayerTest, MissingOrDamagedTuneIsSilence) {
     const Bytes damaged[] = {{}, Song(0, 96, {Bytes{0x00, 0x90, 0x3C}}), Bytes{'M', 'T', 'h', 'd', 0, 0}};
     player.enabled = 1;
