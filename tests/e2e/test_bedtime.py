@@ -21,11 +21,6 @@ PLACED_BASE, LIFTED_BASE = 464, 696
 SLEEPY_SECONDS = 10
 
 
-def bedtime_in(seconds):
-    """The game's environment for a bedtime `seconds` after its start."""
-    return {"BRIX_BEDTIME_SECONDS": str(seconds)}
-
-
 def expected_sleepy_picture():
     """The night scene with its English words laid on it, as rows of (r, g, b)."""
     scene = brix.load_image(os.path.join(RES, "SleepyDialogBkg.bmp"))
@@ -93,16 +88,28 @@ class Bedtime(unittest.TestCase):
         self.assertGreater(clear, 500)
         self.assertGreater(between, clear * 0.9, "the picture came without fading in")
 
+    def game_with_bedtime(self, minutes, seconds):
+        """A run whose options choose `minutes` of play, shortened by the test setting to
+        `seconds` after the start."""
+        brix.write_options(self.dir, False, bedtime=minutes)
+        return brix.Game(workdir=self.dir, env={"BRIX_BEDTIME_SECONDS": str(seconds)})
+
+    def enter_board(self, game):
+        game.wait_window()
+        game.key("Return", settle=2.0)
+
+    def leave(self, game):
+        game.key("Escape")
+        self.assertEqual(0, game.wait_exit(10))
+
     def place(self, game, k):
         game.drag(*brix.pick_point(self.places, self.images["o", k], k),
                   *brix.drop_point(self.places, self.images["o", k], k))
 
     def test_bedtime_saves_the_page_fades_in_the_sleepy_picture_and_ends_through_quit(self):
-        brix.write_options(self.dir, False, bedtime=10)
         start = time.time()
-        with brix.Game(workdir=self.dir, env=bedtime_in(14)) as game:
-            game.wait_window()
-            game.key("Return", settle=2.0)
+        with self.game_with_bedtime(10, 18) as game:
+            self.enter_board(game)
             game.key("Next", settle=1.5)
             self.place(game, PAGE_TWO_FIRST)
             # The next piece is in the hand when bedtime comes.
@@ -113,9 +120,9 @@ class Bedtime(unittest.TestCase):
             for step in range(1, 6):
                 game.move(px + 8 * step, py + 4 * step, 0.05)
             board = self.sleepy_area()
-            self.assertLess(time.time() - start, 12, "too slow to be ready before bedtime")
+            self.assertLess(time.time() - start, 16, "too slow to be ready before bedtime")
             fading, since = self.wait_sleepy(board, 20)
-            self.assertLess(time.time() - start, 25)
+            self.assertLess(time.time() - start, 28)
             game.screenshot("fading.png")
             self.assert_mixed(fading, board)
             self.assertTrue(self.wait_full(), "the sleepy picture is not shown whole")
@@ -141,19 +148,15 @@ class Bedtime(unittest.TestCase):
         # Quit's way out wrote the options: the next run opens on page 2, its piece placed.
         self.assertEqual(2, brix.read_options_items(self.dir)["page"])
         with brix.Game(workdir=self.dir) as game:
-            game.wait_window()
-            game.key("Return", settle=2.0)
+            self.enter_board(game)
             _, _, hx, hy = self.places[PAGE_TWO_FIRST]
             self.assertEqual(0, brix.mismatches(game.screenshot("again.png"),
                                                 self.images["i", PAGE_TWO_FIRST], hx, hy))
-            game.key("Escape")
-            self.assertEqual(0, game.wait_exit(10))
+            self.leave(game)
 
     def test_the_parents_gesture_during_the_sleepy_picture_gives_more_time(self):
-        brix.write_options(self.dir, False, bedtime=20)
-        with brix.Game(workdir=self.dir, env=bedtime_in(6)) as game:
-            game.wait_window()
-            game.key("Return", settle=2.0)
+        with self.game_with_bedtime(20, 9) as game:
+            self.enter_board(game)
             game.move(2, 2)
             board = self.sleepy_area()
             _, since = self.wait_sleepy(board, 15)
@@ -175,19 +178,15 @@ class Bedtime(unittest.TestCase):
             self.assertTrue(game.running(), "the game ended after the parent's gesture")
             self.assertEqual(board, self.sleepy_area())
             game.key("Next", settle=1.5)
-            self.assertNotEqual(board, self.sleepy_area(), "the board takes no keys")
-            game.key("Escape")
-            self.assertEqual(0, game.wait_exit(10))
+            self.assertNotEqual(board, self.sleepy_area(), "the board takes no keys after it")
+            self.leave(game)
 
     def test_bedtime_off_stays_off_with_the_test_setting(self):
-        brix.write_options(self.dir, False, bedtime=0)
-        with brix.Game(workdir=self.dir, env=bedtime_in(2)) as game:
-            game.wait_window()
-            game.key("Return", settle=2.0)
+        with self.game_with_bedtime(0, 2) as game:
+            self.enter_board(game)
             time.sleep(4)
             self.assertEqual([], brix.platform_dialogs())
-            game.key("Escape")
-            self.assertEqual(0, game.wait_exit(10))
+            self.leave(game)
 
 
 if __name__ == "__main__":
