@@ -167,7 +167,7 @@ TEST_F(BedtimeFixture, TheParentsWordDuringTheSleepyPictureGivesTenMoreMinutesOf
     controller.ApplyBedtime(window);
     Pass(10 * kMinute);
     const uint32_t sleepyFrom = clock.now;
-    int stillShownAfterWrongWords = -1;
+    int stillSleepyAfterWrongWords = -1;
     DialogAnswerer::whileShown = [&] {
         HWND dialog = OwnedDialogOf(window);
         // Without both modifiers the letters are no gesture; nor is Escape.
@@ -175,13 +175,13 @@ TEST_F(BedtimeFixture, TheParentsWordDuringTheSleepyPictureGivesTenMoreMinutesOf
         SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         HoldCtrlShift(true);
         Type(dialog, "PARENX");
-        stillShownAfterWrongWords = IsWindowVisible(dialog) ? 1 : 0;
+        stillSleepyAfterWrongWords = controller.bedtime.state() == CBedtime::Sleepy ? 1 : 0;
         Type(dialog, "PARENT");
         HoldCtrlShift(false);
     };
     RunClock(100);
     Tick();
-    EXPECT_EQ(1, stillShownAfterWrongWords);
+    EXPECT_EQ(1, stillSleepyAfterWrongWords);
     ASSERT_EQ(1u, DialogAnswerer::seen.size());
     EXPECT_LT(clock.now - sleepyFrom, CBedtime::kSleepyMs);
     // Play goes on with the game's own tune, and bedtime comes again ten minutes on.

@@ -21,10 +21,11 @@ PLACED_BASE, LIFTED_BASE = 464, 696
 SLEEPY_SECONDS = 10
 
 
-def expected_sleepy_picture():
-    """The night scene with its English words laid on it, as rows of (r, g, b)."""
+def expected_sleepy_picture(language=""):
+    """The night scene with the words of `language` (a folder of the generated resources,
+    "" for English) laid on it, as rows of (r, g, b)."""
     scene = brix.load_image(os.path.join(RES, "SleepyDialogBkg.bmp"))
-    words = brix.load_image(os.path.join(RES, "SleepyWordsBkg.bmp"))
+    words = brix.load_image(os.path.join(RES, language, "SleepyWordsBkg.bmp"))
     wx, wy, ww, wh = WORDS
     rows = [[scene.pixel(x, y) for x in range(scene.width)] for y in range(scene.height)]
     for y in range(wh):
@@ -45,6 +46,7 @@ class Bedtime(unittest.TestCase):
         cls.images = {(letter, k): brix.read_game_image(os.path.join(data, "%s%03d.dat" % (letter, k + 1)))
                       for letter in "bhio" for k in (PAGE_TWO_FIRST, PAGE_TWO_FIRST + 1)}
         cls.picture = expected_sleepy_picture()
+        cls.french = expected_sleepy_picture("fr")
 
     def setUp(self):
         self.dir = brix.fresh_game_folder("brix-bedtime-")
@@ -68,9 +70,10 @@ class Bedtime(unittest.TestCase):
         self.assertIsNotNone(now, "no sleepy picture within %s s" % timeout)
         return now, time.time()
 
-    def wait_full(self, timeout=5):
+    def wait_full(self, picture=None, timeout=5):
         """True once the middle of the screen shows the whole sleepy picture."""
-        return brix.wait_until(lambda: self.sleepy_area() == self.picture, timeout, 0.05)
+        picture = picture or self.picture
+        return brix.wait_until(lambda: self.sleepy_area() == picture, timeout, 0.05)
 
     def assert_mixed(self, fading, board):
         """Where the board and the picture differ clearly, a picture fading in shows a
@@ -88,11 +91,11 @@ class Bedtime(unittest.TestCase):
         self.assertGreater(clear, 500)
         self.assertGreater(between, clear * 0.9, "the picture came without fading in")
 
-    def game_with_bedtime(self, minutes, seconds):
+    def game_with_bedtime(self, minutes, seconds, env=None):
         """A run whose options choose `minutes` of play, shortened by the test setting to
         `seconds` after the start."""
         brix.write_options(self.dir, False, bedtime=minutes)
-        return brix.Game(workdir=self.dir, env={"BRIX_BEDTIME_SECONDS": str(seconds)})
+        return brix.Game(workdir=self.dir, env=dict(env or {}, BRIX_BEDTIME_SECONDS=str(seconds)))
 
     def enter_board(self, game):
         game.wait_window()
@@ -155,11 +158,14 @@ class Bedtime(unittest.TestCase):
             self.leave(game)
 
     def test_the_parents_gesture_during_the_sleepy_picture_gives_more_time(self):
-        with self.game_with_bedtime(20, 9) as game:
+        french = {"LANG": "fr_FR.UTF-8", "LC_ALL": "fr_FR.UTF-8"}
+        with self.game_with_bedtime(20, 9, french) as game:
             self.enter_board(game)
             game.move(2, 2)
             board = self.sleepy_area()
             _, since = self.wait_sleepy(board, 15)
+            # Its words are the player's language.
+            self.assertTrue(self.wait_full(self.french), "no French sleepy picture")
             # The word without the modifiers, or with one of them, is no gesture.
             for letter in "parent":
                 game.key(letter, settle=0.05)
