@@ -13,6 +13,9 @@
 #include "app/Globals.h"
 #include "app/OwnedDialog.h"
 #include "game/CBedtime.h"
+#include "game/ScreenImages.h"
+#include "game/ScreenLayout.h"
+#include "widgets/ButtonGroup.h"
 #include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
 #include "support/DialogAnswerer.h"
@@ -202,6 +205,33 @@ TEST_F(BedtimeFixture, TheParentsWordDuringTheSleepyPictureGivesTenMoreMinutesOf
     Tick();
     EXPECT_EQ(2u, DialogAnswerer::seen.size());
     EXPECT_FALSE(IsWindow(window));
+}
+
+// The picture book lies over the page: bedtime closes it, and the page is saved and
+// shown under the sleepy picture.
+TEST_F(BedtimeFixture, TheBookClosesBeforeThePageIsSavedUnderTheSleepyPicture) {
+    boardButtonGroup.CreateButtons(window, boardButtonDefs);
+    controller.ApplyBedtime(window);
+    controller.OpenBook(window);
+    ASSERT_TRUE(controller.IsBookOpen());
+    store.writes = 0;
+    int bookOpenUnderIt = -1, writesUnderIt = -1;
+    DialogAnswerer::whileShown = [&] {
+        bookOpenUnderIt = controller.IsBookOpen() ? 1 : 0;
+        writesUnderIt = store.writes;
+        HoldCtrlShift(true);
+        Type(OwnedDialogOf(window), "PARENT");
+        HoldCtrlShift(false);
+    };
+    Pass(10 * kMinute);
+    Tick();
+    EXPECT_EQ(0, bookOpenUnderIt);
+    EXPECT_EQ(1, writesUnderIt);
+    EXPECT_TRUE(IsWindow(window));
+    for (int i = 0; i < boardButtonCount; ++i) {
+        DestroyWindow(boardButtonDefs[i].hwnd);
+        boardButtonDefs[i].hwnd = nullptr;
+    }
 }
 
 TEST_F(BedtimeFixture, OnlyActivePlayCountsAndAnotherPictureHoldsBedtimeBack) {
