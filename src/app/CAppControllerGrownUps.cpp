@@ -62,6 +62,8 @@ void CAppController::ChooseGrownUps(HWND window, const GrownUpsButton& button) {
         break;
     case GrownUpsBedtime:
         options->bedtimeMinutes = chosen.bedtimeMinutes;
+        // The new choice counts from now.
+        ApplyBedtime(window);
         break;
     default:
         return;

@@ -13,6 +13,7 @@
 #include "app/Globals.h"
 #include "app/OwnedDialog.h"
 #include "game/CBedtime.h"
+#include "game/GrownUpsLayout.h"
 #include "game/ScreenImages.h"
 #include "game/ScreenLayout.h"
 #include "widgets/ButtonGroup.h"
@@ -270,6 +271,20 @@ TEST_F(BedtimeFixture, TheChoiceAppliedAgainStartsTheClockAfreshAndOffStopsIt) {
     Tick();
     EXPECT_EQ(CBedtime::Off, controller.bedtime.state());
     EXPECT_TRUE(DialogAnswerer::seen.empty());
+}
+
+// A choice in the grown-ups' picture starts its clock from then on.
+TEST_F(BedtimeFixture, TheGrownUpsChoiceStartsTheClockFromNow) {
+    controller.ApplyBedtime(window);
+    Pass(9 * kMinute);
+    for (int minutes : {20, 0, 30}) {
+        SCOPED_TRACE(minutes);
+        for (const GrownUpsButton& b : grownUpsButtons)
+            if (b.row == GrownUpsBedtime && b.value == minutes) controller.ChooseGrownUps(window, b);
+        EXPECT_EQ(minutes, CInitialization::bedtimeMinutes);
+        EXPECT_EQ(static_cast<uint32_t>(minutes) * kMinute, controller.bedtime.PlayLeft());
+        Pass(kMinute);
+    }
 }
 
 // The end-to-end tests' short bedtime replaces the minutes chosen, never the choice off.
