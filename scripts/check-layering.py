@@ -17,12 +17,13 @@ import sys
 # Top to bottom.
 LAYERS = [
     ["app"],
-    ["game/screens"],
+    ["screens"],
     ["anim"],
     ["game"],
     ["sprites", "widgets"],
     ["imaging"],
     ["persistence", "music"],
+    ["game/ids"],
     ["base"],
 ]
 
@@ -83,8 +84,8 @@ def main():
         print(fault)
     if faults:
         print(f"layering: {len(faults)} include(s) against the direction "
-              "app -> game/screens -> anim -> game -> sprites, widgets -> imaging -> "
-              "persistence, music -> base")
+              "app -> screens -> anim -> game -> sprites, widgets -> imaging -> "
+              "persistence, music -> game/ids -> base")
         return 1
     print("layering: every include runs downward")
     return 0

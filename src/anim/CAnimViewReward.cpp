@@ -5,7 +5,7 @@
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "game/ScreenLayout.h"
 #include "game/CSoundEffects.h"
 #include "sprites/CPieceGroups.h"

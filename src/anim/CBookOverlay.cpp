@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/ScreenSize.h"
+#include "game/ids/ScreenSize.h"
 
 bool CBookOverlay::Open(const CDIBImage* background, const std::vector<PageProgress>& pages) {
     open = false;

@@ -7,13 +7,13 @@
 #include "anim/CAnimView.h"
 #include "app/CCursorSet.h"
 #include "app/Globals.h"
-#include "base/PageCount.h"
+#include "game/ids/PageCount.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"
 #include "game/PageProgress.h"
 #include "game/ScreenImages.h"
 #include "game/ScreenLayout.h"
-#include "game/screens/CBoardScreen.h"
+#include "screens/CBoardScreen.h"
 #include "persistence/PuzzleFileOps.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "anim/CAnimView.h"
 #include "app/Globals.h"
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "base/Log.h"
 #include "game/ScreenImages.h"
 #include "persistence/CInitialization.h"

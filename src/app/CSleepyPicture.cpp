@@ -1,6 +1,6 @@
 #include "app/CSleepyPicture.h"
 
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "base/Log.h"
 #include "base/ScopedHandles.h"
 #include "game/SleepyLayout.h"

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "base/ScreenSize.h"
+#include "game/ids/ScreenSize.h"
 
 class CAnimDoc;
 class CAnimView;

@@ -6,7 +6,7 @@
 #include "anim/CAnimView.h"
 #include "app/CAppController.h"
 #include "app/CCursorSet.h"
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "app/Globals.h"
 #include "app/TabletGestures.h"
 

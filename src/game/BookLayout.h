@@ -3,7 +3,7 @@
 // Where the picture book puts its cards, one for each page in a grid of six by five.
 // Platform-free.
 
-#include "base/PageCount.h"
+#include "game/ids/PageCount.h"
 
 struct BookRect {
     int left, top, right, bottom;  // right and bottom exclusive

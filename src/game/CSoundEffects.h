@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/VolumeLevel.h"
+#include "game/ids/VolumeLevel.h"
 
 class CRandomSource;
 

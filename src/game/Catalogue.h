@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/PageCount.h"
+#include "game/ids/PageCount.h"
 #include "game/SpriteSpec.h"
 
 // The compiled-in catalogue: every piece has four images (loose, hole, placed, lifted),

@@ -1,6 +1,6 @@
 #include "game/GrownUpsChoices.h"
 
-#include "base/VolumeLevel.h"
+#include "game/ids/VolumeLevel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The content of the 30 pages as plain numbers, shared by the game and the content
 // generator (which draws the pictures to these sizes). Free of any platform header.
 
-#include "base/PageCount.h"
+#include "game/ids/PageCount.h"
 
 const int piecesOnPages = 225;    // pieces 0 to 224 belong to the pages
 const int pieceNumberCount = 232;  // every piece number has its four files

@@ -5,7 +5,7 @@
 // button face and label cell to these places and sizes). Free of any platform header.
 // The game's image descriptors, button windows and board sprites are all made from it.
 
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 
 // A picture button: the command it sends (also its window's control id and the id of
 // its sprite on the board), the file holding its two faces stacked (up above pushed),

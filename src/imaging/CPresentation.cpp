@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/ScopedHandles.h"
-#include "base/ScreenSize.h"
+#include "game/ids/ScreenSize.h"
 
 CPresentation& CPresentation::Instance() {
     static CPresentation presentation(screenWidth, screenHeight);

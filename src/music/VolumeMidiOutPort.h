@@ -10,7 +10,7 @@
 
 #include <mutex>
 
-#include "base/VolumeLevel.h"
+#include "game/ids/VolumeLevel.h"
 #include "music/MidiOutPort.h"
 
 class CVolumeMidiOutPort : public CMidiOutPort {

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "base/Log.h"
-#include "base/PageCount.h"
-#include "base/VolumeLevel.h"
+#include "game/ids/PageCount.h"
+#include "game/ids/VolumeLevel.h"
 #include "base/WidePath.h"
 #include "persistence/DeSerializer.h"
 #include "persistence/SafeReplace.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "base/Log.h"
 #include "base/WidePath.h"
 #include "persistence/CSerializable.h"

@@ -1,6 +1,6 @@
 #include "widgets/PictureDialog.h"
 
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "base/ScopedHandles.h"
 #include "imaging/CPresentation.h"
 #include "widgets/DialogTemplate.h"

@@ -1,6 +1,6 @@
 #include "widgets/YesNoDialog.h"
 
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
 

@@ -9,7 +9,7 @@
 #include "support/TestFiles.h"
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "game/BoardSprites.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SceneTest.h"
-#include "base/PageCount.h"
+#include "game/ids/PageCount.h"
 #include "game/Catalogue.h"
 #include "game/PageTable.h"
 #include "game/PictureBook.h"

@@ -11,7 +11,7 @@
 #include "anim/CAnimView.h"
 #include "app/CAppController.h"
 #include "app/Globals.h"
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "game/BookLayout.h"
 #include "game/CPageSelector.h"
 #include "game/CSoundEffects.h"

@@ -11,7 +11,7 @@
 #include "app/CKeyboardHook.h"
 #include "app/CLetterGesture.h"
 #include "app/Globals.h"
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "persistence/CInitialization.h"
 #include "support/DialogAnswerer.h"
 #include "support/TestFiles.h"

@@ -17,7 +17,7 @@
 #include "app/CAppController.h"
 #include "app/Globals.h"
 #include "app/GrownUpsDialog.h"
-#include "base/VolumeLevel.h"
+#include "game/ids/VolumeLevel.h"
 #include "game/CSoundEffects.h"
 #include "game/GrownUpsLayout.h"
 #include "music/CMusicPlayer.h"

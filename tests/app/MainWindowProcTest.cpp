@@ -4,10 +4,10 @@
 
 #include "app/CAppController.h"
 #include "app/CFullScreenWindow.h"
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "app/Globals.h"
 #include "app/MainWindowProc.h"
-#include "game/screens/CTitleScreen.h"
+#include "screens/CTitleScreen.h"
 #include "imaging/CPresentation.h"
 #include "persistence/CInitialization.h"
 #include "support/DialogAnswerer.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/PageCount.h"
+#include "game/ids/PageCount.h"
 #include "game/CPageSelector.h"
 #include "game/Catalogue.h"
 #include "game/FreshStart.h"

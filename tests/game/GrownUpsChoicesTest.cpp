@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "base/VolumeLevel.h"
+#include "game/ids/VolumeLevel.h"
 #include "game/GrownUpsChoices.h"
 #include "game/GrownUpsLayout.h"
 

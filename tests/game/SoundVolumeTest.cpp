@@ -8,7 +8,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "base/VolumeLevel.h"
+#include "game/ids/VolumeLevel.h"
 #include "game/CRandomSource.h"
 #include "game/CSoundEffects.h"
 #include "game/WaveVolume.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Globals.h"
-#include "game/screens/CTitleScreen.h"
+#include "screens/CTitleScreen.h"
 #include "persistence/Paths.h"
 #include "support/BoardFixture.h"
 #include "support/PaintTarget.h"

@@ -28,8 +28,8 @@ class LayeringCheck(unittest.TestCase):
         cases = [
             # (what, files, fails, expected text)
             ("downward includes pass",
-             {"app/A.cpp": '#include "game/screens/S.h"\n#include "base/Log.h"\n',
-              "game/screens/S.cpp": '#include "anim/D.h"\n#include "widgets/W.h"\n',
+             {"app/A.cpp": '#include "screens/S.h"\n#include "base/Log.h"\n',
+              "screens/S.cpp": '#include "anim/D.h"\n#include "widgets/W.h"\n',
               "anim/D.cpp": '#include "game/Catalogue.h"\n#include "sprites/S.h"\n',
               "imaging/I.cpp": '#include "persistence/F.h"\n#include <windows.h>\n'},
              False, "every include runs downward"),
@@ -37,8 +37,8 @@ class LayeringCheck(unittest.TestCase):
              {"imaging/I.cpp": '#include "imaging/J.h"\n#include "app/Log.h"\n'},
              True, "src/imaging/I.cpp:2: imaging may not include app/Log.h (app is above imaging)"),
             ("game data including a screen",
-             {"game/Catalogue.cpp": '#include "game/screens/CBoardScreen.h"\n'},
-             True, "game may not include game/screens/CBoardScreen.h"),
+             {"game/Catalogue.cpp": '#include "screens/CBoardScreen.h"\n'},
+             True, "game may not include screens/CBoardScreen.h"),
             ("folders on one line stay apart",
              {"sprites/S.cpp": '#include "widgets/W.h"\n'},
              True, "(widgets is beside sprites)"),

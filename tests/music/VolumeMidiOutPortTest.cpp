@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "MidiFixtures.h"
-#include "base/VolumeLevel.h"
+#include "game/ids/VolumeLevel.h"
 #include "music/CMidiSequencer.h"
 #include "music/RecordingMidiOutPort.h"
 #include "music/VolumeMidiOutPort.h"

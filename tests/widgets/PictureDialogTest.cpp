@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "base/Commands.h"
-#include "base/ScreenSize.h"
+#include "game/ids/Commands.h"
+#include "game/ids/ScreenSize.h"
 #include "imaging/CPresentation.h"
 #include "widgets/DialogTemplate.h"
 #include "support/TestWindow.h"

@@ -1,10 +1,10 @@
-#include "game/screens/CTitleScreen.h"
+#include "screens/CTitleScreen.h"
 
 #include <algorithm>
 
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "base/ScopedHandles.h"
-#include "base/ScreenSize.h"
+#include "game/ids/ScreenSize.h"
 #include "game/ScreenImages.h"
 #include "imaging/CPresentation.h"
 #include "widgets/ButtonGroup.h"

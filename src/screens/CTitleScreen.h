@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/CScreen.h"
+#include "screens/CScreen.h"
 #include "imaging/CFramedDIBSection.h"
 
 class CPlainButtonGroup;

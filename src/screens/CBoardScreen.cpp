@@ -1,8 +1,8 @@
-#include "game/screens/CBoardScreen.h"
+#include "screens/CBoardScreen.h"
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
-#include "base/Commands.h"
+#include "game/ids/Commands.h"
 #include "game/CPageSelector.h"
 #include "game/ScreenImages.h"
 #include "imaging/CPresentation.h"
