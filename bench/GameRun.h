@@ -77,8 +77,8 @@ public:
         window = new CAppWindow(MainWindowProc, "Brixola 2", "Brixola2", GetModuleHandleA(nullptr),
                                 SW_SHOW, 100, 100, screenWidth, screenHeight, WS_POPUP, nullptr);
         document.LinkView(&view);
-        PuzzleFileOps::Instance()->Attach(&document);
-        document.saveOps = PuzzleFileOps::Instance();
+        PageSaveFiles()->Attach(&document);
+        document.saveOps = PageSaveFiles();
         Settle(window->hwnd);
         startSeconds = Now() - start;
     }
@@ -107,7 +107,7 @@ public:
     // page to be shown (its sound, the focus back from the button), which the loop does
     // at its next look at an empty queue.
     double Click(int id, double* commandSeconds = nullptr, double* shownSeconds = nullptr) {
-        HWND button = boardButtonDefs[id - ID_QUIT].hwnd;
+        HWND button = boardButtonDefs()[id - ID_QUIT].hwnd;
         const LPARAM inside = MAKELPARAM(4, 4);
         SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, inside);
         Settle(window->hwnd);

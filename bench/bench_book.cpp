@@ -110,11 +110,11 @@ int main() {
     view.Redraw(window);
     Pump();
 
-    const std::string gameFolder = currentDirectory;
+    const std::string gameFolder = currentDirectory();
     auto progress = [&] {
-        currentDirectory = saves;
+        currentDirectory() = saves;
         std::vector<PageProgress> pages = ReadAllPageProgress();
-        currentDirectory = gameFolder;
+        currentDirectory() = gameFolder;
         return pages;
     };
     auto open = [&] {

@@ -9,19 +9,10 @@
 #include <fstream>
 
 #include "base/Log.h"
-#include "game/Catalogue.h"
-#include "persistence/CInitialization.h"
-#include "persistence/Paths.h"
 
 // Every line the readers log is formatted, so a format that does not meet its
 // arguments is caught, and then dropped: nothing is written.
 int logEnabled = logFormatOnly;
-
-// The game defines its global objects in app/Globals.cpp, with everything else it has;
-// these are the ones the readers use, defined as it defines them.
-std::string currentDirectory;
-std::string CInitialization::optionsPath;
-const CatalogueTables catalogueTables;
 
 namespace {
 

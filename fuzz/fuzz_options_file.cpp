@@ -7,13 +7,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TargetScope scope;
     CInitialization options;
-    CInitialization::optionsPath = InputAsFile(data, size);
+    CInitialization::optionsPath() = InputAsFile(data, size);
     options.Load();
     const int loaded = CInitialization::showDirections;
     CInitialization::showDirections = loaded ? 0 : 1;
     bool clean = true;
     try {
-        DeSerializer in(CInitialization::optionsPath);
+        DeSerializer in(CInitialization::optionsPath());
         options.DeSerialize(in);
     } catch (...) {
         clean = false;

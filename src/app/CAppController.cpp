@@ -159,7 +159,7 @@ void CAppController::StartAfresh(HWND window) {
     const bool yes = AskForFreshStart(window);
     LogMessage("StartAfresh: %s", yes ? "yes" : "no");
     if (yes) {
-        PuzzleFileOps* store = PuzzleFileOps::Instance();
+        PuzzleFileOps* store = PageSaveFiles();
         const int written = StartEveryPageAfresh(
             [store](const char* slot, int placed, const std::vector<SaveRecord>& records) {
                 return store->WritePageRecords(slot, placed, records);

@@ -21,7 +21,7 @@ namespace {
 // The board's button windows would lie over the book and act on the board behind it.
 void ShowBoardButtons(bool show) {
     for (int i = 0; i < boardButtonCount; ++i)
-        if (HWND button = boardButtonDefs[i].hwnd) ShowWindow(button, show ? SW_SHOWNA : SW_HIDE);
+        if (HWND button = boardButtonDefs()[i].hwnd) ShowWindow(button, show ? SW_SHOWNA : SW_HIDE);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void CAppController::OpenBook(HWND window) {
     view.EndCelebration(window);
     view.EndPulse(window);
     document.SavePage();
-    if (!view.book.Open(document.background, ReadAllPageProgress(PuzzleFileOps::Instance()))) return;
+    if (!view.book.Open(document.background, ReadAllPageProgress(PageSaveFiles()))) return;
     ShowBoardButtons(false);
     cursors->Select(CCursorSet::Arrow);
     cursors->Apply();

@@ -14,7 +14,7 @@ bool KeyHeld(int key) { return GetKeyState(key) < 0; }
 // The board button of command id is shown pushed: the left button is held on it.
 bool ButtonPushed(int id) {
     const int index = id - ID_QUIT;
-    HWND button = index >= 0 && index < boardButtonCount ? boardButtonDefs[index].hwnd : nullptr;
+    HWND button = index >= 0 && index < boardButtonCount ? boardButtonDefs()[index].hwnd : nullptr;
     return button && (SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
 }
 

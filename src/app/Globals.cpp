@@ -22,12 +22,10 @@
 // Single instances (cursor set, sound player, page selector, ...) are made on first
 // use by their Instance accessors, not here. The constant tables (the screen layout,
 // the page table, plain values such as screenWidth) are complete before any of these
-// are built.
+// are built. The objects of 3, 6, 7, 9, 11 and 12 belong to lower folders, which keep
+// them behind accessors; they are made here all the same (MadeHere below).
 
 #include "app/Globals.h"
-
-#include <map>
-#include <string>
 
 #include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
@@ -42,12 +40,9 @@
 #include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
 #include "persistence/Paths.h"
-#include "persistence/PuzzleFileOps.h"
 #include "widgets/ButtonGroup.h"
 #include "widgets/ButtonSubclass.h"
 
-int screenWidth = 1024;
-int screenHeight = 768;
 int appActive = 1;
 
 // In its own section marked shared, so every process of this exe sees one variable.
@@ -55,14 +50,26 @@ HWND sharedMainWindow __attribute__((section(".shared"), shared)) = nullptr;
 
 CFullScreenWindow* mainWindow = nullptr;
 
+namespace {
+
+// The objects a lower folder owns live there as function-local statics behind an
+// accessor of their own name, so that folder links to nothing above it. Each is made
+// here, at its place in the order, by a first call, and so is torn down in the reverse
+// order too, interleaved with the objects defined here.
+struct MadeHere {
+    template <typename... Objects>
+    explicit MadeHere(const Objects&...) {}
+};
+
+}  // namespace
+
 // 1, 2: the document makes the page selector and the piece groups, the view the
 // cursor set and the sound player.
 CAnimDoc document;
 CAnimView view(*CCursorSet::Instance());
 
 // 3: empty until the screens fill them.
-FrameSet playButtonFrames = {0, nullptr, nullptr, 0};
-FrameSet boardButtonFrames[boardButtonCount] = {};
+const MadeHere buttonFrames(playButtonFrames(), boardButtonFrames());
 
 // 4
 CPlainButtonGroup titleButtonGroup(titleButtonCount);
@@ -72,18 +79,10 @@ CTrackingButtonGroup boardButtonGroup(boardButtonCount, &view);
 CSingleInstance singleInstance;
 
 // 6
-std::string currentDirectory;
+const MadeHere directoryString(currentDirectory());
 
 // 7: complete from the start.
-namespace {
-const struct FrameRect titleFrame = WholeFrame(titlePicture);
-const struct FrameRect tileFrame = WholeFrame(titleTile);
-const LabelCells labelCells = CellsOf(pageLabelStrip);
-}  // namespace
-const FrameSet titlePictureFrames = {1, &titleFrame, titlePicture.fileName, 0};
-const FrameSet titleTileFrames = {1, &tileFrame, titleTile.fileName, 0};
-const FrameSet pageLabelFrames = {pageLabelCellCount, labelCells.cells, pageLabelStrip.fileName,
-                                  0};
+const MadeHere screenFrames(titlePictureFrames(), titleTileFrames(), pageLabelFrames());
 
 // 8
 CScreen* currentScreen = nullptr;
@@ -92,27 +91,18 @@ CBoardScreen boardScreen(document, view, boardButtonGroup);
 CTitleScreen titleScreen(titleButtonGroup);
 
 // 9
-std::string CInitialization::optionsPath;
+const MadeHere optionsPath(CInitialization::optionsPath());
 
 // 10
 CMusicPlayer musicPlayer;
 
 // 11
-const CatalogueTables catalogueTables;
+const MadeHere nameTables(catalogueTables());
 
 // 12: the maps before the records, whose destructors unhook and so use the maps.
-std::map<HWND, CButtonSubclass*> trackingButtonMap;
-std::map<HWND, CButtonSubclass*> plainButtonMap;
-CTrackingButtonSubclass trackingSubclasses[boardButtonCount];
-CPlainButtonSubclass plainSubclasses[titleButtonCount];
+const MadeHere buttonMaps(trackingButtonMap(), plainButtonMap());
+const MadeHere buttonRecords(trackingSubclasses(), plainSubclasses());
 CButtonSubclassesEnd buttonSubclassesEnd;
 
 // 13
 CAppController controller;
-
-// The save files of the pages the page selector chooses; made on first use, like the
-// other single instances, here where the store is tied to the page selector.
-PuzzleFileOps* PuzzleFileOps::Instance() {
-    static PuzzleFileOps instance(*CPageSelector::Instance());
-    return &instance;
-}

@@ -2,6 +2,7 @@
 
 #include "game/Catalogue.h"
 #include "game/PageTable.h"
+#include "persistence/PuzzleFileOps.h"
 
 CPageSelector::CPageSelector() : page(1) {}
 
@@ -10,6 +11,11 @@ CPageSelector::~CPageSelector() {}
 CPageSelector* CPageSelector::Instance() {
     static CPageSelector selector;
     return &selector;
+}
+
+PuzzleFileOps* PageSaveFiles() {
+    static PuzzleFileOps files(*CPageSelector::Instance());
+    return &files;
 }
 
 void CPageSelector::NextPage() {

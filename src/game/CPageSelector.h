@@ -2,6 +2,8 @@
 
 #include "persistence/CSaveSlots.h"
 
+class PuzzleFileOps;
+
 // Which page of the catalogue is current. One process-wide instance; it starts on page
 // 1, and the controller moves it to the page the options file remembers.
 class CPageSelector : public CSaveSlots {
@@ -20,3 +22,7 @@ public:
 
     int page;
 };
+
+// The save files of the pages the process-wide selector chooses; made on first use, like
+// the other single instances.
+PuzzleFileOps* PageSaveFiles();

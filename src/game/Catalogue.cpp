@@ -44,9 +44,14 @@ CatalogueTables::CatalogueTables() {
     }
 }
 
+const CatalogueTables& catalogueTables() {
+    static const CatalogueTables tables;
+    return tables;
+}
+
 const PageLayout* GetPageLayout(int page) {
     if (page < 1 || page > pageCount) return nullptr;
-    return &catalogueTables.layouts[page - 1];
+    return &catalogueTables().layouts[page - 1];
 }
 
 int LayoutPieceCount(const PageLayout& layout) {
@@ -57,10 +62,10 @@ int LayoutPieceCount(const PageLayout& layout) {
 
 const char* DataFileName(int fileIndex) {
     if (fileIndex < 0 || fileIndex >= dataFileCount) return nullptr;
-    return catalogueTables.fileNames[fileIndex].c_str();
+    return catalogueTables().fileNames[fileIndex].c_str();
 }
 
 const char* SaveSlotName(int page) {
     if (page < 1 || page > pageCount) return nullptr;
-    return catalogueTables.saveNames[page - 1].c_str();
+    return catalogueTables().saveNames[page - 1].c_str();
 }

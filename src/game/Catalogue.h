@@ -33,8 +33,8 @@ const char* DataFileName(int fileIndex);
 const char* SaveSlotName(int page);
 
 // The data-file and save-slot name tables and the page layouts, built once from the
-// page table; the functions above read them. The one instance is defined with the other
-// global objects in app/Globals.cpp, in the order they are built.
+// page table; the functions above read them. The one instance is made on first use
+// (app/Globals.cpp makes it in its place among the global objects).
 struct CatalogueTables {
     CatalogueTables();
     std::vector<std::string> fileNames;
@@ -43,4 +43,4 @@ struct CatalogueTables {
     std::vector<SpriteSpec> lists[pageCount][pieceSetCount];
     PageLayout layouts[pageCount];
 };
-extern const CatalogueTables catalogueTables;
+const CatalogueTables& catalogueTables();

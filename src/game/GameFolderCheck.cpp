@@ -12,7 +12,7 @@ const char gameFolderNotWholeText[] =
 
 bool GameFolderIsWhole() {
     CFramedDIBSection title;
-    title.SetFrameSet(&titlePictureFrames);
+    title.SetFrameSet(&titlePictureFrames());
     title.LoadFrames(nullptr);
     if (!title.GetBitmap() || !title.GetPixels()) return false;
     CDIBImage background(32, 32);

@@ -34,20 +34,57 @@ LabelCells CellsOf(const LabelStrip& strip) {
 
 void FillPlayButtonFrames() {
     static const ButtonFaces faces = FacesOf(titleButtons[0]);
-    playButtonFrames = FacesFrameSet(faces, titleButtons[0]);
+    playButtonFrames() = FacesFrameSet(faces, titleButtons[0]);
 }
 
 void FillBoardButtonFrames() {
     static ButtonFaces faces[boardButtonCount];
     for (int b = 0; b < boardButtonCount; ++b) {
         faces[b] = FacesOf(boardButtons[b]);
-        boardButtonFrames[b] = FacesFrameSet(faces[b], boardButtons[b]);
+        boardButtonFrames()[b] = FacesFrameSet(faces[b], boardButtons[b]);
     }
 }
 
-// Read from the layout's constant tables, which are complete before any of this runs.
-ButtonDef titleButtonDefs[titleButtonCount] = {WindowOf(titleButtons[0])};
-ButtonDef boardButtonDefs[boardButtonCount] = {
-    WindowOf(boardButtons[0]), WindowOf(boardButtons[1]), WindowOf(boardButtons[2]),
-    WindowOf(boardButtons[3]), WindowOf(boardButtons[4]),
-};
+// All read from the layout's constant tables, which are complete before any of these is
+// made.
+const FrameSet& titlePictureFrames() {
+    static const struct FrameRect frame = WholeFrame(titlePicture);
+    static const FrameSet frames = {1, &frame, titlePicture.fileName, 0};
+    return frames;
+}
+
+const FrameSet& titleTileFrames() {
+    static const struct FrameRect frame = WholeFrame(titleTile);
+    static const FrameSet frames = {1, &frame, titleTile.fileName, 0};
+    return frames;
+}
+
+const FrameSet& pageLabelFrames() {
+    static const LabelCells cells = CellsOf(pageLabelStrip);
+    static const FrameSet frames = {pageLabelCellCount, cells.cells, pageLabelStrip.fileName, 0};
+    return frames;
+}
+
+// Empty until the screens fill them.
+FrameSet& playButtonFrames() {
+    static FrameSet frames = {0, nullptr, nullptr, 0};
+    return frames;
+}
+
+FrameSet* boardButtonFrames() {
+    static FrameSet frames[boardButtonCount] = {};
+    return frames;
+}
+
+ButtonDef (&titleButtonDefs())[titleButtonCount] {
+    static ButtonDef defs[titleButtonCount] = {WindowOf(titleButtons[0])};
+    return defs;
+}
+
+ButtonDef (&boardButtonDefs())[boardButtonCount] {
+    static ButtonDef defs[boardButtonCount] = {
+        WindowOf(boardButtons[0]), WindowOf(boardButtons[1]), WindowOf(boardButtons[2]),
+        WindowOf(boardButtons[3]), WindowOf(boardButtons[4]),
+    };
+    return defs;
+}

@@ -4,19 +4,19 @@
 // windows are made from, all made from the screen layout (game/ScreenLayout.h). Frame 0
 // of a button is its up look, frame 1 its pushed look. The screen pictures are complete
 // from the start; the button descriptors start empty and are filled by the screens
-// before their images are loaded. The descriptors are defined with the other global
-// objects in app/Globals.cpp, in the order they are built.
+// before their images are loaded. Each is made on first use (app/Globals.cpp makes them
+// in their place among the global objects).
 
 #include "game/ScreenLayout.h"
 #include "imaging/FrameSet.h"
 #include "widgets/ButtonGroup.h"
 
-extern const FrameSet titlePictureFrames;
-extern const FrameSet titleTileFrames;
-extern const FrameSet pageLabelFrames;  // cell k = page k
+const FrameSet& titlePictureFrames();
+const FrameSet& titleTileFrames();
+const FrameSet& pageLabelFrames();  // cell k = page k
 
-extern FrameSet playButtonFrames;
-extern FrameSet boardButtonFrames[boardButtonCount];
+FrameSet& playButtonFrames();
+FrameSet* boardButtonFrames();  // boardButtonCount of them
 
 // Fill the descriptors: the play button's, and the five board buttons' in layout order.
 void FillPlayButtonFrames();
@@ -31,5 +31,5 @@ LabelCells CellsOf(const LabelStrip& strip);
 
 // The button windows of the title and of the board, in layout order; CreateButtons
 // fills in their handles.
-extern ButtonDef titleButtonDefs[titleButtonCount];
-extern ButtonDef boardButtonDefs[boardButtonCount];
+ButtonDef (&titleButtonDefs())[titleButtonCount];
+ButtonDef (&boardButtonDefs())[boardButtonCount];

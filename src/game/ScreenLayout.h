@@ -5,6 +5,7 @@
 // button face and label cell to these places and sizes). Free of any platform header.
 // The game's image descriptors, button windows and board sprites are all made from it.
 
+#include "game/ids/ButtonCounts.h"
 #include "game/ids/Commands.h"
 
 // A picture button: the command it sends (also its window's control id and the id of
@@ -19,8 +20,6 @@ struct ScreenButton {
 // The top of the bar along the bottom edge of the board that holds its buttons.
 const int buttonBarTop = 693;
 
-const int titleButtonCount = 1;
-const int boardButtonCount = 5;
 extern const ScreenButton titleButtons[titleButtonCount];  // play
 // Quit, info, previous page, next page, clear: along the bottom edge, in command order.
 extern const ScreenButton boardButtons[boardButtonCount];

@@ -44,6 +44,11 @@ CInitialization::CInitialization() {
 
 CInitialization::~CInitialization() {}
 
+std::string& CInitialization::optionsPath() {
+    static std::string path;
+    return path;
+}
+
 CInitialization* CInitialization::Instance() {
     static CInitialization instance;
     return &instance;
@@ -112,16 +117,16 @@ void CInitialization::ReadTail(DeSerializer& in) {
 
 void CInitialization::Save() {
     std::string why;
-    unsaved = !ReplaceFileSafely(optionsPath, [this](const std::string& temp) {
+    unsaved = !ReplaceFileSafely(optionsPath(), [this](const std::string& temp) {
         Serializer out(temp);
         Serialize(out);
     }, &why);
-    if (unsaved) LogMessage("CInitialization::Save: %s: %s", optionsPath.c_str(), why.c_str());
+    if (unsaved) LogMessage("CInitialization::Save: %s: %s", optionsPath().c_str(), why.c_str());
 }
 
 void CInitialization::Load() {
     try {
-        DeSerializer in(optionsPath);
+        DeSerializer in(optionsPath());
         DeSerialize(in);
         if (!tailDamaged) return;
     } catch (...) {
@@ -131,7 +136,7 @@ void CInitialization::Load() {
 }
 
 void CInitialization::SetDirectory(const std::string& directory) {
-    optionsPath = directory + fileName;
-    DeleteFileW(SystemPath(TempPathFor(optionsPath)).c_str());
+    optionsPath() = directory + fileName;
+    DeleteFileW(SystemPath(TempPathFor(optionsPath())).c_str());
     Load();
 }

@@ -64,7 +64,8 @@ public:
     // Minutes of play before bedtime's sleepy picture ends the game: 0 (never), 10, 20
     // or 30; any other value within the range counts as never.
     static int bedtimeMinutes;
-    static std::string optionsPath;
+    // Made on first use (app/Globals.cpp makes it in its place among the global objects).
+    static std::string& optionsPath();
     // What followed the last item this game knows, written back unchanged.
     static std::string unknownTail;
 

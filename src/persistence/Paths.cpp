@@ -6,8 +6,13 @@
 
 #include "base/WidePath.h"
 
+std::string& currentDirectory() {
+    static std::string directory;
+    return directory;
+}
+
 void MakePath(std::string& out, const std::string& name) {
-    out += currentDirectory;
+    out += currentDirectory();
     out += name;
 }
 
@@ -29,7 +34,7 @@ void CaptureCurrentDirectory() {
     const DWORD length = GetCurrentDirectoryW(0, nullptr);
     std::vector<wchar_t> text(length + 1, L'\0');
     GetCurrentDirectoryW(length, text.data());
-    currentDirectory = Utf8FromWide(text.data());
+    currentDirectory() = Utf8FromWide(text.data());
 }
 
 std::string ExeFolder() {
@@ -50,7 +55,7 @@ std::string ExeFolder() {
 
 void CaptureGameFolder() {
     CaptureCurrentDirectory();
-    if (DirectoryExists(currentDirectory + "\\Data2")) return;
+    if (DirectoryExists(currentDirectory() + "\\Data2")) return;
     const std::string exeFolder = ExeFolder();
-    if (!exeFolder.empty() && DirectoryExists(exeFolder + "\\Data2")) currentDirectory = exeFolder;
+    if (!exeFolder.empty() && DirectoryExists(exeFolder + "\\Data2")) currentDirectory() = exeFolder;
 }

@@ -25,10 +25,6 @@ public:
     explicit PuzzleFileOps(CSaveSlots& pages);
     ~PuzzleFileOps() override;
 
-    // The process-wide instance, made on first use. Defined in app/Globals.cpp, where
-    // the store is tied to the game's page selector.
-    static PuzzleFileOps* Instance();
-
     // The scene whose sprites are saved and recreated, with its placed count.
     void Attach(CPageScene* scene) { document = scene; }
 

@@ -16,7 +16,7 @@ const DWORD kPressMilliseconds = 125;
 }  // namespace
 
 void CBoardScreen::Enter(HWND window) {
-    label.SetFrameSet(&pageLabelFrames);
+    label.SetFrameSet(&pageLabelFrames());
     label.LoadFrames(window);
     pages = CPageSelector::Instance();
     boardWindow = window;
@@ -44,12 +44,12 @@ void CBoardScreen::Paint(HDC dc) {
 }
 
 void CBoardScreen::CreateControls(HWND window) {
-    buttons.CreateButtons(window, boardButtonDefs);
+    buttons.CreateButtons(window, boardButtonDefs());
     buttons.SubclassAll();
     // The board's paint, which follows, draws every button's face from its sprite
     // where the button lies: a first paint of each button window would only draw the
     // same face again. They paint themselves from their first press on.
-    for (const ButtonDef& def : boardButtonDefs)
+    for (const ButtonDef& def : boardButtonDefs())
         if (def.hwnd) ValidateRect(def.hwnd, nullptr);
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
 }
@@ -64,12 +64,12 @@ void CBoardScreen::DrawItem(const DRAWITEMSTRUCT* item, int id) {
 
 void CBoardScreen::SetupButtons(HWND window) {
     FillBoardButtonFrames();
-    buttons.LoadImages(boardButtonFrames, window);
+    buttons.LoadImages(boardButtonFrames(), window);
 }
 
 void CBoardScreen::PressButton(HWND window, int id) {
     const int index = id - ID_QUIT;
-    HWND button = index >= 0 && index < boardButtonCount ? boardButtonDefs[index].hwnd : nullptr;
+    HWND button = index >= 0 && index < boardButtonCount ? boardButtonDefs()[index].hwnd : nullptr;
     if (button) {
         SendMessageA(button, BM_SETSTATE, 1, 0);
         ShowDrawingNow();

@@ -10,8 +10,8 @@
 #include "widgets/ButtonGroup.h"
 
 void CTitleScreen::Enter(HWND window) {
-    picture.SetFrameSet(&titlePictureFrames);
-    tile.SetFrameSet(&titleTileFrames);
+    picture.SetFrameSet(&titlePictureFrames());
+    tile.SetFrameSet(&titleTileFrames());
     picture.LoadFrames(window);
     tile.LoadFrames(window);
 }
@@ -47,15 +47,15 @@ void CTitleScreen::Paint(HDC dc) {
 
 void CTitleScreen::CreateControls(HWND window) {
     FillPlayButtonFrames();
-    buttons.LoadImages(&playButtonFrames, window);
-    buttons.CreateButtons(window, titleButtonDefs);
+    buttons.LoadImages(&playButtonFrames(), window);
+    buttons.CreateButtons(window, titleButtonDefs());
     buttons.SubclassAll();
     InvalidateRect(window, nullptr, FALSE);
 }
 
 void CTitleScreen::DestroyControls() {
     // Its hook goes with the window (on WM_NCDESTROY).
-    HWND& button = titleButtonDefs[0].hwnd;
+    HWND& button = titleButtonDefs()[0].hwnd;
     if (!button) return;
     DestroyWindow(button);
     button = nullptr;

@@ -69,10 +69,10 @@ void HookEach(Record* records, const ButtonDef* defs, int count, bool hook) {
 CTrackingButtonGroup::~CTrackingButtonGroup() { UnsubclassAll(); }
 
 void CTrackingButtonGroup::SubclassAll() {
-    if (defs) HookEach(trackingSubclasses, defs, count, true);
+    if (defs) HookEach(trackingSubclasses(), defs, count, true);
 }
 
-void CTrackingButtonGroup::UnsubclassAll() { HookEach(trackingSubclasses, defs, count, false); }
+void CTrackingButtonGroup::UnsubclassAll() { HookEach(trackingSubclasses(), defs, count, false); }
 
 void CTrackingButtonGroup::DrawButton(HDC dc, int state, int index, const POINT* point) {
     Draw(dc, state, index, point, faces);
@@ -81,10 +81,10 @@ void CTrackingButtonGroup::DrawButton(HDC dc, int state, int index, const POINT*
 CPlainButtonGroup::~CPlainButtonGroup() { UnsubclassAll(); }
 
 void CPlainButtonGroup::SubclassAll() {
-    if (defs) HookEach(plainSubclasses, defs, count, true);
+    if (defs) HookEach(plainSubclasses(), defs, count, true);
 }
 
-void CPlainButtonGroup::UnsubclassAll() { HookEach(plainSubclasses, defs, count, false); }
+void CPlainButtonGroup::UnsubclassAll() { HookEach(plainSubclasses(), defs, count, false); }
 
 void CPlainButtonGroup::DrawButton(HDC dc, int state, int index, const POINT* point) {
     Draw(dc, state, index, point, nullptr);

@@ -2,13 +2,42 @@
 
 namespace {
 
-bool subclassesAlive = true;
+// Plain values with no destructor, so they still answer while the globals go.
+bool& SubclassesAlive() {
+    static bool alive = true;
+    return alive;
+}
+
+HCURSOR& ButtonCursor() {
+    static HCURSOR cursor = nullptr;
+    return cursor;
+}
 
 }  // namespace
 
-CButtonSubclassesEnd::~CButtonSubclassesEnd() { subclassesAlive = false; }
+std::map<HWND, CButtonSubclass*>& trackingButtonMap() {
+    static std::map<HWND, CButtonSubclass*> map;
+    return map;
+}
 
-bool ButtonSubclassesAlive() { return subclassesAlive; }
+std::map<HWND, CButtonSubclass*>& plainButtonMap() {
+    static std::map<HWND, CButtonSubclass*> map;
+    return map;
+}
+
+CTrackingButtonSubclass* trackingSubclasses() {
+    static CTrackingButtonSubclass records[boardButtonCount];
+    return records;
+}
+
+CPlainButtonSubclass* plainSubclasses() {
+    static CPlainButtonSubclass records[titleButtonCount];
+    return records;
+}
+
+CButtonSubclassesEnd::~CButtonSubclassesEnd() { SubclassesAlive() = false; }
+
+bool ButtonSubclassesAlive() { return SubclassesAlive(); }
 
 LRESULT CButtonSubclass::CallPrevious(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallWindowProcA(previous, hwnd, message, wParam, lParam);
@@ -43,19 +72,19 @@ void CButtonSubclass::Unhook(Map& map) {
 }
 
 CTrackingButtonSubclass::~CTrackingButtonSubclass() {
-    Unhook(trackingButtonMap);
+    Unhook(trackingButtonMap());
 }
 
 int CTrackingButtonSubclass::Hook(HWND window) {
-    return HookWith(window, TrackingButtonProc, trackingButtonMap);
+    return HookWith(window, TrackingButtonProc, trackingButtonMap());
 }
 
 CPlainButtonSubclass::~CPlainButtonSubclass() {
-    Unhook(plainButtonMap);
+    Unhook(plainButtonMap());
 }
 
 int CPlainButtonSubclass::Hook(HWND window) {
-    return HookWith(window, PlainButtonProc, plainButtonMap);
+    return HookWith(window, PlainButtonProc, plainButtonMap());
 }
 
 namespace {
@@ -72,21 +101,19 @@ LRESULT PassOn(std::map<HWND, CButtonSubclass*>& map, HWND window, UINT message,
     return result;
 }
 
-HCURSOR buttonCursor = nullptr;
-
 // The button windows always show the arrow, whatever cursor the board view chose.
-void SetArrowCursor() { SetCursor(buttonCursor); }
+void SetArrowCursor() { SetCursor(ButtonCursor()); }
 
 }  // namespace
 
-void SetButtonCursor(HCURSOR arrow) { buttonCursor = arrow; }
+void SetButtonCursor(HCURSOR arrow) { ButtonCursor() = arrow; }
 
 LRESULT CALLBACK PlainButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETCURSOR) {
         SetArrowCursor();
         return 0;  // the main window is not asked for its cursor
     }
-    return PassOn(plainButtonMap, window, message, wParam, lParam);
+    return PassOn(plainButtonMap(), window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK TrackingButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -103,5 +130,5 @@ LRESULT CALLBACK TrackingButtonProc(HWND window, UINT message, WPARAM wParam, LP
         if (wParam & MK_LBUTTON) InvalidateRect(window, nullptr, FALSE);
         break;
     }
-    return PassOn(trackingButtonMap, window, message, wParam, lParam);
+    return PassOn(trackingButtonMap(), window, message, wParam, lParam);
 }

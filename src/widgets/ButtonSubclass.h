@@ -8,6 +8,8 @@
 
 #include <map>
 
+#include "game/ids/ButtonCounts.h"
+
 class CButtonSubclass {
 public:
     virtual LRESULT CallPrevious(UINT message, WPARAM wParam, LPARAM lParam);
@@ -41,12 +43,14 @@ public:
 };
 
 // Invariant: a window has TrackingButtonProc (PlainButtonProc) installed exactly
-// while its handle is a key of trackingButtonMap (plainButtonMap), mapped to the
+// while its handle is a key of trackingButtonMap() (plainButtonMap()), mapped to the
 // record that installed it. Only CButtonSubclass::HookWith and Unhook change the
 // maps, and they change the window procedure in the same step; a window that is
 // destroyed while hooked is unhooked on its WM_NCDESTROY.
-extern std::map<HWND, CButtonSubclass*> trackingButtonMap;
-extern std::map<HWND, CButtonSubclass*> plainButtonMap;
+// Each made on first use (app/Globals.cpp makes them in their place among the global
+// objects, before the records).
+std::map<HWND, CButtonSubclass*>& trackingButtonMap();
+std::map<HWND, CButtonSubclass*>& plainButtonMap();
 
 // The cursor every button window shows (the game's arrow), set once the game has
 // loaded its cursors; until then a button shows none.
@@ -54,10 +58,10 @@ void SetButtonCursor(HCURSOR arrow);
 
 // Record i serves button i of its group; there is one record for each button of the
 // board's group (tracking) and of the title's (plain). Built after the maps and torn
-// down before them, as the records' destructors unhook and so still use the maps. The
-// maps and records are defined with the other global objects in app/Globals.cpp.
-extern CTrackingButtonSubclass trackingSubclasses[];
-extern CPlainButtonSubclass plainSubclasses[];
+// down before them, as the records' destructors unhook and so still use the maps: each
+// array is made on first use, which app/Globals.cpp makes right after the maps'.
+CTrackingButtonSubclass* trackingSubclasses();  // boardButtonCount of them
+CPlainButtonSubclass* plainSubclasses();        // titleButtonCount of them
 
 // Defined right after the records, so it is torn down just before them: from then on
 // ButtonSubclassesAlive is false and the button groups, which outlive the records, no

@@ -189,8 +189,8 @@ TEST_F(AnimDocTest, FindSpriteAnswersNoneForUnknownIds) {
 }
 
 TEST_F(AnimDocTest, MissingImageLeavesOnlyThatSpriteOut) {
-    const std::string missing = currentDirectory + "\\Data2\\h003.dat";
-    const std::string aside = currentDirectory + "\\Data2\\h003.bak";
+    const std::string missing = currentDirectory() + "\\Data2\\h003.dat";
+    const std::string aside = currentDirectory() + "\\Data2\\h003.bak";
     ASSERT_TRUE(MoveFileA(missing.c_str(), aside.c_str()));
     doc.BuildScene(window);
     MoveFileA(aside.c_str(), missing.c_str());
@@ -212,7 +212,7 @@ TEST_F(AnimDocTest, SetBackgroundWithoutViewKeepsNothing) {
 // starts from an empty scene, so no page takes in the pieces of the one before it, and
 // the picture read before stays behind the new page.
 TEST_F(AnimDocTest, AnUnreadableBackgroundStillStartsAnEmptyScene) {
-    const std::string background = currentDirectory + boardBackground.fileName;
+    const std::string background = currentDirectory() + boardBackground.fileName;
     const Bytes good = ReadFileBytes(background);
     Bytes oneBit = good;
     oneBit[28] = 1;
@@ -286,10 +286,10 @@ TEST_F(AnimDocTest, PicturesEveryPageShowsAreReadForTheFirstPageOnly) {
     const CDIBImage* background = doc.background;
     ASSERT_NE(nullptr, background);
     TakenFiles taken;
-    taken.Take(currentDirectory + boardBackground.fileName);
-    taken.Take(currentDirectory + pageLabelStrip.fileName);
-    for (const ScreenButton& button : boardButtons) taken.Take(currentDirectory + button.fileName);
-    taken.Take(currentDirectory + DataFileName(PageSpriteIds(2)[0]));
+    taken.Take(currentDirectory() + boardBackground.fileName);
+    taken.Take(currentDirectory() + pageLabelStrip.fileName);
+    for (const ScreenButton& button : boardButtons) taken.Take(currentDirectory() + button.fileName);
+    taken.Take(currentDirectory() + DataFileName(PageSpriteIds(2)[0]));
     for (int turn : {1, 0, 0}) {  // pages 2, 1 and 30
         doc.ChangePage(window, turn);
         const int page = CPageSelector::Instance()->page;
@@ -317,9 +317,9 @@ TEST_F(AnimDocTest, PicturesEveryPageShowsAreReadForTheFirstPageOnly) {
 TEST_F(AnimDocTest, PicturesReadAtStartServeTheFirstPage) {
     doc.ReadBoardPictures();
     TakenFiles taken;
-    taken.Take(currentDirectory + boardBackground.fileName);
-    taken.Take(currentDirectory + pageLabelStrip.fileName);
-    for (const ScreenButton& button : boardButtons) taken.Take(currentDirectory + button.fileName);
+    taken.Take(currentDirectory() + boardBackground.fileName);
+    taken.Take(currentDirectory() + pageLabelStrip.fileName);
+    for (const ScreenButton& button : boardButtons) taken.Take(currentDirectory() + button.fileName);
     doc.BuildScene(window);
     ASSERT_NE(nullptr, doc.background);
     EXPECT_EQ(1024, doc.background->GetWidth());
@@ -359,7 +359,7 @@ TEST_F(AnimDocTest, TheOffScreenPictureMadeAtStartServesTheFirstPage) {
 // starts from an empty scene with its pieces, buttons and label, as without any picture
 // read, and the next page reads it once it is mended.
 TEST_F(AnimDocTest, ABackgroundDamagedAtStartIsReadAgainWhenItIsNeeded) {
-    const std::string background = currentDirectory + boardBackground.fileName;
+    const std::string background = currentDirectory() + boardBackground.fileName;
     const Bytes good = ReadFileBytes(background);
     const struct {
         const char* what;
@@ -408,10 +408,10 @@ TEST_F(AnimDocTest, ABackgroundDamagedAtStartIsReadAgainWhenItIsNeeded) {
 // A strip that cannot be read for the first page is no kept failure: the next page reads
 // its file again, as it reads the page's pieces.
 TEST_F(AnimDocTest, AStripUnreadableForTheFirstPageIsReadForTheNext) {
-    const std::string quit = currentDirectory + boardButtons[0].fileName;
+    const std::string quit = currentDirectory() + boardButtons[0].fileName;
     const Bytes quitBytes = ReadFileBytes(quit);
     TakenFiles taken;
-    taken.Take(currentDirectory + pageLabelStrip.fileName);
+    taken.Take(currentDirectory() + pageLabelStrip.fileName);
     taken.Take(quit, Bytes(quitBytes.begin(), quitBytes.begin() + quitBytes.size() / 2), false);
     doc.BuildScene(window);
     EXPECT_EQ(nullptr, doc.FindSprite(pageLabelId));

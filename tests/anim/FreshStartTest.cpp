@@ -28,7 +28,7 @@ protected:
 
     void SetUp() override {
         SceneTest::SetUp();
-        currentDirectory = root;
+        currentDirectory() = root;
         ops.Attach(&doc);
         doc.saveOps = &ops;
         for (int page = 1; page <= pageCount; ++page) {

@@ -41,21 +41,21 @@ size_t Differences(const std::vector<unsigned char>& a, const std::vector<unsign
 class ShippedPagesTest : public PlayTest, public ::testing::WithParamInterface<int> {
 protected:
     static void SetUpTestSuite() {
-        previousDirectory = new std::string(currentDirectory);
+        previousDirectory = new std::string(currentDirectory());
         // The generator's output folder, as the game would see it as its own directory.
         char full[MAX_PATH];
         const DWORD n = GetFullPathNameA(ContentPath("dist").c_str(), MAX_PATH, full, nullptr);
-        currentDirectory.assign(full, n);
+        currentDirectory().assign(full, n);
     }
     static void TearDownTestSuite() {
-        currentDirectory = *previousDirectory;
+        currentDirectory() = *previousDirectory;
         delete previousDirectory;
     }
 
     void SetUp() override {
         page = GetParam();
         PlayTest::SetUp();
-        ASSERT_NE(nullptr, doc.background) << "board background of " << currentDirectory;
+        ASSERT_NE(nullptr, doc.background) << "board background of " << currentDirectory();
         count = CPieceGroups::Instance().count;
         ASSERT_GT(count, 0);
         for (int set = 0; set < pieceSetCount; ++set)

@@ -211,7 +211,7 @@ TEST_F(BedtimeFixture, TheParentsWordDuringTheSleepyPictureGivesTenMoreMinutesOf
 // The picture book lies over the page: bedtime closes it, and the page is saved and
 // shown under the sleepy picture.
 TEST_F(BedtimeFixture, TheBookClosesBeforeThePageIsSavedUnderTheSleepyPicture) {
-    boardButtonGroup.CreateButtons(window, boardButtonDefs);
+    boardButtonGroup.CreateButtons(window, boardButtonDefs());
     controller.ApplyBedtime(window);
     controller.OpenBook(window);
     ASSERT_TRUE(controller.IsBookOpen());
@@ -230,8 +230,8 @@ TEST_F(BedtimeFixture, TheBookClosesBeforeThePageIsSavedUnderTheSleepyPicture) {
     EXPECT_EQ(1, writesUnderIt);
     EXPECT_TRUE(IsWindow(window));
     for (int i = 0; i < boardButtonCount; ++i) {
-        DestroyWindow(boardButtonDefs[i].hwnd);
-        boardButtonDefs[i].hwnd = nullptr;
+        DestroyWindow(boardButtonDefs()[i].hwnd);
+        boardButtonDefs()[i].hwnd = nullptr;
     }
 }
 

@@ -59,7 +59,7 @@ struct BookFixture : ::testing::Test {
         document.saveOps = &store;
         previousSound = CSoundEffects::Instance()->SetOutput(&sound);
         CPageSelector::Instance()->page = 4;
-        boardButtonGroup.CreateButtons(window.hwnd, boardButtonDefs);
+        boardButtonGroup.CreateButtons(window.hwnd, boardButtonDefs());
         controller.mode = CAppController::ModeBoard;
     }
     void TearDown() override {
@@ -67,8 +67,8 @@ struct BookFixture : ::testing::Test {
         view.CancelDrag(window.hwnd);
         controller.lock.Set(window.hwnd, false);
         for (int i = 0; i < boardButtonCount; ++i) {
-            DestroyWindow(boardButtonDefs[i].hwnd);
-            boardButtonDefs[i].hwnd = nullptr;
+            DestroyWindow(boardButtonDefs()[i].hwnd);
+            boardButtonDefs()[i].hwnd = nullptr;
         }
         CSoundEffects::Instance()->SetOutput(previousSound);
         document.saveOps = previousStore;
@@ -89,12 +89,12 @@ struct BookFixture : ::testing::Test {
     }
     bool ButtonsShown() {
         for (int i = 0; i < boardButtonCount; ++i)
-            if (!Shown(boardButtonDefs[i].hwnd)) return false;
+            if (!Shown(boardButtonDefs()[i].hwnd)) return false;
         return true;
     }
     bool ButtonsHidden() {
         for (int i = 0; i < boardButtonCount; ++i)
-            if (Shown(boardButtonDefs[i].hwnd)) return false;
+            if (Shown(boardButtonDefs()[i].hwnd)) return false;
         return true;
     }
 

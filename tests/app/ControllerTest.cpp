@@ -160,7 +160,7 @@ TEST_F(ControllerFixture, PlaySwitchesToTheBoardAndAsksForItsButtons) {
     ValidateRect(board, nullptr);
     controller.OnCreateControls(board);
     EXPECT_TRUE(GetUpdateRect(board, nullptr, FALSE));
-    for (const ButtonDef& def : boardButtonDefs) {
+    for (const ButtonDef& def : boardButtonDefs()) {
         ASSERT_TRUE(IsWindow(def.hwnd)) << def.id;
         EXPECT_TRUE(IsWindowVisible(def.hwnd)) << def.id;
         EXPECT_FALSE(GetUpdateRect(def.hwnd, nullptr, FALSE)) << def.id;

@@ -86,19 +86,19 @@ struct FreshStartControllerTest : ::testing::Test {
         controller.OnCreate(window.hwnd, nullptr);
         ASSERT_EQ(3, CPageSelector::Instance()->page);
         optionsBefore = ReadFileBytes("options2.dta");
-        PuzzleFileOps::Instance()->Attach(&document);
-        document.saveOps = PuzzleFileOps::Instance();
+        PageSaveFiles()->Attach(&document);
+        document.saveOps = PageSaveFiles();
         // Pages 3 and 4 played, the others never.
         for (int page = 1; page <= pageCount; ++page) std::remove(SavePath(page).c_str());
         for (int page : {3, 4})
-            ASSERT_TRUE(PuzzleFileOps::Instance()->WritePageRecords(SaveSlotName(page), 2, PlayedRecords(page)));
+            ASSERT_TRUE(PageSaveFiles()->WritePageRecords(SaveSlotName(page), 2, PlayedRecords(page)));
         for (int page = 1; page <= pageCount; ++page) before.push_back(ReadFileBytes(SavePath(page)));
         DialogAnswerer::seen.clear();
     }
     void TearDown() override {
         document.DeleteContents();
         document.saveOps = nullptr;
-        PuzzleFileOps::Instance()->Attach(nullptr);
+        PageSaveFiles()->Attach(nullptr);
         for (int page = 1; page <= pageCount; ++page) std::remove(SavePath(page).c_str());
         std::remove("options2.dta");
         CPageSelector::Instance()->page = 1;

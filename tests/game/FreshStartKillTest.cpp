@@ -53,7 +53,7 @@ std::string SavePath(const std::string& folder, int page) { return folder + Save
 TEST(FreshStartKillWriter, StartsAfreshUntilKilled) {
     const char* folder = KillTestFolder();
     if (!folder) GTEST_SKIP() << "only run as the writer of FreshStartKillTest";
-    currentDirectory = folder;
+    currentDirectory() = folder;
     PuzzleFileOps store(*CPageSelector::Instance());
     SignalWriterReady();
     for (;;) {
@@ -68,17 +68,17 @@ TEST(FreshStartKillTest, EveryPageIsAsItWasOrNewAfterKillsAtRandomMoments) {
     // Both states of every page, as the game writes them, to compare with.
     ScratchFolder reference("fresh_kill_reference");
     CreateDirectoryA((reference / "save2").c_str(), nullptr);
-    const std::string before = currentDirectory;
+    const std::string before = currentDirectory();
     PuzzleFileOps store(*CPageSelector::Instance());
-    currentDirectory = reference.Path();
+    currentDirectory() = reference.Path();
     std::vector<Bytes> played, fresh;
     ASSERT_TRUE(PlayEveryPage(store));
     for (int page = 1; page <= pageCount; ++page) played.push_back(ReadFileBytes(SavePath(reference.Path(), page)));
     ASSERT_EQ(pageCount, StartEveryPageAfresh(Through(store)));
     for (int page = 1; page <= pageCount; ++page) fresh.push_back(ReadFileBytes(SavePath(reference.Path(), page)));
-    currentDirectory = folder.Path();
+    currentDirectory() = folder.Path();
     ASSERT_TRUE(PlayEveryPage(store));
-    currentDirectory = before;
+    currentDirectory() = before;
 
     int mixed = 0, newPages = 0;
     const int kills =

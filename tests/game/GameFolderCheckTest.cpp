@@ -15,13 +15,13 @@ struct GameFolderCheckTest : ::testing::Test {
     ScratchFolder folder{"copiedgame"};
     std::string saved;
     void SetUp() override {
-        saved = currentDirectory;
-        currentDirectory = folder.Path();
+        saved = currentDirectory();
+        currentDirectory() = folder.Path();
         CreateDirectoryA((folder / "Data2").c_str(), nullptr);
         boardfixture::WriteImage(folder / "Data2\\m0008.dat", 460, 468, [](int x, int) { return x; });
         boardfixture::WriteImage(folder / "Data2\\m0011.dat", 1024, 768, boardfixture::BackgroundColour);
     }
-    void TearDown() override { currentDirectory = saved; }
+    void TearDown() override { currentDirectory() = saved; }
 };
 
 TEST_F(GameFolderCheckTest, AWholeFolderPasses) { EXPECT_TRUE(GameFolderIsWhole()); }
@@ -57,7 +57,7 @@ TEST_F(GameFolderCheckTest, MissingOrDamagedPicturesAreFoundOut) {
 
 TEST_F(GameFolderCheckTest, AFolderWithoutData2IsFoundOut) {
     ScratchFolder exeOnly("exeonly");
-    currentDirectory = exeOnly.Path();
+    currentDirectory() = exeOnly.Path();
     EXPECT_FALSE(GameFolderIsWhole());
 }
 

@@ -108,10 +108,10 @@ TEST(PageProgressTest, SaveFilesOfEveryKindReadFromTheGameFolder) {
     Bytes cut = SaveFile(PageRecords(12, {0}), 1);
     cut.resize(cut.size() - 30);  // ends inside a record, the placed sprite long before
     WriteFileBytes(game / "save2\\page12.sav", cut);
-    const std::string saved = currentDirectory;
-    currentDirectory = game.Path();
+    const std::string saved = currentDirectory();
+    currentDirectory() = game.Path();
     const std::vector<PageProgress> pages = ReadAllPageProgress();
-    currentDirectory = saved;
+    currentDirectory() = saved;
     ASSERT_EQ(size_t(pageCount), pages.size());
     for (int page = 1; page <= pageCount; ++page) {
         const PageProgress::State expected = page == 1 ? PageProgress::Finished
@@ -198,10 +198,10 @@ std::vector<uint32_t> ReferencePicture(int page, const std::set<int>& placed) {
 class PictureBookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = currentDirectory;
-        currentDirectory = ContentGameFolder();
+        saved = currentDirectory();
+        currentDirectory() = ContentGameFolder();
         CDIBImage probe(0, 0);
-        ASSERT_EQ(1, probe.ReadPath(DataFileName(0))) << currentDirectory;
+        ASSERT_EQ(1, probe.ReadPath(DataFileName(0))) << currentDirectory();
         target.Create(1024, 768);
         background.Create(1024, 768);
         for (int y = 0; y < 768; ++y)
@@ -213,7 +213,7 @@ protected:
             }
         for (int page = 1; page <= pageCount; ++page) pages.push_back(ProgressFromRecords(page, {}));
     }
-    void TearDown() override { currentDirectory = saved; }
+    void TearDown() override { currentDirectory() = saved; }
 
     uint32_t Drawn(int page, int x, int y) const {
         const BookRect c = BookCardRect(page);
@@ -327,8 +327,8 @@ TEST_F(PictureBookTest, FinishedBegunAndUntouchedPagesEachDrawTheirState) {
 
 TEST(PictureBookFilesTest, WithoutThePagesImagesTheCardsArePlainButStillShowTheirState) {
     ScratchFolder empty("book-empty");
-    const std::string saved = currentDirectory;
-    currentDirectory = empty.Path();
+    const std::string saved = currentDirectory();
+    currentDirectory() = empty.Path();
     CPictureBook book;
     CDIBImage target(0, 0);
     target.Create(1024, 768);
@@ -336,7 +336,7 @@ TEST(PictureBookFilesTest, WithoutThePagesImagesTheCardsArePlainButStillShowThei
     for (int page = 1; page <= pageCount; ++page) pages.push_back(ProgressFromRecords(page, {}));
     pages[0] = ProgressFromRecords(1, PageRecords(1, AllPieces(1)));
     book.Draw(target, nullptr, pages);
-    currentDirectory = saved;
+    currentDirectory() = saved;
     const BookRect c1 = BookCardRect(1), c2 = BookCardRect(2);
     EXPECT_EQ(CPictureBook::plainCardColour, ColourAt(target, c1.left + 2, c1.bottom - 3));
     EXPECT_EQ(CPictureBook::starColour, ColourAt(target, c1.right - 6, c1.top + 6));

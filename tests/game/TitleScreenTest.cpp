@@ -43,20 +43,20 @@ TEST(TitleScreen, TileCornerRepeatsEveryEightPixelsUnderTheCentredPicture) {
     EXPECT_EQ(0, wrong);
 
     DestroyWindow(window);
-    currentDirectory.clear();
+    currentDirectory().clear();
 }
 
 TEST(TitleScreen, DestroyControlsTwiceDestroysTheButtonOnce) {
     HWND window = boardfixture::MakeWindow();
     CTitleScreen title(titleButtonGroup);
     title.CreateControls(window);
-    HWND button = titleButtonDefs[0].hwnd;
+    HWND button = titleButtonDefs()[0].hwnd;
     ASSERT_NE(nullptr, button);
     EXPECT_TRUE(IsWindow(button));
     title.DestroyControls();
     EXPECT_FALSE(IsWindow(button));
-    EXPECT_EQ(nullptr, titleButtonDefs[0].hwnd);
+    EXPECT_EQ(nullptr, titleButtonDefs()[0].hwnd);
     title.DestroyControls();
-    EXPECT_EQ(nullptr, titleButtonDefs[0].hwnd);
+    EXPECT_EQ(nullptr, titleButtonDefs()[0].hwnd);
     DestroyWindow(window);
 }

@@ -53,12 +53,12 @@ struct LoggedFixture : ::testing::Test {
     std::string savedDirectory;
     std::vector<std::string> made;
     void SetUp() override {
-        savedDirectory = currentDirectory;
-        currentDirectory = ".";
+        savedDirectory = currentDirectory();
+        currentDirectory() = ".";
     }
     void TearDown() override {
         for (const std::string& name : made) std::remove(("." + name).c_str());
-        currentDirectory = savedDirectory;
+        currentDirectory() = savedDirectory;
     }
     void Make(const std::string& name, const Bytes& bytes) {
         WriteFile(name, bytes);

@@ -16,8 +16,8 @@ namespace {
 // system's code page, and a path past the classic length limit.
 struct AnyFolderTest : ::testing::TestWithParam<std::string> {
     ScratchFolder folder{GetParam()};
-    std::string savedDirectory = currentDirectory;
-    void TearDown() override { currentDirectory = savedDirectory; }
+    std::string savedDirectory = currentDirectory();
+    void TearDown() override { currentDirectory() = savedDirectory; }
 };
 
 std::string LongName() {
@@ -40,7 +40,7 @@ TEST_P(AnyFolderTest, DirectoriesAreFoundAndMade) {
 }
 
 TEST_P(AnyFolderTest, FilesAreWrittenAndReadThroughTheFolder) {
-    currentDirectory = folder.Path();
+    currentDirectory() = folder.Path();
     for (bool mapping : {false, true}) {
         CFile out(false);
         ASSERT_TRUE(out.OpenWrite("\\data.bin"));
@@ -97,7 +97,7 @@ TEST_P(AnyFolderTest, TheGameFolderIsTheWorkingFolderWhenItHoldsThePictures) {
     if (!SetCurrentDirectoryW(SystemPath(folder.Path()).c_str())) GTEST_SKIP() << "cannot enter the folder";
     CaptureGameFolder();
     SetCurrentDirectoryW(saved.c_str());
-    EXPECT_EQ(folder.Path(), currentDirectory);
+    EXPECT_EQ(folder.Path(), currentDirectory());
 }
 
 }  // namespace

@@ -38,15 +38,15 @@ std::vector<unsigned char> Counting(int n) {
 struct CFileFixture : ::testing::Test {
     std::string savedDirectory;
     void SetUp() override {
-        savedDirectory = currentDirectory;
-        currentDirectory = ".";
+        savedDirectory = currentDirectory();
+        currentDirectory() = ".";
         WriteBytes(kHundred, Counting(100));
         WriteBytes(kEmpty, {});
     }
     void TearDown() override {
         std::remove(Local(kHundred).c_str());
         std::remove(Local(kEmpty).c_str());
-        currentDirectory = savedDirectory;
+        currentDirectory() = savedDirectory;
     }
 };
 

@@ -56,7 +56,7 @@ struct CInitializationTest : ::testing::Test {
 TEST_F(CInitializationTest, FirstRunWritesTheFreshFile) {
     LogCapture log;
     options.SetDirectory(folder.Path());
-    EXPECT_EQ(folder.Path() + "\\options2.dta", CInitialization::optionsPath);
+    EXPECT_EQ(folder.Path() + "\\options2.dta", CInitialization::optionsPath());
     EXPECT_EQ(1, CInitialization::showDirections);
     EXPECT_EQ(1, CInitialization::musicOn);
     EXPECT_EQ(1, CInitialization::lastPage);
@@ -135,7 +135,7 @@ TEST_F(CInitializationTest, TheItemsAfterTheFlagComeBack) {
         SCOPED_TRACE(::testing::Message() << c.flag << " " << c.music << " " << c.page << " " << c.windowed);
         // Written by one run, read by the next.
         CInitialization writer;
-        CInitialization::optionsPath = file;
+        CInitialization::optionsPath() = file;
         CInitialization::showDirections = c.flag;
         CInitialization::musicOn = c.music;
         CInitialization::lastPage = c.page;

@@ -11,9 +11,9 @@ namespace {
 
 struct PathsFixture : ::testing::Test {
     std::string savedDirectory;
-    void SetUp() override { savedDirectory = currentDirectory; }
+    void SetUp() override { savedDirectory = currentDirectory(); }
     void TearDown() override {
-        currentDirectory = savedDirectory;
+        currentDirectory() = savedDirectory;
         RemoveDirectoryA("paths_made");
         std::remove("paths_plain.txt");
     }
@@ -31,7 +31,7 @@ TEST_F(PathsFixture, MakePathPutsTheDirectoryInFrontWithoutASeparator) {
         {"C:\\Games", "", "C:\\Games"},
     };
     for (const auto& c : cases) {
-        currentDirectory = c.directory;
+        currentDirectory() = c.directory;
         std::string out;
         MakePath(out, c.name);
         EXPECT_EQ(c.path, out);
@@ -39,13 +39,13 @@ TEST_F(PathsFixture, MakePathPutsTheDirectoryInFrontWithoutASeparator) {
 }
 
 TEST_F(PathsFixture, CaptureCurrentDirectoryTakesWhatThePlatformReports) {
-    currentDirectory.clear();
+    currentDirectory().clear();
     CaptureCurrentDirectory();
     char expected[MAX_PATH] = {};
     ASSERT_NE(0u, GetCurrentDirectoryA(MAX_PATH, expected));
-    EXPECT_EQ(expected, currentDirectory);
-    ASSERT_FALSE(currentDirectory.empty());
-    EXPECT_NE('\\', currentDirectory.back());
+    EXPECT_EQ(expected, currentDirectory());
+    ASSERT_FALSE(currentDirectory().empty());
+    EXPECT_NE('\\', currentDirectory().back());
 }
 
 TEST_F(PathsFixture, DirectoryExistsOnlyForDirectories) {

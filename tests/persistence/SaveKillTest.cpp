@@ -62,7 +62,7 @@ TEST(SaveKillTestWriter, SavesUntilKilled) {
     const char* folder = KillTestFolder();
     if (!folder) GTEST_SKIP() << "only run as the writer of SaveKillTest";
     CInitialization options;
-    CInitialization::optionsPath = std::string(folder) + CInitialization::fileName;
+    CInitialization::optionsPath() = std::string(folder) + CInitialization::fileName;
     SignalWriterReady();
     for (int round = 1;; ++round) {
         const int state = round & 1;

@@ -240,7 +240,7 @@ TEST_F(GridSpriteTest, CellsOlderThanTheImageAreNeitherDrawnNorHit) {
 TEST_F(GridSpriteTest, FailedLoadLeavesNothingToDrawOrHit) {
     CaptureCurrentDirectory();
     EXPECT_EQ(0, sprite.LoadFromPath("\\missing_sheet.dat"));
-    currentDirectory.clear();
+    currentDirectory().clear();
     sprite.Draw(&board, nullptr);
     EXPECT_EQ(std::vector<std::string>(3, "...."), Board());
     EXPECT_EQ(0, sprite.HitTest(2, 2));

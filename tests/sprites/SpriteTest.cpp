@@ -37,7 +37,7 @@ const std::vector<std::pair<char, int32_t>> kLegend = {
 
 struct SpriteTest : ::testing::Test {
     void SetUp() override { CaptureCurrentDirectory(); }
-    void TearDown() override { currentDirectory.clear(); }
+    void TearDown() override { currentDirectory().clear(); }
 };
 
 TEST_F(SpriteTest, StartsBlankAtItsPositionInTheOrdinaryLayer) {

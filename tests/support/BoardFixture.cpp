@@ -35,7 +35,7 @@ std::string MakeGameDirectory(const std::string& name, std::initializer_list<int
     const std::string root = WorkingDirectory() + "\\" + name;
     CreateDirectoryA(root.c_str(), nullptr);
     CreateDirectoryA((root + "\\Data2").c_str(), nullptr);
-    currentDirectory = root;
+    currentDirectory() = root;
     const std::string data = root + "\\Data2\\";
     WriteImage(data + "m0011.dat", 1024, 768, BackgroundColour);
     for (int b = 2; b <= 6; ++b) {

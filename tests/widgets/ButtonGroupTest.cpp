@@ -179,20 +179,20 @@ TEST_F(ButtonGroupTest, SubclassAllHooksRecordIForButtonI) {
     {
         CTrackingButtonGroup group(2, nullptr);
         group.SubclassAll();  // no windows yet: nothing to hook
-        EXPECT_TRUE(trackingButtonMap.empty());
+        EXPECT_TRUE(trackingButtonMap().empty());
         group.CreateButtons(parent, table);
         group.SubclassAll();
-        ASSERT_EQ(2u, trackingButtonMap.size());
-        EXPECT_EQ(&trackingSubclasses[0], trackingButtonMap.at(table[0].hwnd));
-        EXPECT_EQ(&trackingSubclasses[1], trackingButtonMap.at(table[1].hwnd));
+        ASSERT_EQ(2u, trackingButtonMap().size());
+        EXPECT_EQ(&trackingSubclasses()[0], trackingButtonMap().at(table[0].hwnd));
+        EXPECT_EQ(&trackingSubclasses()[1], trackingButtonMap().at(table[1].hwnd));
         group.UnsubclassAll();
-        EXPECT_TRUE(trackingButtonMap.empty());
-        EXPECT_EQ(nullptr, trackingSubclasses[0].hwnd);
+        EXPECT_TRUE(trackingButtonMap().empty());
+        EXPECT_EQ(nullptr, trackingSubclasses()[0].hwnd);
         group.SubclassAll();
-        EXPECT_EQ(2u, trackingButtonMap.size());
+        EXPECT_EQ(2u, trackingButtonMap().size());
     }  // the group's destructor unhooks its records
-    EXPECT_TRUE(trackingButtonMap.empty());
-    EXPECT_EQ(nullptr, trackingSubclasses[1].hwnd);
+    EXPECT_TRUE(trackingButtonMap().empty());
+    EXPECT_EQ(nullptr, trackingSubclasses()[1].hwnd);
 }
 
 TEST_F(ButtonGroupTest, PushedStateShowsTheDownFaceAndReleaseTheUpFace) {
@@ -241,7 +241,7 @@ class BoardFaceTest : public ButtonImageTest {
 protected:
     void SetUp() override {
         ButtonImageTest::SetUp();
-        savedDirectory = currentDirectory;
+        savedDirectory = currentDirectory();
         boardfixture::MakeGameDirectory("widgetboard", {1});
         window = boardfixture::MakeWindow();
         document.LinkView(&view);
@@ -250,7 +250,7 @@ protected:
     void TearDown() override {
         document.DeleteContents();
         DestroyWindow(window);
-        currentDirectory = savedDirectory;
+        currentDirectory() = savedDirectory;
         ButtonImageTest::TearDown();
     }
     std::string savedDirectory;
@@ -259,7 +259,7 @@ protected:
 
 TEST_F(BoardFaceTest, SceneButtonSpriteShowsTheFaceTheWindowShows) {
     // The image reads its picture from the working folder, as the screens' do.
-    currentDirectory = ".";
+    currentDirectory() = ".";
     const FrameSet clearSet = {2, twoFaces, "\\face1.dat", 10005};
     CButtonImage image;
     image.SetFrameSet(&clearSet);

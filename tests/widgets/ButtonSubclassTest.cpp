@@ -30,8 +30,8 @@ protected:
     }
     void TearDown() override {
         DestroyWindow(parent);
-        EXPECT_TRUE(trackingButtonMap.empty());
-        EXPECT_TRUE(plainButtonMap.empty());
+        EXPECT_TRUE(trackingButtonMap().empty());
+        EXPECT_TRUE(plainButtonMap().empty());
     }
     HWND MakeButton(int id) {
         return CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 10 * id, 0, 60,
@@ -51,9 +51,9 @@ TEST_F(ButtonSubclassTest, HookInstallsProcedureAndMapEntry) {
     EXPECT_EQ(a, record.hwnd);
     EXPECT_EQ(buttonProc, record.previous);
     EXPECT_EQ(TrackingButtonProc, ProcOf(a));
-    ASSERT_EQ(1u, trackingButtonMap.count(a));
-    EXPECT_EQ(&record, trackingButtonMap[a]);
-    EXPECT_TRUE(plainButtonMap.empty());
+    ASSERT_EQ(1u, trackingButtonMap().count(a));
+    EXPECT_EQ(&record, trackingButtonMap()[a]);
+    EXPECT_TRUE(plainButtonMap().empty());
 
     // Messages still reach the standard button.
     SendMessageA(a, BM_SETSTATE, 1, 0);
@@ -63,7 +63,7 @@ TEST_F(ButtonSubclassTest, HookInstallsProcedureAndMapEntry) {
     EXPECT_EQ(nullptr, record.hwnd);
     EXPECT_EQ(nullptr, record.previous);
     EXPECT_EQ(buttonProc, ProcOf(a));
-    EXPECT_TRUE(trackingButtonMap.empty());
+    EXPECT_TRUE(trackingButtonMap().empty());
     EXPECT_EQ(1, record.Hook(nullptr));  // unhooked already: nothing to do
     EXPECT_EQ(buttonProc, ProcOf(a));
 }
@@ -74,7 +74,7 @@ TEST_F(ButtonSubclassTest, HookingTheSameWindowAgainKeepsTheButtonProcedure) {
     record.Hook(a);
     EXPECT_EQ(buttonProc, record.previous);
     EXPECT_EQ(PlainButtonProc, ProcOf(a));
-    EXPECT_EQ(1u, plainButtonMap.size());
+    EXPECT_EQ(1u, plainButtonMap().size());
     // With the replacement kept as "previous" this would recurse without end.
     SendMessageA(a, BM_SETSTATE, 1, 0);
     EXPECT_TRUE(SendMessageA(a, BM_GETSTATE, 0, 0) & BST_PUSHED);
@@ -88,8 +88,8 @@ TEST_F(ButtonSubclassTest, HookingAnotherWindowGivesTheFirstItsProcedureBack) {
     record.Hook(b);
     EXPECT_EQ(buttonProc, ProcOf(a));
     EXPECT_EQ(TrackingButtonProc, ProcOf(b));
-    EXPECT_EQ(0u, trackingButtonMap.count(a));
-    EXPECT_EQ(&record, trackingButtonMap[b]);
+    EXPECT_EQ(0u, trackingButtonMap().count(a));
+    EXPECT_EQ(&record, trackingButtonMap()[b]);
     record.Hook(nullptr);
 }
 
@@ -98,20 +98,20 @@ TEST_F(ButtonSubclassTest, RecordsOfBothKindsKeepTheirOwnMaps) {
     CPlainButtonSubclass plain;
     tracking.Hook(a);
     plain.Hook(b);
-    EXPECT_EQ(&tracking, trackingButtonMap.at(a));
-    EXPECT_EQ(&plain, plainButtonMap.at(b));
-    EXPECT_EQ(0u, trackingButtonMap.count(b));
-    EXPECT_EQ(0u, plainButtonMap.count(a));
+    EXPECT_EQ(&tracking, trackingButtonMap().at(a));
+    EXPECT_EQ(&plain, plainButtonMap().at(b));
+    EXPECT_EQ(0u, trackingButtonMap().count(b));
+    EXPECT_EQ(0u, plainButtonMap().count(a));
 }  // both destructors unhook: TearDown finds the maps empty
 
 TEST_F(ButtonSubclassTest, DestroyedWindowLeavesNoRecordBehind) {
     CPlainButtonSubclass record;
     record.Hook(a);
     DestroyWindow(a);
-    EXPECT_TRUE(plainButtonMap.empty());
+    EXPECT_TRUE(plainButtonMap().empty());
     EXPECT_EQ(nullptr, record.hwnd);
     EXPECT_EQ(1, record.Hook(nullptr));
-    EXPECT_TRUE(plainButtonMap.empty());
+    EXPECT_TRUE(plainButtonMap().empty());
 }
 
 TEST_F(ButtonSubclassTest, DestroyedWindowCannotBeHooked) {
@@ -119,7 +119,7 @@ TEST_F(ButtonSubclassTest, DestroyedWindowCannotBeHooked) {
     CTrackingButtonSubclass record;
     EXPECT_EQ(1, record.Hook(a));
     EXPECT_EQ(nullptr, record.hwnd);
-    EXPECT_TRUE(trackingButtonMap.empty());
+    EXPECT_TRUE(trackingButtonMap().empty());
 }
 
 TEST_F(ButtonSubclassTest, CursorOverAHookedButtonIsTheButtonCursor) {

@@ -7,6 +7,7 @@
 #include "app/MainWindowProc.h"
 #include "app/MessageLoop.h"
 #include "app/CFullScreenWindow.h"
+#include "game/CPageSelector.h"
 #include "game/GameFolderCheck.h"
 #include "music/CMusicPlayer.h"
 #include "persistence/CInitialization.h"
@@ -43,11 +44,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // Until now the view and the sprite list report to nobody.
     document.LinkView(&view);
     // Pages are kept in their save files from here on; saves a crash cut short go first.
-    PuzzleFileOps::Instance()->Attach(&document);
-    PuzzleFileOps::Instance()->RemoveInterruptedSaves();
-    document.saveOps = PuzzleFileOps::Instance();
+    PageSaveFiles()->Attach(&document);
+    PageSaveFiles()->RemoveInterruptedSaves();
+    document.saveOps = PageSaveFiles();
     static const char* const kTune[] = {gameTune};
-    musicPlayer.folder = currentDirectory;
+    musicPlayer.folder = currentDirectory();
     musicPlayer.Play(kTune, mainWindow->hwnd);
     musicPlayer.enabled = 1;  // from now on every activation starts the tune again
     FillDialogLayouts();  // before any dialog can be shown
