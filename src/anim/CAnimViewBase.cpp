@@ -10,11 +10,8 @@
 
 CAnimViewBase::CAnimViewBase(int dib)
     : useDibSection(dib),
-      dibSection(0),
       fullRect{0, 0, 0, 0},
       offscreen(0),
-      sectionDC(0),
-      sectionDCBitmap(0),
       sectionDepth(32),
       sectionPixels(0),
       presentation(&CPresentation::Instance()) {}
@@ -30,13 +27,9 @@ void CAnimViewBase::ReleaseWindowDC() { windowDC.Release(); }
 HDC CAnimViewBase::WindowDC(HWND window) { return windowDC.For(window); }
 
 void CAnimViewBase::DeleteSection() {
-    if (sectionDC) {
-        SelectObject(sectionDC, sectionDCBitmap);
-        DeleteDC(sectionDC);
-        sectionDC = 0;
-    }
-    if (dibSection) DeleteObject(dibSection);
-    dibSection = 0;
+    sectionDCBitmap.Reset();
+    sectionDC.Reset();
+    dibSection.Reset();
     sectionPixels = 0;
 }
 
@@ -72,29 +65,20 @@ int CAnimViewBase::CreateOffscreen(HWND window, const CDIBImage* background) {
         wide.bmiHeader.biBitCount = 32;
         wide.bmiHeader.biSizeImage = 0;
         void* bits = 0;
-        dibSection = CreateDIBSection(dc, &wide, DIB_RGB_COLORS, &bits, 0, 0);
+        dibSection.Reset(CreateDIBSection(dc, &wide, DIB_RGB_COLORS, &bits, 0, 0));
         sectionPixels = static_cast<unsigned char*>(bits);
-        made = dibSection && bits &&
+        made = dibSection.Get() && bits &&
                offscreen->Create(background->GetWidth(), background->GetHeight());
-        if (made) {
-            sectionDC = CreateCompatibleDC(dc);
-            sectionDCBitmap = sectionDC ? SelectObject(sectionDC, dibSection) : 0;
-            made = sectionDC != 0;
-        }
+        if (made) made = HoldSection(dc);
     } else if (useDibSection) {
         DeleteSection();
         void* bits = 0;
         // DIB_PAL_COLORS as the game always did; a 24-bit header has no colour table,
         // so it makes no difference.
-        dibSection = CreateDIBSection(dc, background->GetHeader(), DIB_PAL_COLORS, &bits, 0, 0);
-        made = dibSection && bits && offscreen->Attach(background->GetHeader(), bits);
-        // The section stays selected into one memory context for its whole life: making
-        // a context for every copy to the window cost as much as the copy itself.
-        if (made) {
-            sectionDC = CreateCompatibleDC(dc);
-            sectionDCBitmap = sectionDC ? SelectObject(sectionDC, dibSection) : 0;
-            made = sectionDC != 0;
-        }
+        dibSection.Reset(
+            CreateDIBSection(dc, background->GetHeader(), DIB_PAL_COLORS, &bits, 0, 0));
+        made = dibSection.Get() && bits && offscreen->Attach(background->GetHeader(), bits);
+        if (made) made = HoldSection(dc);
     } else {
         made = offscreen->Create(background->GetWidth(), background->GetHeight());
     }
@@ -113,6 +97,14 @@ int CAnimViewBase::PrepareOffscreen(HWND window, const CDIBImage* background) {
     std::memset(offscreen->GetPixels(), 0, size_t(CDIBImage::Stride(int32_t(width))) * height);
     if (sectionPixels && sectionDepth == 32) std::memset(sectionPixels, 0, 4 * width * height);
     return 1;
+}
+
+// The section stays selected into one memory context for its whole life: making a
+// context for every copy to the window cost as much as the copy itself.
+bool CAnimViewBase::HoldSection(HDC like) {
+    sectionDC = ScopedMemoryDC(like);
+    sectionDCBitmap = ScopedSelectObject(sectionDC.Get(), dibSection.Get());
+    return sectionDC.Get() != nullptr;
 }
 
 void CAnimViewBase::AddDirtyRect(const RECT& r) { dirtyRects.Add(r); }
@@ -161,7 +153,7 @@ void CAnimViewBase::BlitToWindow(HWND window, const RECT* area) {
         }
         if (useDibSection) {
             if (sectionPixels) Widen(r);
-            BitBlt(dc, r.left, r.top, w, h, sectionDC, r.left, r.top, SRCCOPY);
+            BitBlt(dc, r.left, r.top, w, h, sectionDC.Get(), r.left, r.top, SRCCOPY);
         } else {
             // Bottom-up rows: the source's lower-left corner is counted from the bottom.
             StretchDIBits(dc, r.left, r.top, w, h, r.left, board.bottom - r.bottom, w, h,

@@ -57,13 +57,14 @@ public:
 
 protected:
     int useDibSection;
-    HBITMAP dibSection;
+    ScopedGdiObject<HBITMAP> dibSection;
     RECT fullRect;
     CDirtyRects dirtyRects;
     CDIBImage* offscreen;
-    // A memory context holding dibSection, and what it held before.
-    HDC sectionDC;
-    HGDIOBJ sectionDCBitmap;
+    // A memory context holding dibSection, declared after it, so the selection ends
+    // first, then the context, then the section.
+    ScopedMemoryDC sectionDC;
+    ScopedSelectObject sectionDCBitmap;
     int sectionDepth;
     unsigned char* sectionPixels;
     // The device context of the window copies go to, kept from one copy to the next:
@@ -73,6 +74,7 @@ protected:
 
 private:
     void DeleteSection();
+    bool HoldSection(HDC like);
     HDC WindowDC(HWND window);
     void Widen(const RECT& r);
 

@@ -5,16 +5,16 @@
 #include "app/Globals.h"
 #include "app/OwnedDialog.h"
 
-CNamedMutex::~CNamedMutex() {
-    if (handle) CloseHandle(handle);
-}
+CNamedMutex::~CNamedMutex() {}  // the handle closes itself
 
 int CSingleInstance::IsFirstInstance(const char* prefix, const char* suffix) {
     const std::string name = std::string(prefix ? prefix : "") + (suffix ? suffix : "");
-    handle = CreateMutexA(nullptr, TRUE, name.c_str());
-    // Read at once: any later call may overwrite the thread's last error.
+    HANDLE made = CreateMutexA(nullptr, TRUE, name.c_str());
+    // Read at once: any later call (closing a handle held before) may overwrite the
+    // thread's last error.
     const bool exists = GetLastError() == ERROR_ALREADY_EXISTS;
-    if (handle) ReleaseMutex(handle);
+    handle.Reset(made);
+    if (handle.IsOpen()) ReleaseMutex(handle.Get());
     // A mutex that cannot be made at all does not stop the game.
     if (!exists) return 1;
 

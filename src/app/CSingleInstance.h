@@ -2,16 +2,16 @@
 
 #include <windows.h>
 
-// Owns one named-mutex handle for the life of the object.
+#include "base/ScopedHandles.h"
+
+// Owns one named-mutex handle (null until made), closed with the object.
 class CNamedMutex {
 public:
-    CNamedMutex() : handle(nullptr) {}
+    CNamedMutex() = default;
     virtual ~CNamedMutex();
-    CNamedMutex(const CNamedMutex&) = delete;
-    CNamedMutex& operator=(const CNamedMutex&) = delete;
 
 protected:
-    HANDLE handle;
+    ScopedHandle handle;
 };
 
 // The guard that lets one copy of the game run. Only the existence of the named

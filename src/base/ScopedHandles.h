@@ -3,7 +3,8 @@
 // Windows handles that give themselves back when they go out of scope, so no way out
 // of a paint or load routine can leak a device context or a bitmap, or leave an
 // object selected into a context. One small class per kind of handle; none can be
-// copied.
+// copied, every one can be moved (the source then holds nothing) and reset, so a
+// member can hold one for the life of its object and be given another.
 
 #include <windows.h>
 
@@ -23,13 +24,28 @@ template <class Calls = WindowDCCalls>
 class BasicScopedGetDC {
 public:
     explicit BasicScopedGetDC(HWND window) : window(window), dc(Calls::Get(window)) {}
-    ~BasicScopedGetDC() {
-        if (dc) Calls::Release(window, dc);
-    }
+    ~BasicScopedGetDC() { Reset(); }
     BasicScopedGetDC(const BasicScopedGetDC&) = delete;
     BasicScopedGetDC& operator=(const BasicScopedGetDC&) = delete;
+    BasicScopedGetDC(BasicScopedGetDC&& other) noexcept : window(other.window), dc(other.dc) {
+        other.dc = nullptr;
+    }
+    BasicScopedGetDC& operator=(BasicScopedGetDC&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            window = other.window;
+            dc = other.dc;
+            other.dc = nullptr;
+        }
+        return *this;
+    }
 
     HDC Get() const { return dc; }
+    // Gives the context back now.
+    void Reset() {
+        if (dc) Calls::Release(window, dc);
+        dc = nullptr;
+    }
 
 private:
     HWND window;
@@ -70,100 +86,138 @@ private:
 };
 using KeptWindowDC = BasicKeptWindowDC<>;
 
-// A memory device context like `like` (CreateCompatibleDC), deleted at the end.
-class ScopedMemoryDC {
+// One handle that gives itself back (Traits::Free) at the end or on Reset; never copied,
+// only moved, which hands the handle over and leaves the source holding nothing, so a
+// member can hold one and be given a new one. Traits say what holds nothing (None) and
+// whether a value holds something (Holds).
+template <typename Traits>
+class ScopedOwner {
 public:
-    explicit ScopedMemoryDC(HDC like) : dc(CreateCompatibleDC(like)) {}
-    ~ScopedMemoryDC() {
-        if (dc) DeleteDC(dc);
+    using Handle = typename Traits::Handle;
+
+    ScopedOwner() = default;
+    explicit ScopedOwner(Handle handle) : handle(handle) {}
+    ~ScopedOwner() { Reset(); }
+    ScopedOwner(const ScopedOwner&) = delete;
+    ScopedOwner& operator=(const ScopedOwner&) = delete;
+    ScopedOwner(ScopedOwner&& other) noexcept : handle(other.Release()) {}
+    ScopedOwner& operator=(ScopedOwner&& other) noexcept {
+        if (this != &other) Reset(other.Release());
+        return *this;
     }
-    ScopedMemoryDC(const ScopedMemoryDC&) = delete;
-    ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
 
-    HDC Get() const { return dc; }
-
-private:
-    HDC dc;
-};
-
-// Selects object into dc and selects back what it replaced at the end. Declared after
-// the context and the object it holds, so it ends before either of them.
-class ScopedSelectObject {
-public:
-    ScopedSelectObject(HDC dc, HGDIOBJ object)
-        : dc(dc), previous(dc && object ? SelectObject(dc, object) : nullptr) {}
-    ~ScopedSelectObject() {
-        if (previous) SelectObject(dc, previous);
+    Handle Get() const { return handle; }
+    bool IsOpen() const { return Traits::Holds(handle); }
+    // Gives back what is held now and holds replacement from then on.
+    void Reset(Handle replacement = Traits::None()) {
+        const Handle old = handle;
+        handle = replacement;
+        if (Traits::Holds(old)) Traits::Free(old);
     }
-    ScopedSelectObject(const ScopedSelectObject&) = delete;
-    ScopedSelectObject& operator=(const ScopedSelectObject&) = delete;
-
-private:
-    HDC dc;
-    HGDIOBJ previous;
-};
-
-// A GDI object the holder made (bitmap, brush, ...), deleted at the end unless it was
-// handed on with Release.
-template <typename Handle>
-class ScopedGdiObject {
-public:
-    explicit ScopedGdiObject(Handle object) : object(object) {}
-    ~ScopedGdiObject() {
-        if (object) DeleteObject(object);
-    }
-    ScopedGdiObject(const ScopedGdiObject&) = delete;
-    ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
-
-    Handle Get() const { return object; }
-    // The object is the caller's from now on.
+    // The handle is the caller's from now on.
     Handle Release() {
-        Handle kept = object;
-        object = nullptr;
+        const Handle kept = handle;
+        handle = Traits::None();
         return kept;
     }
 
 private:
-    Handle object;
+    Handle handle = Traits::None();
 };
 
-// A kernel handle (a file from CreateFile, a mapping, ...), closed at the end. Both
-// failure values of the kernel calls, null and INVALID_HANDLE_VALUE, hold nothing.
-class ScopedHandle {
-public:
-    explicit ScopedHandle(HANDLE handle) : handle(handle) {}
-    ~ScopedHandle() {
-        if (IsOpen()) CloseHandle(handle);
-    }
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
+// A GDI object the holder made (bitmap, brush, ...), deleted at the end unless it was
+// handed on with Release.
+template <typename H>
+struct GdiObjectTraits {
+    using Handle = H;
+    static Handle None() { return nullptr; }
+    static bool Holds(Handle object) { return object != nullptr; }
+    static void Free(Handle object) { DeleteObject(object); }
+};
+template <typename Handle>
+using ScopedGdiObject = ScopedOwner<GdiObjectTraits<Handle>>;
 
-    HANDLE Get() const { return handle; }
-    bool IsOpen() const { return handle && handle != INVALID_HANDLE_VALUE; }
+struct MemoryDCTraits {
+    using Handle = HDC;
+    static Handle None() { return nullptr; }
+    static bool Holds(Handle dc) { return dc != nullptr; }
+    static void Free(Handle dc) { DeleteDC(dc); }
+};
+
+// A memory device context like `like` (CreateCompatibleDC), deleted at the end.
+class ScopedMemoryDC : public ScopedOwner<MemoryDCTraits> {
+public:
+    ScopedMemoryDC() = default;
+    explicit ScopedMemoryDC(HDC like) : ScopedOwner(CreateCompatibleDC(like)) {}
+};
+
+// Selects object into dc and selects back what it replaced at the end or on Reset.
+// Declared after the context and the object it holds, so it ends before either of them.
+class ScopedSelectObject {
+public:
+    ScopedSelectObject() = default;
+    ScopedSelectObject(HDC dc, HGDIOBJ object)
+        : dc(dc), previous(dc && object ? SelectObject(dc, object) : nullptr) {}
+    ~ScopedSelectObject() { Reset(); }
+    ScopedSelectObject(const ScopedSelectObject&) = delete;
+    ScopedSelectObject& operator=(const ScopedSelectObject&) = delete;
+    ScopedSelectObject(ScopedSelectObject&& other) noexcept
+        : dc(other.dc), previous(other.previous) {
+        other.previous = nullptr;
+    }
+    ScopedSelectObject& operator=(ScopedSelectObject&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            dc = other.dc;
+            previous = other.previous;
+            other.previous = nullptr;
+        }
+        return *this;
+    }
+
+    // Selects back now what the selection replaced.
+    void Reset() {
+        if (previous) SelectObject(dc, previous);
+        previous = nullptr;
+    }
+
+private:
+    HDC dc = nullptr;
+    HGDIOBJ previous = nullptr;
+};
+
+// Both failure values of the kernel calls, null and INVALID_HANDLE_VALUE, hold nothing.
+struct KernelHandleTraits {
+    using Handle = HANDLE;
+    static Handle None() { return nullptr; }
+    static bool Holds(Handle handle) { return handle && handle != INVALID_HANDLE_VALUE; }
+    static void Free(Handle handle) { CloseHandle(handle); }
+};
+
+// A kernel handle (a file from CreateFile, a mapping, a mutex, ...), closed at the end.
+class ScopedHandle : public ScopedOwner<KernelHandleTraits> {
+public:
+    ScopedHandle() = default;
+    explicit ScopedHandle(HANDLE handle) : ScopedOwner(handle) {}
     // Closes now; true when the handle was open and closed cleanly, the way a writer
     // learns that its last data reached the file.
     bool Close() {
-        const bool closed = IsOpen() && CloseHandle(handle);
-        handle = nullptr;
-        return closed;
+        const bool open = IsOpen();
+        const HANDLE handle = Release();
+        return open && CloseHandle(handle);
     }
+};
 
-private:
-    HANDLE handle;
+struct StdFileTraits {
+    using Handle = FILE*;
+    static Handle None() { return nullptr; }
+    static bool Holds(Handle file) { return file != nullptr; }
+    static void Free(Handle file) { std::fclose(file); }
 };
 
 // A C stream (fopen), closed at the end.
-class ScopedStdFile {
+class ScopedStdFile : public ScopedOwner<StdFileTraits> {
 public:
-    ScopedStdFile(const char* path, const char* mode) : file(std::fopen(path, mode)) {}
-    ~ScopedStdFile() {
-        if (file) std::fclose(file);
-    }
-    ScopedStdFile(const ScopedStdFile&) = delete;
-    ScopedStdFile& operator=(const ScopedStdFile&) = delete;
-
-    FILE* Get() const { return file; }
-
-private:
-    FILE* file;
+    ScopedStdFile() = default;
+    ScopedStdFile(const char* path, const char* mode) : ScopedOwner(std::fopen(path, mode)) {}
 };

@@ -17,13 +17,12 @@ const int32_t kSmallestBlock = BitmapFile::kInfoHeaderBytes + 256 * sizeof(RGBQU
 
 }  // namespace
 
-CDIBSection::CDIBSection() : bitmap(nullptr), pixels(nullptr), header(nullptr), pixelBytes(0) {}
+CDIBSection::CDIBSection() : pixels(nullptr), header(nullptr), pixelBytes(0) {}
 
 CDIBSection::~CDIBSection() { Clear(); }
 
 void CDIBSection::Clear() {
-    if (bitmap) DeleteObject(bitmap);
-    bitmap = nullptr;
+    bitmap.Reset();
     delete[] header;
     header = nullptr;
     pixels = nullptr;
@@ -107,8 +106,8 @@ int CDIBSection::ReadSection(CFileBase& file, HWND window) {
         return 0;
     }
     ScopedGetDC reference(window);
-    bitmap = CreateDIBSection(reference.Get(), reinterpret_cast<BITMAPINFO*>(header),
-                              DIB_RGB_COLORS, &pixels, nullptr, 0);
+    bitmap.Reset(CreateDIBSection(reference.Get(), reinterpret_cast<BITMAPINFO*>(header),
+                                  DIB_RGB_COLORS, &pixels, nullptr, 0));
     if (!pixels) {
         LogMessage("CDIBSection::ReadSection: CreateDIBSection failed.");
         return 0;
@@ -131,9 +130,9 @@ int CDIBSection::Draw(HDC dc, POINT point, const struct FrameRect* source) {
     const struct FrameRect whole = {0, 0, info.biWidth, info.biHeight};
     const struct FrameRect& r = source ? *source : whole;
     SetStretchBltMode(dc, COLORONCOLOR);
-    if (!bitmap) return 1;  // half loaded: nothing to show
+    if (!bitmap.Get()) return 1;  // half loaded: nothing to show
     ScopedMemoryDC memory(dc);
-    ScopedSelectObject select(memory.Get(), bitmap);
+    ScopedSelectObject select(memory.Get(), bitmap.Get());
     BitBlt(dc, point.x, point.y, r.width, r.height, memory.Get(), r.x, r.y, SRCCOPY);
     return 1;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/ScopedHandles.h"
 #include "imaging/FrameSet.h"
 
 class CFileBase;
@@ -24,13 +25,13 @@ public:
     // Size of the pixel array from the header; 0 when the header is not a Windows one.
     int ComputeMetrics();
 
-    HBITMAP GetBitmap() const { return bitmap; }
+    HBITMAP GetBitmap() const { return bitmap.Get(); }
     void* GetPixels() const { return pixels; }
     const BITMAPINFO* GetHeader() const { return reinterpret_cast<BITMAPINFO*>(header); }
     int32_t GetPixelBytes() const { return pixelBytes; }
 
 protected:
-    HBITMAP bitmap;
+    ScopedGdiObject<HBITMAP> bitmap;
     void* pixels;
     unsigned char* header;  // header and colour table as read from the file
     int32_t pixelBytes;

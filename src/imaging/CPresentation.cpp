@@ -36,24 +36,23 @@ bool CPresentation::Make(Surface32& s, int width, int height) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    s.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    s.bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     s.pixels = static_cast<uint32_t*>(bits);
-    s.dc = s.bitmap && bits ? CreateCompatibleDC(nullptr) : nullptr;
-    s.before = s.dc ? SelectObject(s.dc, s.bitmap) : nullptr;
+    if (s.bitmap.Get() && bits) s.dc = ScopedMemoryDC(nullptr);
+    s.selection = ScopedSelectObject(s.dc.Get(), s.bitmap.Get());
     s.width = width;
     s.height = height;
-    if (s.dc) return true;
+    if (s.dc.Get()) return true;
     Delete(s);
     return false;
 }
 
 void CPresentation::Delete(Surface32& s) {
-    if (s.dc) {
-        SelectObject(s.dc, s.before);
-        DeleteDC(s.dc);
-    }
-    if (s.bitmap) DeleteObject(s.bitmap);
-    s = Surface32();
+    s.selection.Reset();
+    s.dc.Reset();
+    s.bitmap.Reset();
+    s.pixels = nullptr;
+    s.width = s.height = 0;
 }
 
 void CPresentation::DeleteSurfaces() {
@@ -63,8 +62,8 @@ void CPresentation::DeleteSurfaces() {
 
 bool CPresentation::MakeSurfaces() {
     const ScreenScale& scale = Scale();
-    if (!game.dc && !Make(game, scale.GameWidth(), scale.GameHeight())) return false;
-    if (!client.dc && !Make(client, scale.ClientWidth(), scale.ClientHeight())) return false;
+    if (!game.dc.Get() && !Make(game, scale.GameWidth(), scale.GameHeight())) return false;
+    if (!client.dc.Get() && !Make(client, scale.ClientWidth(), scale.ClientHeight())) return false;
     return true;
 }
 
@@ -76,7 +75,7 @@ HDC CPresentation::BackSurface() {
         failed = true;
         return nullptr;
     }
-    return game.dc;
+    return game.dc.Get();
 }
 
 HDC CPresentation::Surface(HDC windowDC) {
@@ -101,8 +100,8 @@ RECT CPresentation::ScaleIntoClient(const SourceRows& picture, const RECT& area)
 
 void CPresentation::CopyToWindow(HDC windowDC, const RECT& to) {
     if (to.right > to.left && to.bottom > to.top)
-        BitBlt(windowDC, to.left, to.top, to.right - to.left, to.bottom - to.top, client.dc,
-               to.left, to.top, SRCCOPY);
+        BitBlt(windowDC, to.left, to.top, to.right - to.left, to.bottom - to.top,
+               client.dc.Get(), to.left, to.top, SRCCOPY);
 }
 
 void CPresentation::Present(HDC windowDC, const RECT& area) {
@@ -121,7 +120,7 @@ void CPresentation::CopyScaled(HDC childDC, const RECT& area) {
     const RECT to = ScaleIntoClient(BackRows(), area);
     if (to.right > to.left && to.bottom > to.top)
         BitBlt(childDC, to.left - cover.left, to.top - cover.top, to.right - to.left,
-               to.bottom - to.top, client.dc, to.left, to.top, SRCCOPY);
+               to.bottom - to.top, client.dc.Get(), to.left, to.top, SRCCOPY);
 }
 
 void CPresentation::PaintBars(HDC windowDC, COLORREF colour) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "base/ScopedHandles.h"
 #include "base/ScreenScale.h"
 #include "imaging/ScaleArea.h"
 
@@ -75,10 +76,11 @@ private:
     void CopyScaled(HDC childDC, const RECT& area);
 
     ScaleKernel kernel;
+    // The section, the context holding it and its selection, ended in the reverse order.
     struct Surface32 {
-        HBITMAP bitmap = nullptr;
-        HDC dc = nullptr;
-        HGDIOBJ before = nullptr;
+        ScopedGdiObject<HBITMAP> bitmap;
+        ScopedMemoryDC dc;
+        ScopedSelectObject selection;
         uint32_t* pixels = nullptr;
         int width = 0, height = 0;
     };

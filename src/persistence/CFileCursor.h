@@ -7,6 +7,12 @@
 // Where a CFile reads and writes: either a mapped view of the whole file or a handle
 // with a position of our own. The platform's file pointer is set before every handle
 // transfer, so seeking is only bookkeeping.
+//
+// The handles are plain values, not scoped ones, because each lives exactly as long as
+// the open file, from OpenRead or OpenWrite to a Close that succeeds: Close must leave
+// every field as it was when a release fails (so its owner can try again), and a CFile is
+// not closed by its destructor, its owners close it. CFile's Close and its clean-up after
+// a failed open are the only places that release them.
 struct CFileCursor {
     const unsigned char* view = nullptr;
     HANDLE ioHandle = INVALID_HANDLE_VALUE;

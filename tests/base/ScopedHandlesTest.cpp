@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "base/ScopedHandles.h"
@@ -156,6 +157,107 @@ TEST(ScopedGdiHandles, NullObjectsAreNeitherSelectedNorDeleted) {
         ScopedGdiObject<HBITMAP> empty(nullptr);
     }
     EXPECT_EQ(original, GetCurrentObject(dc.Get(), OBJ_BITMAP));
+}
+
+TEST(ScopedGetDC, MovedContextIsReleasedOnceByItsLastHolder) {
+    RecordingDCCalls::gets.clear();
+    RecordingDCCalls::releases.clear();
+    const HWND a = reinterpret_cast<HWND>(0x100);
+    const HWND b = reinterpret_cast<HWND>(0x200);
+    {
+        BasicScopedGetDC<RecordingDCCalls> first(a);
+        const HDC taken = first.Get();
+        BasicScopedGetDC<RecordingDCCalls> second(std::move(first));
+        EXPECT_EQ(nullptr, first.Get());
+        EXPECT_EQ(taken, second.Get());
+        BasicScopedGetDC<RecordingDCCalls> other(b);
+        other = std::move(second);  // gives b's context back now
+        ASSERT_EQ(1u, RecordingDCCalls::releases.size());
+        EXPECT_EQ(b, RecordingDCCalls::releases[0].window);
+        other.Reset();
+        ASSERT_EQ(2u, RecordingDCCalls::releases.size());
+        EXPECT_EQ(a, RecordingDCCalls::releases[1].window);
+        EXPECT_EQ(taken, RecordingDCCalls::releases[1].dc);
+    }
+    EXPECT_EQ(2u, RecordingDCCalls::releases.size()) << "released twice";
+}
+
+TEST(ScopedGdiHandles, ResetAndMoveDeleteEachObjectOnceWhenItsLastHolderLetsGo) {
+    HBITMAP first = SmallBitmap();
+    HBITMAP second = SmallBitmap();
+    HBITMAP third = SmallBitmap();
+    {
+        ScopedGdiObject<HBITMAP> held(first);
+        held.Reset(second);
+        EXPECT_EQ(0u, GetObjectType(first)) << "the object replaced is deleted";
+        EXPECT_EQ(second, held.Get());
+
+        ScopedGdiObject<HBITMAP> moved(std::move(held));
+        EXPECT_EQ(nullptr, held.Get());
+        EXPECT_EQ(second, moved.Get());
+
+        ScopedGdiObject<HBITMAP> member;  // empty, as a member starts
+        EXPECT_EQ(nullptr, member.Get());
+        member = ScopedGdiObject<HBITMAP>(third);
+        member = std::move(moved);
+        EXPECT_EQ(0u, GetObjectType(third)) << "the object a move replaces is deleted";
+        EXPECT_EQ(static_cast<DWORD>(OBJ_BITMAP), GetObjectType(second));
+    }
+    EXPECT_EQ(0u, GetObjectType(second));
+}
+
+TEST(ScopedGdiHandles, MovedSelectionSelectsBackOnceAndResetDoesItNow) {
+    ScopedMemoryDC dc;
+    EXPECT_EQ(nullptr, dc.Get());
+    dc = ScopedMemoryDC(nullptr);
+    ASSERT_NE(nullptr, dc.Get());
+    const HGDIOBJ original = GetCurrentObject(dc.Get(), OBJ_BITMAP);
+    ScopedGdiObject<HBITMAP> a(SmallBitmap());
+    ScopedGdiObject<HBITMAP> b(SmallBitmap());
+    {
+        ScopedSelectObject member;
+        member = ScopedSelectObject(dc.Get(), a.Get());
+        EXPECT_EQ(a.Get(), GetCurrentObject(dc.Get(), OBJ_BITMAP)) << "a moved selection stays";
+        ScopedSelectObject taken(std::move(member));
+        member.Reset();  // holds nothing any more: selects nothing back
+        EXPECT_EQ(a.Get(), GetCurrentObject(dc.Get(), OBJ_BITMAP));
+        taken.Reset();
+        EXPECT_EQ(original, GetCurrentObject(dc.Get(), OBJ_BITMAP));
+        taken = ScopedSelectObject(dc.Get(), b.Get());
+        EXPECT_EQ(b.Get(), GetCurrentObject(dc.Get(), OBJ_BITMAP));
+    }
+    EXPECT_EQ(original, GetCurrentObject(dc.Get(), OBJ_BITMAP));
+    const HDC memory = dc.Get();
+    dc.Reset();
+    EXPECT_EQ(0u, GetObjectType(memory));
+}
+
+TEST(ScopedHandle, ResetAndMoveCloseTheHandleTheyLetGo) {
+    const char* path = "scoped_reset.tmp";
+    auto open = [&] {
+        return CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    };
+    auto isFree = [&] {
+        ScopedHandle probe(open());
+        return probe.IsOpen();
+    };
+    {
+        ScopedHandle held(open());
+        ASSERT_TRUE(held.IsOpen());
+        ASSERT_FALSE(isFree());
+        ScopedHandle moved(std::move(held));
+        EXPECT_FALSE(held.IsOpen());
+        EXPECT_FALSE(isFree()) << "a move closes nothing";
+        moved.Reset();
+        EXPECT_TRUE(isFree()) << "Reset closes";
+        ScopedHandle member;
+        member = ScopedHandle(open());
+        EXPECT_FALSE(isFree());
+        member = ScopedHandle();
+        EXPECT_TRUE(isFree()) << "the handle a move replaces is closed";
+    }
+    DeleteFileA(path);
 }
 
 TEST(ScopedHandle, FileIsClosedAtTheEndOfItsScope) {
