@@ -28,7 +28,11 @@ public:
     }
 };
 
-CSystemSoundOutput systemOutput;
+// The output a player given none plays through; one for the process, stateless.
+CSoundOutput* SystemOutput() {
+    static CSystemSoundOutput output;
+    return &output;
+}
 
 }  // namespace
 
@@ -48,7 +52,7 @@ int CSoundOutput::PlayWave(const void* wave, unsigned flags) {
 CSoundEffects::CSoundEffects(CRandomSource* randomSource, CSoundOutput* soundOutput)
     : random(randomSource ? randomSource : CRandomSource::Instance()),
       placeSoundsLeft(kPlaceSoundCount),
-      output(soundOutput ? soundOutput : &systemOutput),
+      output(soundOutput ? soundOutput : SystemOutput()),
       placeFlags(0) {}
 
 CSoundEffects::~CSoundEffects() {
@@ -69,7 +73,7 @@ const char* CSoundEffects::ResourceName(int kind) {
 CSoundOutput* CSoundEffects::SetOutput(CSoundOutput* soundOutput) {
     DropScaledWaves();
     CSoundOutput* previous = output;
-    output = soundOutput ? soundOutput : &systemOutput;
+    output = soundOutput ? soundOutput : SystemOutput();
     return previous;
 }
 

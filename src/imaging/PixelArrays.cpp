@@ -15,14 +15,18 @@ const int64_t kKeptBytesMax = int64_t(24) << 20;
 const int64_t kKeptSmallest = 64 << 10;
 
 // Plain data with no destructor, so arrays given back while the program's globals are
-// destroyed still find it; what is kept at the end is left to the process's exit.
+// destroyed still find it; what is kept at the end is left to the process's exit. The
+// one record is a function-local static, zero from the start.
 struct Kept {
     unsigned char* arrays[kKeptMax];
     int count;
     int64_t bytes;
 };
 
-Kept kept;
+Kept& KeptArrays() {
+    static Kept kept;
+    return kept;
+}
 
 int64_t& Capacity(unsigned char* array) { return *reinterpret_cast<int64_t*>(array - kPrefix); }
 
@@ -30,6 +34,7 @@ int64_t& Capacity(unsigned char* array) { return *reinterpret_cast<int64_t*>(arr
 
 unsigned char* New(int64_t bytes) {
     if (bytes < 0) return nullptr;
+    Kept& kept = KeptArrays();
     // The smallest kept array that holds bytes, if it is not more than twice as big.
     int best = -1;
     for (int i = 0; i < kept.count; ++i) {
@@ -53,6 +58,7 @@ unsigned char* New(int64_t bytes) {
 
 void Delete(unsigned char* array) {
     if (!array) return;
+    Kept& kept = KeptArrays();
     const int64_t capacity = Capacity(array);
     if (capacity >= kKeptSmallest && kept.count < kKeptMax &&
         kept.bytes + capacity <= kKeptBytesMax) {

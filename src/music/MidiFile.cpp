@@ -11,9 +11,20 @@
 
 namespace {
 
-// The returned texts: the track message, and the file-level message that quotes it.
-char trackMessage[128];
-char fileMessage[192];
+// The returned texts: the track message, and the file-level message that quotes it;
+// each stays as it is until the next load writes it again.
+const int kTrackMessageSize = 128;
+const int kFileMessageSize = 192;
+
+char* TrackMessage() {
+    static char text[kTrackMessageSize];
+    return text;
+}
+
+char* FileMessage() {
+    static char text[kFileMessageSize];
+    return text;
+}
 
 uint16_t BigEndian16(const unsigned char* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 
@@ -94,9 +105,9 @@ const char* CheckTrack(const unsigned char* data, uint32_t length, int track) {
             }
         }
     }
-    std::snprintf(trackMessage, sizeof trackMessage, "Track %i Offset %i%s", track,
+    std::snprintf(TrackMessage(), kTrackMessageSize, "Track %i Offset %i%s", track,
                   static_cast<int>(cursor - data), problem);
-    return trackMessage;
+    return TrackMessage();
 }
 
 }  // namespace
@@ -198,8 +209,8 @@ const char* LoadMidiFile(const char* path, MidiSong& song) {
         } else if (!ReadExactly(file, track.data, track.length)) {
             failure = "Error encountered when reading track chunk.";
         } else if (const char* problem = CheckTrack(track.data, track.length, j)) {
-            std::snprintf(fileMessage, sizeof fileMessage, "Error encountered in file: %s", problem);
-            failure = fileMessage;
+            std::snprintf(FileMessage(), kFileMessageSize, "Error encountered in file: %s", problem);
+            failure = FileMessage();
         }
     }
     // Only what this call allocated is released; a refused header leaves `tracks` alone.
