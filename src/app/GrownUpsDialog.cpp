@@ -1,6 +1,7 @@
 #include "app/GrownUpsDialog.h"
 
 #include "app/CAppController.h"
+#include "game/ids/DialogLayout.h"
 #include "imaging/CPresentation.h"
 #include "persistence/CInitialization.h"
 #include "widgets/DialogTemplate.h"
@@ -11,12 +12,14 @@ namespace {
 // The dialogs are modal and never nested: one controller at a time takes the presses.
 CAppController* chooser = nullptr;
 
-// Every button of the table and OK; the template's sizes are in two-pixel table units.
+// Every button of the table and OK; the template's sizes are in table units of
+// dialogTableUnit pixels (game/ids/DialogLayout.h).
 DialogItemDef items[grownUpsButtonCount + 2];
 
 DialogItemDef Item(const GrownUpsBox& box, int id, const wchar_t* text) {
-    return DialogItemDef{box.x / 2, box.y / 2, box.width / 2, box.height / 2, static_cast<uint32_t>(id),
-                         WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", text, 0, {}};
+    const int unit = dialogTableUnit;
+    return DialogItemDef{box.x / unit, box.y / unit, box.width / unit, box.height / unit,
+                         static_cast<uint32_t>(id), WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", text, 0, {}};
 }
 
 void FillItems() {
@@ -24,7 +27,7 @@ void FillItems() {
     for (const GrownUpsButton& b : grownUpsButtons) items[n++] = Item(b.box, b.id, L"");
     items[n++] = Item(grownUpsOk, IDOK, L"&OK");
     items[n] = DialogItemDef{0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, {}};
-    dialogLayouts[DialogLayoutGrownUps].items = items;
+    dialogLayouts()[DialogLayoutGrownUps].items = items;
 }
 
 // Where a box of the picture lies in the dialog's client, the dialog covering the game's

@@ -3,15 +3,37 @@
 #include <cstring>
 #include <cwchar>
 
+#include "game/ids/DialogLayout.h"
+
 namespace {
 
+// The table's pixels in table units; every place is a whole number of them.
+constexpr int16_t Units(int pixels) { return static_cast<int16_t>(pixels / dialogTableUnit); }
+
+constexpr bool WholeUnits(const DialogPlace& p) {
+    return p.width % dialogTableUnit == 0 && p.height % dialogTableUnit == 0 &&
+           p.buttonX % dialogTableUnit == 0 && p.buttonY % dialogTableUnit == 0 &&
+           p.buttonWidth % dialogTableUnit == 0 && p.buttonHeight % dialogTableUnit == 0;
+}
+static_assert(WholeUnits(okDialogPlace) && WholeUnits(quitDialogPlace),
+              "a dialog place that is not a whole number of table units would move");
+
+DialogItemDef ButtonAt(const DialogPlace& p) {
+    return {Units(p.buttonX), Units(p.buttonY), Units(p.buttonWidth), Units(p.buttonHeight),
+            IDOK, WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", L"&OK", 0, {}};
+}
+
+DialogDef DialogOf(const DialogPlace& p) {
+    return {WS_POPUP, 0, 0, 0, Units(p.width), Units(p.height), L"", L"", L"", 0, L""};
+}
+
 const DialogItemDef okLayoutItems[] = {
-    {57, 148, 64, 25, IDOK, WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", L"&OK", 0, {}},
+    ButtonAt(okDialogPlace),
     {0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, {}},
 };
 
 const DialogItemDef quitLayoutItems[] = {
-    {225, 348, 62, 26, IDOK, WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", L"&OK", 0, {}},
+    ButtonAt(quitDialogPlace),
     {0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, {}},
 };
 
@@ -55,15 +77,19 @@ private:
 
 }  // namespace
 
-DialogLayout dialogLayouts[DialogLayoutCount] = {
-    {{WS_POPUP, 0, 0, 0, 180, 180, L"", L"", L"", 0, L""}, nullptr},
-    {{WS_POPUP, 0, 0, 0, 512, 384, L"", L"", L"", 0, L""}, nullptr},
-    {{WS_POPUP, 0, 0, 0, 512, 384, L"", L"", L"", 0, L""}, nullptr},
-};
+DialogLayout* dialogLayouts() {
+    static DialogLayout layouts[DialogLayoutCount] = {
+        {DialogOf(okDialogPlace), nullptr},
+        {DialogOf(quitDialogPlace), nullptr},
+        // The grown-ups' picture covers the screen; its buttons are its own table's.
+        {{WS_POPUP, 0, 0, 0, Units(screenWidth), Units(screenHeight), L"", L"", L"", 0, L""}, nullptr},
+    };
+    return layouts;
+}
 
 void FillDialogLayouts() {
-    dialogLayouts[DialogLayoutOk].items = okLayoutItems;
-    dialogLayouts[DialogLayoutQuit].items = quitLayoutItems;
+    dialogLayouts()[DialogLayoutOk].items = okLayoutItems;
+    dialogLayouts()[DialogLayoutQuit].items = quitLayoutItems;
 }
 
 // A table unit is 8/bx horizontal and 16/by vertical dialog units; the dialog
@@ -113,7 +139,7 @@ size_t WriteDialogTemplate(const DialogLayout& layout, int bx, int by, void* out
 
 HGLOBAL BuildDialogTemplate(int n) {
     if (n < 0 || n >= DialogLayoutCount) return nullptr;
-    return BuildDialogTemplate(dialogLayouts[n]);
+    return BuildDialogTemplate(dialogLayouts()[n]);
 }
 
 HGLOBAL BuildDialogTemplate(const DialogLayout& layout) {

@@ -48,9 +48,10 @@ struct DialogLayout {
 // a table above this folder, whose owner hooks their item list up before showing it.
 enum { DialogLayoutOk = 0, DialogLayoutQuit = 1, DialogLayoutGrownUps = 2, DialogLayoutCount = 3 };
 
-// Layout 0: 360 x 360 pixels with a 128 x 50 OK button; layout 1: 1024 x 768 with
-// a 124 x 52 button. The item lists are hooked up by FillDialogLayouts at start-up.
-extern DialogLayout dialogLayouts[DialogLayoutCount];
+// Layout 0 (About, directions) and layout 1 (the ending) at the places of
+// game/ids/DialogLayout.h, in its table units. The item lists are hooked up by
+// FillDialogLayouts at start-up. The one table, made on first use.
+DialogLayout* dialogLayouts();  // DialogLayoutCount of them
 void FillDialogLayouts();
 
 enum { DialogTemplateBytes = 4096 };

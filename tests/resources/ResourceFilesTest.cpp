@@ -13,6 +13,7 @@
 #include "game/CSoundEffects.h"
 #include "game/FreshStartLayout.h"
 #include "game/SleepyLayout.h"
+#include "game/ids/DialogLayout.h"
 #include "support/ContentFiles.h"
 #include "widgets/PictureDialog.h"
 
@@ -148,10 +149,15 @@ TEST(ResourceFiles, DialogPicturesHaveTheirSizes) {
     const struct {
         const char* name;
         int width, height;
-    } pictures[] = {{aboutPicture, 360, 360}, {directionsPicture, 360, 360},
-                    {endingPicture, 1024, 768}, {sleepyPicture, 360, 360},
-                    {sleepyWords, sleepyWordsWidth, sleepyWordsHeight}, {okButtonUp, 128, 50},
-                    {okButtonDown, 128, 50}, {quitButtonUp, 124, 52}, {quitButtonDown, 124, 52},
+    } pictures[] = {{aboutPicture, okDialogPlace.width, okDialogPlace.height},
+                    {directionsPicture, okDialogPlace.width, okDialogPlace.height},
+                    {endingPicture, quitDialogPlace.width, quitDialogPlace.height},
+                    {sleepyPicture, sleepyPictureSize, sleepyPictureSize},
+                    {sleepyWords, sleepyWordsWidth, sleepyWordsHeight},
+                    {okButtonUp, okDialogPlace.buttonWidth, okDialogPlace.buttonHeight},
+                    {okButtonDown, okDialogPlace.buttonWidth, okDialogPlace.buttonHeight},
+                    {quitButtonUp, quitDialogPlace.buttonWidth, quitDialogPlace.buttonHeight},
+                    {quitButtonDown, quitDialogPlace.buttonWidth, quitDialogPlace.buttonHeight},
                     {freshStartPicture, freshStartPictureSize, freshStartPictureSize},
                     {yesButtonUp, freshStartYes.width, freshStartYes.height},
                     {yesButtonDown, freshStartYes.width, freshStartYes.height},
@@ -199,18 +205,20 @@ TEST(ResourceFiles, DialogButtonsBlendWithTheirDialogs) {
     const struct {
         const char* dialog;
         const char* button;
-        int x, y, w, h;
-    } cases[] = {{aboutPicture, okButtonUp, 114, 296, 128, 50},
-                 {directionsPicture, okButtonDown, 114, 296, 128, 50},
-                 {endingPicture, quitButtonUp, 450, 696, 124, 52}};
+        const DialogPlace& place;
+    } cases[] = {{aboutPicture, okButtonUp, okDialogPlace},
+                 {directionsPicture, okButtonDown, okDialogPlace},
+                 {endingPicture, quitButtonUp, quitDialogPlace}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
+        const DialogPlace& p = c.place;
         const Bytes dialog = ReadFileBytes(ContentPath(std::string("res/") + c.dialog + ".bmp"));
         const Bytes button = ReadFileBytes(ContentPath(std::string("res/") + c.button + ".bmp"));
         ASSERT_FALSE(dialog.empty());
         ASSERT_FALSE(button.empty());
-        EXPECT_EQ(pixel(dialog, c.x, c.y), pixel(button, 0, 0));
-        EXPECT_EQ(pixel(dialog, c.x + c.w - 1, c.y + c.h - 1), pixel(button, c.w - 1, c.h - 1));
+        EXPECT_EQ(pixel(dialog, p.buttonX, p.buttonY), pixel(button, 0, 0));
+        EXPECT_EQ(pixel(dialog, p.buttonX + p.buttonWidth - 1, p.buttonY + p.buttonHeight - 1),
+                  pixel(button, p.buttonWidth - 1, p.buttonHeight - 1));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/ids/DialogLayout.h"
 #include "widgets/DialogTemplate.h"
 
 namespace {
@@ -29,15 +30,26 @@ struct TemplateCase {
     uint16_t itemX, itemY, itemCx, itemCy;    // dialog units
 };
 
-class DialogTemplateLayout : public ::testing::TestWithParam<TemplateCase> {
-protected:
-    void SetUp() override { FillDialogLayouts(); }
+// Two layouts of one button each, in table units, as the game's are made.
+const DialogItemDef smallItems[] = {
+    {57, 148, 64, 25, IDOK, WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", L"&OK", 0, {}},
+    {0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, {}},
 };
+const DialogItemDef wideItems[] = {
+    {225, 348, 62, 26, IDOK, WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", L"&OK", 0, {}},
+    {0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, {}},
+};
+const DialogLayout testLayouts[] = {
+    {{WS_POPUP, 0, 0, 0, 180, 180, L"", L"", L"", 0, L""}, smallItems},
+    {{WS_POPUP, 0, 0, 0, 512, 384, L"", L"", L"", 0, L""}, wideItems},
+};
+
+class DialogTemplateLayout : public ::testing::TestWithParam<TemplateCase> {};
 
 TEST_P(DialogTemplateLayout, WritesHeaderAndOneAlignedButton) {
     const TemplateCase c = GetParam();
     std::vector<uint8_t> t(DialogTemplateBytes, 0);
-    const size_t used = WriteDialogTemplate(dialogLayouts[c.layout], c.bx, c.by, t.data(), t.size());
+    const size_t used = WriteDialogTemplate(testLayouts[c.layout], c.bx, c.by, t.data(), t.size());
 
     // DLGTEMPLATE: style, extended style, item count, x, y, cx, cy.
     EXPECT_EQ(uint32_t(WS_POPUP), Dword(t, 0));
@@ -74,16 +86,27 @@ INSTANTIATE_TEST_SUITE_P(BaseUnits, DialogTemplateLayout, ::testing::Values(
     TemplateCase{1, 8, 16, 512, 384, 225, 348, 62, 26},
     TemplateCase{1, 10, 20, 409, 307, 180, 278, 49, 20}));
 
-TEST(DialogTemplate, TableUnitIsTwoPixelsWhateverTheBaseUnits) {
+// The dialogs and their buttons come out where their pictures have them, in pixels,
+// whatever the system's base units: the game's layouts at the places the generator drew.
+TEST(DialogTemplate, DialogsAndButtonsLieAtTheirPlacesWhateverTheBaseUnits) {
     FillDialogLayouts();
+    const DialogPlace places[DialogLayoutCount] = {okDialogPlace, quitDialogPlace};
     // Pixels = dialog units x bx / 4 horizontally and x by / 8 vertically.
     const int units[][2] = {{6, 13}, {8, 16}, {10, 20}, {12, 24}};
-    for (const auto& u : units) {
-        std::vector<uint8_t> t(DialogTemplateBytes, 0);
-        ASSERT_NE(0u, WriteDialogTemplate(dialogLayouts[0], u[0], u[1], t.data(), t.size()));
-        EXPECT_NEAR(360, Word(t, 14) * u[0] / 4, u[0] / 4 + 1) << u[0];
-        EXPECT_NEAR(360, Word(t, 16) * u[1] / 8, u[1] / 8 + 1) << u[1];
-        EXPECT_NEAR(128, Word(t, 36) * u[0] / 4, u[0] / 4 + 1) << u[0];
+    for (int n = 0; n < DialogLayoutCount; ++n) {
+        const DialogPlace& p = places[n];
+        for (const auto& u : units) {
+            SCOPED_TRACE(testing::Message() << "layout " << n << ", units " << u[0] << " x " << u[1]);
+            std::vector<uint8_t> t(DialogTemplateBytes, 0);
+            ASSERT_NE(0u, WriteDialogTemplate(dialogLayouts()[n], u[0], u[1], t.data(), t.size()));
+            const int across = u[0] / 4 + 1, down = u[1] / 8 + 1;  // one unit's rounding
+            EXPECT_NEAR(p.width, Word(t, 14) * u[0] / 4, across);
+            EXPECT_NEAR(p.height, Word(t, 16) * u[1] / 8, down);
+            EXPECT_NEAR(p.buttonX, Word(t, 32) * u[0] / 4, across);
+            EXPECT_NEAR(p.buttonY, Word(t, 34) * u[1] / 8, down);
+            EXPECT_NEAR(p.buttonWidth, Word(t, 36) * u[0] / 4, across);
+            EXPECT_NEAR(p.buttonHeight, Word(t, 38) * u[1] / 8, down);
+        }
     }
 }
 
@@ -115,7 +138,7 @@ TEST(DialogTemplate, FontFollowsTheTitleOnlyWithSetFont) {
 }
 
 TEST(DialogTemplate, LayoutWithoutItemListHasNoItems) {
-    DialogLayout layout = {dialogLayouts[0].def, nullptr};
+    DialogLayout layout = {dialogLayouts()[0].def, nullptr};
     std::vector<uint8_t> t(DialogTemplateBytes, 0);
     EXPECT_EQ(24u, WriteDialogTemplate(layout, 8, 16, t.data(), t.size()));
     EXPECT_EQ(0, Word(t, 8));
@@ -124,7 +147,7 @@ TEST(DialogTemplate, LayoutWithoutItemListHasNoItems) {
 TEST(DialogTemplate, TooSmallBufferGivesNothing) {
     FillDialogLayouts();
     std::vector<uint8_t> t(64, 0);  // the OK layout needs 66 bytes
-    EXPECT_EQ(0u, WriteDialogTemplate(dialogLayouts[0], 8, 16, t.data(), t.size()));
+    EXPECT_EQ(0u, WriteDialogTemplate(dialogLayouts()[0], 8, 16, t.data(), t.size()));
 }
 
 TEST(DialogTemplate, BuildUsesTheSystemFontUnits) {

@@ -20,6 +20,7 @@
 #include "Text.h"
 #include "game/FreshStartLayout.h"
 #include "game/SleepyLayout.h"
+#include "game/ids/DialogLayout.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
     const char* const bold = "DejaVu Sans Bold";
     const char* const plain = "DejaVu Sans";
     DialogPictures p;
-    p.about = DrawPicture(360, 360, [&](cairo_t* cr) {
+    p.about = DrawPicture(okDialogPlace.width, okDialogPlace.height, [&](cairo_t* cr) {
         SmallDialogFrame(cr);
         DrawBackdrop(cr, "meadow", 20, 20, 320, 150, 3);
         Object(cr, "sun", 0, 34, 30, 50, 50);
@@ -116,7 +117,7 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         // Held for two seconds, it opens the grown-ups' picture.
         DrawAboutGear(cr);
     });
-    p.directions = DrawPicture(360, 360, [&](cairo_t* cr) {
+    p.directions = DrawPicture(okDialogPlace.width, okDialogPlace.height, [&](cairo_t* cr) {
         SmallDialogFrame(cr);
         fits.Add(language, "directions",
                  DrawFittedText(cr, w.putEachPiece, bold, 15, 180, 36, smallDialogTextBox, 1, 0x3A2A22));
@@ -151,7 +152,7 @@ DialogPictures DrawDialogPictures(const Language& language, FitLog& fits) {
         DrawButtonFace(cr, 192, 226, 50, 48, false, "clear", 0x3BB8A4);
         fits.Add(language, "directions", DrawFittedText(cr, w.startAgain, bold, 10, 295, 250, 98, 2, 0x3A2A22));
     });
-    p.ending = DrawPicture(1024, 768, [&](cairo_t* cr) {
+    p.ending = DrawPicture(quitDialogPlace.width, quitDialogPlace.height, [&](cairo_t* cr) {
         DrawBoard(cr);
         DrawBackdrop(cr, "meadow", 112, 40, 800, 620, 9);
         Object(cr, "sun", 0, 150, 70, 130, 130);
@@ -220,10 +221,14 @@ bool WriteDialogPictures(const std::string& dir) {
     }
     // The button faces carry no words: one set for every language, cut from the English
     // pictures they sit on.
-    ok &= WriteBmp(dir + "/OKButtonUp.bmp", ButtonOver(english, 114, 296, 128, 50, false, "OK", 0x4CB944));
-    ok &= WriteBmp(dir + "/OKButtonDown.bmp", ButtonOver(english, 114, 296, 128, 50, true, "OK", 0x4CB944));
-    ok &= WriteBmp(dir + "/QuitButtonUp.bmp", ButtonOver(englishEnding, 450, 696, 124, 52, false, "quit", 0xE8504A));
-    ok &= WriteBmp(dir + "/QuitButtonDown.bmp", ButtonOver(englishEnding, 450, 696, 124, 52, true, "quit", 0xE8504A));
+    // Each where the game's dialog puts its button (game/ids/DialogLayout.h).
+    auto face = [](const Image& under, const DialogPlace& p, bool pushed, const char* text, uint32_t colour) {
+        return ButtonOver(under, p.buttonX, p.buttonY, p.buttonWidth, p.buttonHeight, pushed, text, colour);
+    };
+    ok &= WriteBmp(dir + "/OKButtonUp.bmp", face(english, okDialogPlace, false, "OK", 0x4CB944));
+    ok &= WriteBmp(dir + "/OKButtonDown.bmp", face(english, okDialogPlace, true, "OK", 0x4CB944));
+    ok &= WriteBmp(dir + "/QuitButtonUp.bmp", face(englishEnding, quitDialogPlace, false, "quit", 0xE8504A));
+    ok &= WriteBmp(dir + "/QuitButtonDown.bmp", face(englishEnding, quitDialogPlace, true, "quit", 0xE8504A));
     ok &= WriteBmp(dir + "/SleepyDialogBkg.bmp", SleepyScene());
     ok &= WriteBmp(dir + "/" + yesButtonUp + ".bmp", FreshStartButtonFace(englishFresh, true, false));
     ok &= WriteBmp(dir + "/" + yesButtonDown + ".bmp", FreshStartButtonFace(englishFresh, true, true));
