@@ -10,6 +10,7 @@
 #include "anim/CPadlockMark.h"
 #include "anim/CPieceSlide.h"
 #include "anim/PlacementRule.h"
+#include "game/PieceGeometry.h"
 #include "widgets/CButtonFaceSink.h"
 #include "widgets/CButtonPulse.h"
 
@@ -77,9 +78,10 @@ public:
     void ParkLiftedPiece();
     void EndDrag(HWND window);
 
-    // Subtracted from the lifted sprite's position before it is compared with the hole's.
-    static const int kPlaceOffsetX = 10;
-    static const int kPlaceOffsetY = 9;
+    // Subtracted from the lifted sprite's position before it is compared with the hole's:
+    // where the piece lies in its hole's picture, inside the hole's outline.
+    static const int kPlaceOffsetX = holeOutlineX;
+    static const int kPlaceOffsetY = holeOutlineY;
     // The differences in x and y must be strictly below this.
     static const int kPlaceTolerance = ::kPlaceTolerance;
     // z of a lifted piece while dragged: the front of the ordinary layer.

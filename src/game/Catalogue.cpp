@@ -7,17 +7,13 @@
 #include "game/PageTable.h"
 #include "game/PieceGeometry.h"
 
-namespace {
-
-const char setLetters[pieceSetCount] = {'b', 'h', 'i', 'o'};
-
-}  // namespace
+static_assert(sizeof pieceSetLetters - 1 == pieceSetCount, "one letter for each set");
 
 CatalogueTables::CatalogueTables() {
     char name[32];
     for (int set = 0; set < pieceSetCount; ++set)
         for (int n = 0; n < pieceSetStride; ++n) {
-            std::snprintf(name, sizeof name, "\\Data2\\%c%03d.dat", setLetters[set], n + 1);
+            std::snprintf(name, sizeof name, "\\Data2\\%c%03d.dat", pieceSetLetters[set], n + 1);
             fileNames.push_back(name);
         }
     for (int page = 1; page <= pageCount; ++page) {

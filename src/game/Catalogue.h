@@ -11,7 +11,7 @@
 // id of the sprite made from the file and is written to the save files.
 
 enum PieceSet { PieceSetLoose = 0, PieceSetHole = 1, PieceSetPlaced = 2, PieceSetLifted = 3 };
-const int pieceSetCount = 4;
+const int pieceSetCount = 4;  // their file names' letters: pieceSetLetters (game/PieceGeometry.h)
 const int pieceSetStride = 232;  // distance between the sets' file indexes
 const int dataFileCount = 928;
 

@@ -17,6 +17,10 @@ struct PieceSize {
     int width, height;
 };
 
+// The letter that starts each of a piece's four file names (b001.dat ...), in the
+// catalogue's set order: loose, hole, placed, lifted.
+const char pieceSetLetters[] = "bhio";
+
 const int looseOutlineX = 14, looseOutlineY = 7;
 const int loosePadRight = 8, loosePadBottom = 9;
 const int liftedShadow = 6;

@@ -24,13 +24,12 @@
 
 namespace {
 
-const char letters[4] = {'b', 'h', 'i', 'o'};
 // The two colours of the lifted piece's dithered shadow; the piece itself never uses them.
 const uint32_t liftedShadowDark = 0x282018, liftedShadowLight = 0x483828;
 
 std::string FileName(const std::string& data2, int set, int piece) {
     char name[32];
-    std::snprintf(name, sizeof name, "%c%03d.dat", letters[set], piece + 1);
+    std::snprintf(name, sizeof name, "%c%03d.dat", pieceSetLetters[set], piece + 1);
     return data2 + "/" + name;
 }
 
