@@ -329,7 +329,10 @@ def scan_links(root):
             code = code_of(text.read())
         header = relative.endswith(".h")
         for statement, number, braced, internal, klass in top_level(code):
-            statement = ACCESS.sub("", statement)
+            label = ACCESS.match(statement)
+            if label:
+                number += label.group(0).count("\n")
+                statement = statement[label.end():]
             if header:
                 found = re.match(rf"^(template\s*<.*>\s*)?(class|struct)\s+({NAME})\b[^;]*$", statement, re.S)
                 if braced and found and klass is None:
@@ -361,38 +364,49 @@ def owner(relative):
 
 def check_links(root):
     declarations, classes, definitions = scan_links(root)
+    defined = {}
+    for name, kind, path, number in definitions:
+        defined.setdefault(name, []).append((path, number))
     declared = {}
     for name, kind, path, number in declarations:
-        if path.startswith("src/") and owner(path) is not None:
-            declared.setdefault(name, (path, number))
+        if owner(path) is not None:
+            declared.setdefault(name, []).append((path, number))
     faults = []
-    by_name = {}
-    for name, kind, path, number in definitions:
-        by_name.setdefault(name, []).append(path)
-    for name, kind, path, number in definitions:
-        header = declared.get(name)
-        if header is None and "::" in name:
-            klass = name.split("::")[-2]
-            if klass in classes and classes[klass].startswith("src/"):
-                header = (classes[klass], 0)
-        if header is None:
-            continue
-        header_path = header[0]
+
+    def seam(name, path):
         bare = name.split("::")[-1]
-        if bare in SEAMS and any(path.startswith(folder + "/") for folder in SEAMS[bare][0]):
+        return bare in SEAMS and any(path.startswith(folder + "/") for folder in SEAMS[bare][0])
+
+    # A declaration in src/ whose every definition lies in a higher folder.
+    for name, headers in sorted(declared.items()):
+        places = [(path, number) for path, number in defined.get(name, [])
+                  if owner(path) is not None and not seam(name, path)]
+        for header, line in headers:
+            below = owner(header)
+            if places and all(owner(path) > below for path, _ in places):
+                path, number = places[0]
+                faults.append(f"{header}:{line}: {layer_of(header[4:])} declares {name}, which "
+                              f"only {path}:{number} defines ({layer_of(path[4:])} is above "
+                              f"{layer_of(header[4:])}: a lower folder may not link upward)")
+    # A member defined above the folder of its class.
+    for name, kind, path, number in definitions:
+        if "::" not in name or name in declared or owner(path) is None:
             continue
-        where = f"{path}:{number}"
-        here = owner(path)
-        below = owner(header_path)
-        if here is None:
-            faults.append(f"{where}: defines {name} again, which {header_path} declares for "
+        klass = name.split("::")[-2]
+        header = classes.get(klass)
+        if header and owner(header) is not None and owner(path) > owner(header):
+            faults.append(f"{path}:{number}: {layer_of(path[4:])} defines {name}, a member of "
+                          f"{klass} of {header} ({layer_of(header[4:])} is below "
+                          f"{layer_of(path[4:])} and may not link upward)")
+    # Outside src/, a program links the game's own definitions and defines none again.
+    for name, kind, path, number in definitions:
+        if owner(path) is not None or seam(name, path):
+            continue
+        klass = name.split("::")[-2] if "::" in name else None
+        if name in declared or (klass and classes.get(klass, "").startswith("src/")):
+            header = declared[name][0][0] if name in declared else classes[klass]
+            faults.append(f"{path}:{number}: defines {name} again, which {header} declares for "
                           "the game (outside src/ a program links the game's own definition)")
-        elif here > below:
-            own_layer = [p for p in by_name.get(name, []) if owner(p) == below]
-            if not own_layer:
-                faults.append(f"{where}: {layer_of(path[4:])} defines {name}, which "
-                              f"{header_path} declares ({layer_of(header_path[4:])} is below "
-                              f"{layer_of(path[4:])} and may not link upward)")
     return faults
 
 

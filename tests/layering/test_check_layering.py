@@ -91,12 +91,24 @@ class LayeringCheck(unittest.TestCase):
             ("a lower folder declaring an object app defines",
              {"src/persistence/Paths.h": "#include <string>\nextern std::string currentDirectory;\n",
               "src/app/Globals.cpp": '#include "persistence/Paths.h"\n\nstd::string currentDirectory;\n'},
-             True, "src/app/Globals.cpp:3: app defines currentDirectory, which "
-                   "src/persistence/Paths.h declares (persistence is below app"),
+             True, "src/persistence/Paths.h:2: persistence declares currentDirectory, which "
+                   "only src/app/Globals.cpp:3 defines (app is above persistence"),
+            ("a lower folder declaring what app defines, beside app's own declaration",
+             {"src/app/Globals.h": "extern int appActive;\n",
+              "src/persistence/Paths.h": "extern int appActive;\n",
+              "src/app/Globals.cpp": "int appActive = 1;\n"},
+             True, "src/persistence/Paths.h:1: persistence declares appActive, which only "
+                   "src/app/Globals.cpp:1 defines"),
             ("a lower folder's function that app defines",
              {"src/persistence/Store.h": "class Store {\npublic:\n    static Store* Instance();\n};\n",
               "src/app/Globals.cpp": "Store* Store::Instance() {\n    static Store store;\n    return &store;\n}\n"},
-             True, "src/app/Globals.cpp:1: app defines Store::Instance, which src/persistence/Store.h declares"),
+             True, "src/persistence/Store.h:3: persistence declares Store::Instance, which only "
+                   "src/app/Globals.cpp:1 defines"),
+            ("a member of a lower folder's class that app defines",
+             {"src/persistence/Store.h": "class Store {\npublic:\n    void Save();\n};\n",
+              "src/app/Globals.cpp": "void Store::Save() {}\n"},
+             True, "src/app/Globals.cpp:1: app defines Store::Save, a member of Store of "
+                   "src/persistence/Store.h"),
             ("a fuzz target defining a game object again",
              {"src/persistence/Paths.h": "#include <string>\nstd::string& currentDirectory();\n",
               "src/persistence/Paths.cpp": "std::string& currentDirectory() {\n    static std::string d;\n    return d;\n}\n",
