@@ -54,21 +54,23 @@ PLATFORM_FREE = [
 ]
 
 # What each folder outside src/ may include besides its own files (the longest folder
-# that holds a file rules it). "src/" is the whole game; "src:<folder>" is that folder
+# that holds a file rules it): the host tools build without the platform, so only the
+# platform-free files; the native fuzz targets and blit yardstick only the readers and
+# kernels they compile; the unit tests and the benchmarks link the whole game. "src/" is the whole game; "src:<folder>" is that folder
 # of the stack and every folder below it.
 OUTSIDE = {
-    "tools/gen": ("the content generator: the platform-free files of game", PLATFORM_FREE),
-    "tools": ("host tools: the platform-free files of game", PLATFORM_FREE),
-    "tests/support": ("helpers of every test exe: all of the game", ["src/"]),
-    "tests/e2e": ("the end-to-end probe: nothing of the game", []),
-    "tests": ("unit tests: all of the game, tests/support and the imaging fixtures",
+    "tools/gen": ("the platform-free files of game", PLATFORM_FREE),
+    "tools": ("the platform-free files of game", PLATFORM_FREE),
+    "tests/support": ("all of the game", ["src/"]),
+    "tests/e2e": ("nothing of the game", []),
+    "tests": ("all of the game, tests/support and the imaging fixtures, no other test folder",
               ["src/", "tests/support/", "tests/imaging/ImagingFixtures.h"]),
-    "bench/native": ("native blit yardstick: the platform-free blit kernels and bench's helpers",
+    "bench/native": ("only the blit kernels and bench's own helpers",
                      ["src/imaging/BlitRows.h", "src/imaging/CKeySpans.h", "bench/"]),
-    "bench/idle": ("the bare loop: nothing of the game", []),
-    "bench": ("benchmarks: all of the game and the MIDI fixtures of tests/music",
+    "bench/idle": ("nothing of the game", []),
+    "bench": ("all of the game and the MIDI fixtures of tests/music",
               ["src/", "tests/music/MidiFixtures.h", "tests/music/TempoMapReference.h"]),
-    "fuzz": ("native file-reader targets: game and the folders below it, the MIDI fixtures",
+    "fuzz": ("game, the folders below it and the MIDI fixtures of tests/music",
              ["src:game", "tests/music/MidiFixtures.h"]),
 }
 
