@@ -91,26 +91,25 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 RANK = {folder: len(LAYERS) - i for i, line in enumerate(LAYERS) for folder in line}
 
 
-def layer_of(path):
-    """The longest folder of the stack that holds path (relative to src/), or None."""
+def longest_folder(path, folders):
+    """The longest of folders that holds path, or None."""
     parts = path.split("/")[:-1]
     while parts:
         candidate = "/".join(parts)
-        if candidate in RANK:
+        if candidate in folders:
             return candidate
         parts.pop()
     return None
+
+
+def layer_of(path):
+    """The folder of the stack that holds path (relative to src/), or None."""
+    return longest_folder(path, RANK)
 
 
 def rule_of(relative):
     """The OUTSIDE folder that rules a repository path outside src/."""
-    parts = relative.split("/")[:-1]
-    while parts:
-        candidate = "/".join(parts)
-        if candidate in OUTSIDE:
-            return candidate
-        parts.pop()
-    return None
+    return longest_folder(relative, OUTSIDE)
 
 
 def include_roots(relative):

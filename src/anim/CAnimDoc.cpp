@@ -96,5 +96,5 @@ void CAnimDoc::RestoreSprites(const std::vector<SaveRecord>& records) {
         else
             unmade.push_back(record);
     }
-    SetPlacedCount(page.placedCount);
+    if (view) view->RestartCount(page.placedCount);
 }

@@ -42,7 +42,7 @@ void CAnimDocBase::RestartScene(HWND window) {
     if (previous && SetBackground(window, previous)) return;
     delete previous;
     sprites.DeleteAll();
-    if (view) view->placedCount = 0;
+    if (view) view->RestartCount(0);
 }
 
 void CAnimDocBase::Enlist(CSprite* sprite) {
@@ -91,10 +91,6 @@ void CAnimDocBase::SetUpGridSprite(CGridSprite* sprite, const SpriteSpec& spec) 
 }
 
 int CAnimDocBase::PlacedCount() const { return view ? view->placedCount : 0; }
-
-void CAnimDocBase::SetPlacedCount(int count) {
-    if (view) view->placedCount = count;
-}
 
 void CAnimDocBase::ForEachSprite(
     const std::function<void(CSerializable& sprite, const SaveRecord& record)>& visit) {

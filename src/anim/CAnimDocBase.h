@@ -46,7 +46,6 @@ public:
 
     // CPageScene. The placed count is the view's (0 without a view).
     int PlacedCount() const override;
-    void SetPlacedCount(int count) override;
     bool HasSprites() override { return sprites.First() != nullptr; }
     void ForEachSprite(
         const std::function<void(CSerializable& sprite, const SaveRecord& record)>& visit) override;

@@ -96,7 +96,11 @@ public:
     CPieceGroups* groups;
     CPageSelector* pages;
     CSoundEffects* sounds;
+    // Pieces placed on the page: kept here alone. It grows as a piece is placed and
+    // starts again at 0 when a page is built or cleared, or at the count of placed
+    // pieces the document restored from the page's save (RestartCount).
     int placedCount;
+    void RestartCount(int placed) { placedCount = placed; }
     CCelebration celebration;
     CButtonPulse pulse;
 

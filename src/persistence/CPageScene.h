@@ -11,9 +11,9 @@ class CSerializable;
 // board's document implements it; the store knows a sprite only by its save record.
 class CPageScene {
 public:
-    // The number of pieces the player has placed on the page.
+    // The number of pieces the player has placed on the page, which a save writes. A
+    // save's own count is not read back: the scene counts the placed pieces it restores.
     virtual int PlacedCount() const = 0;
-    virtual void SetPlacedCount(int count) = 0;
     // False for a scene that was never built.
     virtual bool HasSprites() = 0;
     // Each sprite, as it writes itself and as its record is now, from the back of the
