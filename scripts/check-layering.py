@@ -49,7 +49,7 @@ NOT_LAYERED = ("resources",)
 PLATFORM_FREE = [
     "src/game/PageTable.h", "src/game/PageTable.cpp", "src/game/PageCounts.cpp",
     "src/game/PieceGeometry.h", "src/game/ScreenLayout.h", "src/game/ScreenLayout.cpp",
-    "src/game/SleepyLayout.h", "src/game/DialogLayout.h", "src/game/DialogLayout.cpp",
+    "src/game/SleepyLayout.h", "src/game/FreshStartLayout.h", "src/game/FreshStartLayout.cpp",
     "src/game/ids/",
 ]
 

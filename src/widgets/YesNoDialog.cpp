@@ -1,15 +1,18 @@
 #include "widgets/YesNoDialog.h"
 
 #include "game/ids/Commands.h"
+#include "game/ids/DialogLayout.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
 
 namespace {
 
-// The template's table counts two pixels a unit (DialogTemplate.h).
+// The template's table counts dialogTableUnit pixels a unit (game/ids/DialogLayout.h).
 DialogItemDef Button(const RECT& place, int id) {
-    return {place.left / 2, place.top / 2, (place.right - place.left) / 2, (place.bottom - place.top) / 2,
-            static_cast<uint32_t>(id), WS_VISIBLE | BS_OWNERDRAW, L"BUTTON", L"", 0, {}};
+    const int unit = dialogTableUnit;
+    return {place.left / unit, place.top / unit, (place.right - place.left) / unit,
+            (place.bottom - place.top) / unit, static_cast<uint32_t>(id), WS_VISIBLE | BS_OWNERDRAW,
+            L"BUTTON", L"", 0, {}};
 }
 
 INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -52,8 +55,8 @@ bool AskYesNo(HWND owner, const YesNoPicture& picture) {
         {0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, {}},
     };
     const DialogLayout layout = {
-        {WS_POPUP, 0, 0, 0, static_cast<int16_t>(picture.size.cx / 2), static_cast<int16_t>(picture.size.cy / 2),
-         L"", L"", L"", 0, L""},
+        {WS_POPUP, 0, 0, 0, static_cast<int16_t>(picture.size.cx / dialogTableUnit),
+         static_cast<int16_t>(picture.size.cy / dialogTableUnit), L"", L"", L"", 0, L""},
         items};
     const LONG units = GetDialogBaseUnits();
     HGLOBAL memory = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, DialogTemplateBytes);
