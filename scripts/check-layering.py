@@ -50,6 +50,7 @@ PLATFORM_FREE = [
     "src/game/PageTable.h", "src/game/PageTable.cpp", "src/game/PageCounts.cpp",
     "src/game/PieceGeometry.h", "src/game/ScreenLayout.h", "src/game/ScreenLayout.cpp",
     "src/game/SleepyLayout.h", "src/game/FreshStartLayout.h", "src/game/FreshStartLayout.cpp",
+    "src/game/GrownUpsLayout.h", "src/game/GrownUpsLayout.cpp",
     "src/game/ids/",
 ]
 

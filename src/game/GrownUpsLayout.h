@@ -5,6 +5,9 @@
 // picture that a grown-up holds to open it. Plain numbers and resource names, shared by
 // the game and the content generator, which draws every face to these places and sizes.
 
+#include "game/ids/DialogLayout.h"
+#include "game/ids/ScreenSize.h"
+
 enum GrownUpsRow {
     GrownUpsMusic,    // 0 off, then a VolumeLevel (1 quiet, 2 medium, 3 loud)
     GrownUpsSounds,   // a VolumeLevel, 0 off to 3 loud
@@ -34,7 +37,7 @@ struct GrownUpsButton {
 };
 
 // The picture fills the game's screen.
-const int grownUpsWidth = 1024, grownUpsHeight = 768;
+const int grownUpsWidth = screenWidth, grownUpsHeight = screenHeight;
 // The rows, top to bottom, and the button slots along each, left to right.
 const int grownUpsRowTop = 96, grownUpsRowStep = 84;
 const int grownUpsSlotLeft = 320, grownUpsSlotStep = 170;
@@ -59,6 +62,6 @@ extern const GrownUpsBox grownUpsTitleBox;  // the title, in the strip's pixels
 
 // The gear on the About picture (360 x 360) a grown-up holds to open this picture.
 extern const GrownUpsBox aboutGear;
-const int aboutPictureSize = 360;
+const int aboutPictureSize = okDialogPlace.width;
 // True when (x, y) of an About picture shown width x height pixels large lies on the gear.
 bool AboutGearAt(int x, int y, int width, int height);

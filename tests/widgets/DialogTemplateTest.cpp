@@ -90,11 +90,18 @@ INSTANTIATE_TEST_SUITE_P(BaseUnits, DialogTemplateLayout, ::testing::Values(
 // whatever the system's base units: the game's layouts at the places the generator drew.
 TEST(DialogTemplate, DialogsAndButtonsLieAtTheirPlacesWhateverTheBaseUnits) {
     FillDialogLayouts();
-    const DialogPlace places[DialogLayoutCount] = {okDialogPlace, quitDialogPlace};
+    // The grown-ups' picture covers the screen; its buttons come from a table of its own.
+    const struct {
+        int n;
+        DialogPlace p;
+        bool button;
+    } layouts[] = {{DialogLayoutOk, okDialogPlace, true},
+                   {DialogLayoutQuit, quitDialogPlace, true},
+                   {DialogLayoutGrownUps, {screenWidth, screenHeight, 0, 0, 0, 0}, false}};
+    static_assert(sizeof layouts / sizeof layouts[0] == DialogLayoutCount, "every layout");
     // Pixels = dialog units x bx / 4 horizontally and x by / 8 vertically.
     const int units[][2] = {{6, 13}, {8, 16}, {10, 20}, {12, 24}};
-    for (int n = 0; n < DialogLayoutCount; ++n) {
-        const DialogPlace& p = places[n];
+    for (const auto& [n, p, button] : layouts) {
         for (const auto& u : units) {
             SCOPED_TRACE(testing::Message() << "layout " << n << ", units " << u[0] << " x " << u[1]);
             std::vector<uint8_t> t(DialogTemplateBytes, 0);
@@ -102,6 +109,7 @@ TEST(DialogTemplate, DialogsAndButtonsLieAtTheirPlacesWhateverTheBaseUnits) {
             const int across = u[0] / 4 + 1, down = u[1] / 8 + 1;  // one unit's rounding
             EXPECT_NEAR(p.width, Word(t, 14) * u[0] / 4, across);
             EXPECT_NEAR(p.height, Word(t, 16) * u[1] / 8, down);
+            if (!button) continue;
             EXPECT_NEAR(p.buttonX, Word(t, 32) * u[0] / 4, across);
             EXPECT_NEAR(p.buttonY, Word(t, 34) * u[1] / 8, down);
             EXPECT_NEAR(p.buttonWidth, Word(t, 36) * u[0] / 4, across);
