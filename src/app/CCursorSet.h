@@ -15,6 +15,8 @@ public:
     // Loads the named CURSOR resource at its default size; false when it is missing.
     bool Load(HINSTANCE instance, const char* name);
 
+    // Owned: loaded by Load and destroyed with the CAppCursor (or by the next Load), so it
+    // lives exactly as long as its object, which the cursor set keeps for the whole run.
     HCURSOR handle;
 };
 

@@ -19,5 +19,7 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam);
+    // Held from Install to Remove, which the destructor also calls: the hook never
+    // outlives its object.
     HHOOK hook = nullptr;
 };

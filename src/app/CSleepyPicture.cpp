@@ -29,16 +29,10 @@ SIZE ClientSize(HWND window) {
 CSleepyPicture::~CSleepyPicture() { Release(); }
 
 BedtimeAction CSleepyPicture::Run(HWND owner) {
-    HGLOBAL memory = BuildDialogTemplate(sleepyLayout);
-    INT_PTR result = -1;
-    if (memory) {
-        HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
-        result = DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(memory), owner,
-                                         Procedure, reinterpret_cast<LPARAM>(this));
-        GlobalFree(memory);
-    }
+    const ScopedGlobal memory(BuildDialogTemplate(sleepyLayout));
+    const INT_PTR result =
+        memory.IsOpen() ? RunDialogTemplate(owner, memory.Get(), Procedure, reinterpret_cast<LPARAM>(this)) : -1;
     Release();
-    if (IsIconic(owner)) PostMessageA(owner, UM_RESTOREWINDOW, 0, 0);
     if (result == BedtimeWake || result == BedtimeQuit) return static_cast<BedtimeAction>(result);
     // It is bedtime all the same: the game ends without its picture.
     LogMessage("CSleepyPicture::Run: no dialog (%i)", static_cast<int>(result));

@@ -12,10 +12,6 @@ namespace {
 // The dialogs are modal and never nested: one controller at a time takes the presses.
 CAppController* chooser = nullptr;
 
-// Every button of the table and OK; the template's sizes are in table units of
-// dialogTableUnit pixels (game/ids/DialogLayout.h).
-DialogItemDef items[grownUpsButtonCount + 2];
-
 DialogItemDef Item(const GrownUpsBox& box, int id, const wchar_t* text) {
     const int unit = dialogTableUnit;
     return DialogItemDef{box.x / unit, box.y / unit, box.width / unit, box.height / unit,
@@ -23,6 +19,9 @@ DialogItemDef Item(const GrownUpsBox& box, int id, const wchar_t* text) {
 }
 
 void FillItems() {
+    // Every button of the table and OK; the template's sizes are in table units of
+    // dialogTableUnit pixels (game/ids/DialogLayout.h). The layout table points here.
+    static DialogItemDef items[grownUpsButtonCount + 2];
     int n = 0;
     for (const GrownUpsButton& b : grownUpsButtons) items[n++] = Item(b.box, b.id, L"");
     items[n++] = Item(grownUpsOk, IDOK, L"&OK");

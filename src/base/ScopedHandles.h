@@ -208,6 +208,16 @@ public:
     }
 };
 
+struct GlobalMemoryTraits {
+    using Handle = HGLOBAL;
+    static Handle None() { return nullptr; }
+    static bool Holds(Handle memory) { return memory != nullptr; }
+    static void Free(Handle memory) { GlobalFree(memory); }
+};
+
+// A global memory block (GlobalAlloc), such as an in-memory dialog template, freed at the end.
+using ScopedGlobal = ScopedOwner<GlobalMemoryTraits>;
+
 struct StdFileTraits {
     using Handle = FILE*;
     static Handle None() { return nullptr; }

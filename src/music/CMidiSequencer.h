@@ -43,6 +43,8 @@ public:
     // State, readable for tests and diagnosis (callers hold no lock, so only read it
     // while no timer runs).
     HWND owner = nullptr;
+    // Opened through the port by Open and closed through it by Close, which the destructor
+    // calls: a plain handle, as the port seam (not a scoped helper) must close it.
     HMIDIOUT device = nullptr;
     MidiSong song = {};
     UINT period = 1;

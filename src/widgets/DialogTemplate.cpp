@@ -3,6 +3,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "base/ScopedHandles.h"
 #include "game/ids/DialogLayout.h"
 
 namespace {
@@ -145,11 +146,8 @@ HGLOBAL BuildDialogTemplate(int n) {
 HGLOBAL BuildDialogTemplate(const DialogLayout& layout) {
     const LONG units = GetDialogBaseUnits();
     const int bx = LOWORD(units), by = HIWORD(units);
-    HGLOBAL memory = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, DialogTemplateBytes);
-    if (!memory) return nullptr;
-    if (!WriteDialogTemplate(layout, bx, by, memory, DialogTemplateBytes)) {
-        GlobalFree(memory);
+    ScopedGlobal memory(GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, DialogTemplateBytes));
+    if (!memory.IsOpen() || !WriteDialogTemplate(layout, bx, by, memory.Get(), DialogTemplateBytes))
         return nullptr;
-    }
-    return memory;
+    return memory.Release();
 }

@@ -110,15 +110,18 @@ INT_PTR PictureDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 INT_PTR RunPictureDialog(HWND owner, int n, DLGPROC procedure, const char* background) {
-    HGLOBAL memory = BuildDialogTemplate(n);
-    if (!memory) {
+    const ScopedGlobal memory(BuildDialogTemplate(n));
+    if (!memory.IsOpen()) {
         MessageBoxA(owner, "Insufficient memory.", "Dialog Box Error", MB_OK);
         return 0;
     }
+    return RunDialogTemplate(owner, memory.Get(), procedure, reinterpret_cast<LPARAM>(background));
+}
+
+INT_PTR RunDialogTemplate(HWND owner, HGLOBAL dialogTemplate, DLGPROC procedure, LPARAM param) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
-    INT_PTR result = DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(memory), owner,
-                                             procedure, reinterpret_cast<LPARAM>(background));
-    GlobalFree(memory);
+    const INT_PTR result =
+        DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(dialogTemplate), owner, procedure, param);
     // A full-screen window that loses the activation for a moment while a dialog comes
     // and goes can be minimised by the platform; the game never stays that way.
     if (IsIconic(owner)) PostMessageA(owner, UM_RESTOREWINDOW, 0, 0);

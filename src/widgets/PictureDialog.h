@@ -25,6 +25,11 @@ extern const char quitButtonDown[];
 // minimised when the dialog ends is sent UM_RESTOREWINDOW.
 INT_PTR RunPictureDialog(HWND owner, int n, DLGPROC procedure, const char* background);
 
+// Runs the in-memory dialog template modally over `owner` with `procedure`, `param`
+// reaching it as its init parameter, and sends a minimised owner UM_RESTOREWINDOW when
+// it ends. Returns the dialog's end code, -1 when it could not be created.
+INT_PTR RunDialogTemplate(HWND owner, HGLOBAL dialogTemplate, DLGPROC procedure, LPARAM param);
+
 // OK dialogs (About, directions): the button ends with 1, Esc with 2.
 INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The ending dialog: only its Quit button ends it (with 1); Esc does nothing.

@@ -1,5 +1,6 @@
 #include "widgets/YesNoDialog.h"
 
+#include "base/ScopedHandles.h"
 #include "game/ids/Commands.h"
 #include "game/ids/DialogLayout.h"
 #include "widgets/DialogTemplate.h"
@@ -58,17 +59,7 @@ bool AskYesNo(HWND owner, const YesNoPicture& picture) {
         {WS_POPUP, 0, 0, 0, static_cast<int16_t>(picture.size.cx / dialogTableUnit),
          static_cast<int16_t>(picture.size.cy / dialogTableUnit), L"", L"", L"", 0, L""},
         items};
-    const LONG units = GetDialogBaseUnits();
-    HGLOBAL memory = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, DialogTemplateBytes);
-    if (!memory) return false;
-    INT_PTR result = 0;
-    if (WriteDialogTemplate(layout, LOWORD(units), HIWORD(units), memory, DialogTemplateBytes)) {
-        HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
-        result = DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(memory), owner, YesNoDialogProc,
-                                         reinterpret_cast<LPARAM>(&picture));
-    }
-    GlobalFree(memory);
-    // As after the other picture dialogs: the platform may have minimised the game.
-    if (IsIconic(owner)) PostMessageA(owner, UM_RESTOREWINDOW, 0, 0);
-    return result == IDYES;
+    const ScopedGlobal memory(BuildDialogTemplate(layout));
+    if (!memory.IsOpen()) return false;
+    return RunDialogTemplate(owner, memory.Get(), YesNoDialogProc, reinterpret_cast<LPARAM>(&picture)) == IDYES;
 }
