@@ -35,13 +35,14 @@ int KillAtRandomMoments(const std::string& writerFilter, const std::string& fold
     std::uniform_int_distribution<int> delayMs(0, maxDelayMs);
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int kills = 0;
+    int kills = 0, stalledStarts = 0;
     while (kills < most && std::chrono::steady_clock::now() < end) {
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdOutput = startup.hStdError = nul;
         PROCESS_INFORMATION child = {};
+        ResetEvent(ready);  // a stalled writer's late signal is not this one's
         if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &child)) {
             ADD_FAILURE() << "the writer could not be started";
             break;
@@ -53,9 +54,17 @@ int KillAtRandomMoments(const std::string& writerFilter, const std::string& fold
         CloseHandle(child.hProcess);
         CloseHandle(child.hThread);
         if (!started) {
-            ADD_FAILURE() << "the writer did not start";
-            break;
+            // A loaded machine can stall a process start for longer than the wait; the
+            // writer wrote nothing then, so the files are checked all the same and another
+            // is started. Only starts that keep failing are a fault.
+            if (++stalledStarts == 3) {
+                ADD_FAILURE() << "the writer did not start, three times in a row";
+                break;
+            }
+            if (!check(kills)) break;
+            continue;
         }
+        stalledStarts = 0;
         ++kills;
         if (!check(kills)) break;
     }

@@ -236,17 +236,31 @@ void ExpectNear(const RECT& expected, const RECT& seen, int slack) {
     EXPECT_NEAR(expected.bottom, seen.bottom, slack);
 }
 
+// The window the thread last gave the keyboard focus to. Read from a hook rather than
+// GetFocus: while another program of the test run holds the foreground, the dialog is
+// never activated and GetFocus says nothing, though the focus it set is where the keys go
+// once it is.
+HWND lastFocused = nullptr;
+LRESULT CALLBACK RecordFocus(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_SETFOCUS) lastFocused = reinterpret_cast<HWND>(wParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 TEST_F(YesNoDialogTest, ItIsCentredWithItsButtonsInTheirPlacesAndTheKeyboardOnNo) {
     RECT dialogRect = {}, yes = {}, no = {};
     HWND focus = nullptr, noButton = nullptr;
+    lastFocused = nullptr;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, RecordFocus, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
     EXPECT_FALSE(Ask([&](HWND dialog) {
         GetWindowRect(dialog, &dialogRect);
         yes = WithinDialog(dialog, IDYES);
         no = WithinDialog(dialog, IDNO);
-        focus = GetFocus();
+        focus = lastFocused;
         noButton = GetDlgItem(dialog, IDNO);
         EndDialog(dialog, 99);
     }));
+    UnhookWindowsHookEx(hook);
     EXPECT_NEAR(360, dialogRect.right - dialogRect.left, 4);
     EXPECT_NEAR(360, dialogRect.bottom - dialogRect.top, 4);
     EXPECT_EQ((1024 - (dialogRect.right - dialogRect.left)) / 2, dialogRect.left);
