@@ -1,6 +1,7 @@
 #include "app/GrownUpsDialog.h"
 
 #include "app/CAppController.h"
+#include "base/ScopedHandles.h"
 #include "game/ids/DialogLayout.h"
 #include "imaging/CPresentation.h"
 #include "persistence/CInitialization.h"
@@ -8,9 +9,6 @@
 #include "widgets/PictureDialog.h"
 
 namespace {
-
-// The dialogs are modal and never nested: one controller at a time takes the presses.
-CAppController* chooser = nullptr;
 
 DialogItemDef Item(const GrownUpsBox& box, int id, const wchar_t* text) {
     const int unit = dialogTableUnit;
@@ -71,6 +69,8 @@ int DrawButton(const DRAWITEMSTRUCT* item) {
 // A press on a setting's button: the controller carries it out, and its row shows the
 // new choice.
 void Press(HWND dialog, const GrownUpsButton& b) {
+    // The controller that opened the picture carries the choices out (see WM_INITDIALOG).
+    auto* chooser = reinterpret_cast<CAppController*>(GetWindowLongPtrA(dialog, DWLP_USER));
     if (chooser) chooser->ChooseGrownUps(GetParent(dialog), b);
     for (const GrownUpsButton& other : grownUpsButtons)
         if (other.row == b.row) InvalidateRect(GetDlgItem(dialog, other.id), nullptr, FALSE);
@@ -88,15 +88,15 @@ GrownUpsSettings CurrentGrownUpsSettings() {
 
 INT_PTR RunGrownUpsDialog(HWND owner, CAppController& controller) {
     FillItems();
-    chooser = &controller;
-    const INT_PTR end = RunPictureDialog(owner, DialogLayoutGrownUps, GrownUpsDialogProc, grownUpsPicture);
-    chooser = nullptr;
-    return end;
+    const ScopedGlobal memory(BuildDialogTemplate(DialogLayoutGrownUps));
+    if (!memory.IsOpen()) return 0;
+    return RunDialogTemplate(owner, memory.Get(), GrownUpsDialogProc, reinterpret_cast<LPARAM>(&controller));
 }
 
 INT_PTR CALLBACK GrownUpsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         Place(dialog);
         return 1;
     case WM_ERASEBKGND: {
