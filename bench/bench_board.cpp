@@ -34,6 +34,7 @@
 #include "sprites/CPieceGroups.h"
 #include "sprites/CSprite.h"
 
+#include "BenchBoard.h"
 #include "BenchTiming.h"
 #include "GameRun.h"
 
@@ -438,17 +439,11 @@ void MeasureScaled(HWND window, HWND wide, CAnimDoc& doc, CAnimView& view) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--game-run") == 0) return GameRun(argv[2]);
-    CaptureCurrentDirectory();
-    HWND window = CreateWindowExA(0, "STATIC", "bench_board", WS_POPUP | WS_VISIBLE, 0, 0, 1024,
-                                  768, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    CAnimDoc doc;
-    CAnimView view(*CCursorSet::Instance());
-    doc.LinkView(&view);
-    doc.BuildScene(window);
-    if (!doc.background) {
-        std::printf("no board background: run from dist/\n");
-        return 1;
-    }
+    BenchBoard board("bench_board");
+    if (!board.Ready()) return 1;
+    HWND window = board.window;
+    CAnimDoc& doc = board.doc;
+    CAnimView& view = board.view;
     view.Redraw(window);
     Pump();
     MeasureDragStep(window, doc, view);

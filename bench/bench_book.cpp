@@ -29,6 +29,7 @@
 #include "persistence/Paths.h"
 #include "persistence/PuzzleFileOps.h"
 
+#include "BenchBoard.h"
 #include "BenchTiming.h"
 
 int logEnabled = 0;
@@ -85,17 +86,11 @@ void WriteSave(const std::string& path, int page, int placed) {
 }  // namespace
 
 int main() {
-    CaptureCurrentDirectory();
-    HWND window = CreateWindowExA(0, "STATIC", "bench_book", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr,
-                                  nullptr, GetModuleHandleA(nullptr), nullptr);
-    CAnimDoc doc;
-    CAnimView view(*CCursorSet::Instance());
-    doc.LinkView(&view);
-    doc.BuildScene(window);
-    if (!doc.background) {
-        std::printf("no board background: run from dist/\n");
-        return 1;
-    }
+    BenchBoard board("bench_book");
+    if (!board.Ready()) return 1;
+    HWND window = board.window;
+    CAnimDoc& doc = board.doc;
+    CAnimView& view = board.view;
     // Saves of page 1 finished and page 5 begun, in a folder of their own (the game
     // folder's saves are the player's).
     char temp[MAX_PATH];
