@@ -18,6 +18,7 @@ typedef uintptr_t UINT_PTR;
 typedef uintptr_t DWORD_PTR;
 typedef intptr_t INT_PTR;
 typedef void* HANDLE;
+typedef void* HGLOBAL;
 typedef void* LPVOID;
 typedef const char* LPCSTR;
 typedef char* LPSTR;
@@ -108,6 +109,9 @@ DWORD SetFilePointer(HANDLE file, LONG distance, LONG* high, DWORD method);
 DWORD GetFileSize(HANDLE file, DWORD* high);
 BOOL FlushFileBuffers(HANDLE file);
 BOOL CloseHandle(HANDLE object);
+// Declared for the scoped handles' header only: nothing the readers do allocates global
+// memory, so nothing calls it and it has no definition here.
+HGLOBAL GlobalFree(HGLOBAL memory);
 HANDLE CreateFileMappingA(HANDLE file, void* security, DWORD protect, DWORD high, DWORD low,
                           LPCSTR name);
 LPVOID MapViewOfFile(HANDLE mapping, DWORD access, DWORD high, DWORD low, size_t bytes);
