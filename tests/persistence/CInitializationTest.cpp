@@ -219,87 +219,60 @@ TEST_F(CInitializationTest, EachDamagedItemTakesItsFirstRunValueAloneAndTheFileI
     }
 }
 
-TEST_F(CInitializationTest, TheHelpingHandTapToCarryAndChildLockItemsEachStandOrFallAlone) {
+TEST_F(CInitializationTest, TheItemsAfterTheWindowEachStandOrFallAlone) {
     const Bytes head = OptionsFile("PUZLOPTN", 512, 0);
+    const Bytes locked = WithTail(head, {0, 13, 1, 1, 0, 1});
+    // Items 4 to 9: helping hand, tap to carry, child lock, music volume, sound volume, bedtime.
     const struct {
         const char* what;
         Bytes bytes;
-        int helping, tap, lock;
+        int items[6];
         const char* logged;  // null: the file is good and stays as it is
     } cases[] = {
-        {"ending after the window item", WithTail(head, {0, 13, 1}), 0, 1, 0, nullptr},
-        {"the helping hand alone", WithTail(head, {0, 13, 1, 1}), 1, 1, 0, nullptr},
-        {"helping hand and tap", WithTail(head, {0, 13, 1, 1, 0}), 1, 0, 0, nullptr},
-        {"all three", WithTail(head, {0, 13, 1, 1, 0, 1}), 1, 0, 1, nullptr},
-        {"helping hand 2", WithTail(head, {0, 13, 1, 2, 0, 1}), 0, 0, 1,
+        {"ending after the window item", WithTail(head, {0, 13, 1}), {0, 1, 0, 3, 3, 0}, nullptr},
+        {"the helping hand alone", WithTail(head, {0, 13, 1, 1}), {1, 1, 0, 3, 3, 0}, nullptr},
+        {"helping hand and tap", WithTail(head, {0, 13, 1, 1, 0}), {1, 0, 0, 3, 3, 0}, nullptr},
+        {"ending after the lock", locked, {1, 0, 1, 3, 3, 0}, nullptr},
+        {"helping hand 2", WithTail(head, {0, 13, 1, 2, 0, 1}), {0, 0, 1, 3, 3, 0},
          "item 4 after the flag is out of range (2)"},
-        {"tap -1", WithTail(head, {0, 13, 1, 1, -1, 1}), 1, 1, 1,
+        {"tap -1", WithTail(head, {0, 13, 1, 1, -1, 1}), {1, 1, 1, 3, 3, 0},
          "item 5 after the flag is out of range (-1)"},
-        {"lock 5", WithTail(head, {0, 13, 1, 1, 0, 5}), 1, 0, 0,
+        {"lock 5", WithTail(head, {0, 13, 1, 1, 0, 5}), {1, 0, 0, 3, 3, 0},
          "item 6 after the flag is out of range (5)"},
-        {"tap cut short", Plus(WithTail(head, {0, 13, 1, 1}), {0}), 1, 1, 0,
+        {"tap cut short", Plus(WithTail(head, {0, 13, 1, 1}), {0}), {1, 1, 0, 3, 3, 0},
          "item 5 after the flag is cut short"},
-        {"lock cut short", Plus(WithTail(head, {0, 13, 1, 1, 0}), {1, 0}), 1, 0, 0,
+        {"lock cut short", Plus(WithTail(head, {0, 13, 1, 1, 0}), {1, 0}), {1, 0, 0, 3, 3, 0},
          "item 6 after the flag is cut short"},
+        {"the music volume alone", WithTail(locked, {1}), {1, 0, 1, 1, 3, 0}, nullptr},
+        {"music and sounds", WithTail(locked, {0, 2}), {1, 0, 1, 0, 2, 0}, nullptr},
+        {"volumes and bedtime", WithTail(locked, {2, 1, 20}), {1, 0, 1, 2, 1, 20}, nullptr},
+        {"music 4", WithTail(locked, {4, 1, 30}), {1, 0, 1, 3, 1, 30}, "item 7 after the flag is out of range (4)"},
+        {"sounds -1", WithTail(locked, {0, -1, 10}), {1, 0, 1, 0, 3, 10},
+         "item 8 after the flag is out of range (-1)"},
+        {"bedtime 31", WithTail(locked, {1, 0, 31}), {1, 0, 1, 1, 0, 0}, "item 9 after the flag is out of range (31)"},
+        {"bedtime cut short", Plus(WithTail(locked, {1, 2}), {10, 0}), {1, 0, 1, 1, 2, 0},
+         "item 9 after the flag is cut short"},
     };
+    const int first = 3;  // tailItems' index of item 4
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFileBytes(file, c.bytes);
-        // What a run before might have held: none of it may survive the load.
-        CInitialization::helpingHand = 1 - c.helping;
-        CInitialization::tapToCarry = 1 - c.tap;
-        CInitialization::childLock = 1 - c.lock;
+        // What a run before might have held, in range but never the value expected: none of
+        // it may survive the load.
+        for (int i = 0; i < 6; ++i) {
+            const CInitialization::TailItem& item = CInitialization::tailItems[first + i];
+            *item.value = item.lowest + item.highest - c.items[i];
+        }
         LogCapture log;
         options.SetDirectory(folder.Path());
         EXPECT_EQ(0, CInitialization::musicOn);
         EXPECT_EQ(13, CInitialization::lastPage);
         EXPECT_EQ(1, CInitialization::windowed);
-        EXPECT_EQ(c.helping, CInitialization::helpingHand);
-        EXPECT_EQ(c.tap, CInitialization::tapToCarry);
-        EXPECT_EQ(c.lock, CInitialization::childLock);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(c.items[i], *CInitialization::tailItems[first + i].value) << "item " << 4 + i;
         if (c.logged) {
             EXPECT_TRUE(log.Contains(std::string("CInitialization::DeSerialize: ") + c.logged));
-            EXPECT_EQ(Written(0, 0, 13, 1, c.helping, c.tap, c.lock), ReadFileBytes(file));
-        } else {
-            EXPECT_FALSE(log.Contains("CInitialization::DeSerialize"));
-            EXPECT_EQ(c.bytes, ReadFileBytes(file));
-        }
-    }
-}
-
-TEST_F(CInitializationTest, TheVolumeAndBedtimeItemsEachStandOrFallAlone) {
-    const Bytes head = WithTail(OptionsFile("PUZLOPTN", 512, 0), {0, 13, 1, 1, 0, 1});
-    const struct {
-        const char* what;
-        Bytes bytes;
-        int music, sounds, bedtime;
-        const char* logged;  // null: the file is good and stays as it is
-    } cases[] = {
-        {"ending after the lock", head, 3, 3, 0, nullptr},
-        {"the music volume alone", WithTail(head, {1}), 1, 3, 0, nullptr},
-        {"music and sounds", WithTail(head, {0, 2}), 0, 2, 0, nullptr},
-        {"all three", WithTail(head, {2, 1, 20}), 2, 1, 20, nullptr},
-        {"music 4", WithTail(head, {4, 1, 30}), 3, 1, 30, "item 7 after the flag is out of range (4)"},
-        {"sounds -1", WithTail(head, {0, -1, 10}), 0, 3, 10, "item 8 after the flag is out of range (-1)"},
-        {"bedtime 31", WithTail(head, {1, 0, 31}), 1, 0, 0, "item 9 after the flag is out of range (31)"},
-        {"bedtime cut short", Plus(WithTail(head, {1, 2}), {10, 0}), 1, 2, 0,
-         "item 9 after the flag is cut short"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteFileBytes(file, c.bytes);
-        CInitialization::musicVolume = 3 - c.music;
-        CInitialization::soundVolume = 3 - c.sounds;
-        CInitialization::bedtimeMinutes = 30 - c.bedtime;
-        LogCapture log;
-        options.SetDirectory(folder.Path());
-        EXPECT_EQ(1, CInitialization::childLock);
-        EXPECT_EQ(c.music, CInitialization::musicVolume);
-        EXPECT_EQ(c.sounds, CInitialization::soundVolume);
-        EXPECT_EQ(c.bedtime, CInitialization::bedtimeMinutes);
-        if (c.logged) {
-            EXPECT_TRUE(log.Contains(std::string("CInitialization::DeSerialize: ") + c.logged));
-            EXPECT_EQ(Written(0, 0, 13, 1, 1, 0, 1, c.music, c.sounds, c.bedtime), ReadFileBytes(file));
+            EXPECT_EQ(Written(0, 0, 13, 1, c.items[0], c.items[1], c.items[2], c.items[3], c.items[4], c.items[5]),
+                      ReadFileBytes(file));
         } else {
             EXPECT_FALSE(log.Contains("CInitialization::DeSerialize"));
             EXPECT_EQ(c.bytes, ReadFileBytes(file));
