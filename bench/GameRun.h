@@ -93,6 +93,19 @@ public:
     // From the window's creation to the title on the screen.
     double StartSeconds() const { return startSeconds; }
 
+    // The game's loop on the title for the given seconds, as RunMessageLoop runs it (its
+    // idle steps and their sleeps): the time a player looks at the title before Play.
+    void LookAtTitle(double seconds) {
+        const double start = Now();
+        int exitCode = 0;
+        while (Now() - start < seconds) {
+            appActive = 1;
+            const LoopPass pass = RunLoopPass(window->hwnd, exitCode);
+            if (pass == LoopPass::Quit) return;
+            if (pass == LoopPass::Idled) Sleep(10);
+        }
+    }
+
     // Play, as the title's button sends it, to the board on the screen; seconds.
     double EnterBoard() {
         const double start = Now();

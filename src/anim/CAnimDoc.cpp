@@ -1,5 +1,7 @@
 #include "anim/CAnimDoc.h"
 
+#include <memory>
+
 #include "anim/CAnimView.h"
 #include "game/BoardSprites.h"
 #include "game/Catalogue.h"
@@ -40,7 +42,11 @@ void CAnimDoc::BuildScene(HWND window) {
         CreateGridSprite(BoardButtonSprite(boardButtons[b]), pictures.ButtonStrip(b),
                          boardButtons[b].commandId);
     CreateGridSprite(PageLabelSprite(page), pictures.LabelStrip(), pageLabelId);
+    // Read ahead for this page alone: a later page reads its own pieces.
+    piecesAhead.Forget();
 }
+
+bool CAnimDoc::ReadPageAhead() { return piecesAhead.ReadNext(pages->page); }
 
 void CAnimDoc::LinkView(CAnimView* animView) {
     animView->SetDocument(this);
@@ -76,6 +82,7 @@ void CAnimDoc::DeleteContents() {
     CAnimDocBase::DeleteContents();
     unmade.clear();
     pictures.Forget();
+    piecesAhead.Forget();
 }
 
 int CAnimDoc::StoredSpriteLimit() {
@@ -89,7 +96,9 @@ void CAnimDoc::RestoreSprites(const std::vector<SaveRecord>& records) {
     if (!layout) return;
     const RestoredPage page = RestorePage(records, *layout);
     for (const SaveRecord& record : page.sprites) {
-        CSprite* sprite = CreateSprite(DataFileName(record.id), record.id, POINT{record.x, record.y});
+        const POINT at = {record.x, record.y};
+        std::unique_ptr<CDIBImage> ahead = piecesAhead.Take(pages->page, record.id);
+        CSprite* sprite = ahead ? CreateSprite(*ahead, record.id, at) : CreateSprite(DataFileName(record.id), record.id, at);
         // z and mirrored stay as made: the order of creation restores the stacking.
         if (sprite)
             sprite->SetVisible(record.visible);

@@ -2,6 +2,7 @@
 
 #include "anim/CAnimDocBase.h"
 #include "game/CBoardPictures.h"
+#include "game/CPiecesAhead.h"
 #include "persistence/CPageStore.h"
 
 class CPageSelector;
@@ -19,6 +20,9 @@ public:
     void BuildScene(HWND window);
     // Reads the pictures every page shows, ahead of the first page.
     void ReadBoardPictures() { pictures.ReadAll(); }
+    // Reads one more piece picture of the current page ahead of its build (CPiecesAhead),
+    // for the first page, behind the title; false when none is left to read.
+    bool ReadPageAhead();
     // Saves the page, then steps: 0 previous page, 1 next page, anything else the same
     // page; then builds the page for window. A drag in progress is ended first.
     void ChangePage(HWND window, int direction);
@@ -34,7 +38,7 @@ public:
     void SavePage();
 
     // Also forgets the records of sprites that could not be made, and drops the kept
-    // pictures: the next page built reads them again.
+    // pictures and those read ahead: the next page built reads them again.
     void DeleteContents() override;
 
     // CPageScene, for the current page: its sprites recreated whole (RestorePage) from
@@ -47,6 +51,7 @@ public:
     CPageSelector* pages;
     CPageStore* saveOps;
     CBoardPictures pictures;
+    CPiecesAhead piecesAhead;
 
 private:
     // The current page's sprites whose image did not load, as its save or its layout

@@ -60,6 +60,16 @@ CSprite* CAnimDocBase::CreateSprite(const char* path, int id, POINT position) {
     return sprite;
 }
 
+CSprite* CAnimDocBase::CreateSprite(CDIBImage& picture, int id, POINT position) {
+    CSprite* sprite = new CSprite(nextSerial++, id, position);
+    if (!sprite->TakePicture(picture)) {
+        delete sprite;
+        return 0;
+    }
+    Enlist(sprite);
+    return sprite;
+}
+
 void CAnimDocBase::CreateGridSprite(const SpriteSpec& spec, const char* path, int id) {
     CGridSprite* sprite = new CGridSprite(nextSerial++, id);
     if (!sprite->LoadFromPath(path)) {
@@ -72,7 +82,7 @@ void CAnimDocBase::CreateGridSprite(const SpriteSpec& spec, const char* path, in
 void CAnimDocBase::CreateGridSprite(const SpriteSpec& spec, const CDIBImage* picture, int id) {
     if (!picture) return;  // its reader has logged why
     CGridSprite* sprite = new CGridSprite(nextSerial++, id);
-    if (!sprite->LoadFromPicture(*picture)) {
+    if (!sprite->ShowPicture(*picture)) {
         delete sprite;
         return;
     }

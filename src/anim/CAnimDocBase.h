@@ -35,8 +35,11 @@ public:
     // A plain sprite at a position, its image loaded from path; null when the image
     // cannot be loaded.
     CSprite* CreateSprite(const char* path, int id, POINT position);
+    // The same with its image read before: the picture is taken over, not copied.
+    CSprite* CreateSprite(CDIBImage& picture, int id, POINT position);
     void CreateGridSprite(const SpriteSpec& spec, const char* path, int id);
-    // The same, its image copied from a picture read before; none is made without one.
+    // The same, showing a picture read before and kept for longer than the sprite lives
+    // (CSprite::ShowPicture); none is made without one.
     void CreateGridSprite(const SpriteSpec& spec, const CDIBImage* picture, int id);
 
     // The sprite with that identifier (the back-most of several), or null.

@@ -73,8 +73,10 @@ int CAppController::OnCreate(HWND window, const CREATESTRUCTA* create) {
     MakeCurrent(&titleScreen);
     titleScreen.Enter(window);
     boardScreen.SetupButtons(window);
-    // Behind the title: Play then reads only the pieces of its page, and its paint
-    // finds the view's off-screen picture made.
+    // Behind the title: Play then reads only the pieces of its page (which the loop
+    // reads too while the title waits), and its paint finds the view's off-screen
+    // picture made.
+    boardScreen.ReadLabel(window);
     document.ReadBoardPictures();
     view.PrepareOffscreen(window, document.pictures.Background());
     // The play button is made once this message is done and the loop runs.

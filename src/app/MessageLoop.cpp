@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/CAppController.h"
+#include "anim/CAnimDoc.h"
 #include "anim/CAnimView.h"
 #include "app/Globals.h"
 #include "app/CFullScreenWindow.h"
@@ -30,6 +31,9 @@ LoopPass RunLoopPass(HWND window, int& exitCode) {
         view.Animate(GetTickCount());
         view.Redraw(window);
     }
+    // On the title, first the pieces of the page Play opens, so that its first paint
+    // opens no file.
+    if (controller.mode == CAppController::ModeTitle && document.ReadPageAhead()) return LoopPass::Idled;
     // On the title and the board alike, so that even the book's first opening finds
     // its pictures read.
     view.ReadBookAhead();

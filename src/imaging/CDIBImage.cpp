@@ -188,6 +188,30 @@ int CDIBImage::CopyFrom(const CDIBImage& other) {
     return 1;
 }
 
+int CDIBImage::Borrow(const CDIBImage& other) {
+    if (&other == this) return other.pixels != nullptr;
+    Create(0, 0);
+    if (!other.header || !other.pixels || other.GetWidth() <= 0 || other.GetHeight() <= 0) return 0;
+    return Attach(other.header, other.pixels);
+}
+
+int CDIBImage::TakeFrom(CDIBImage& other) {
+    if (&other == this) return pixels != nullptr;
+    Create(0, 0);
+    if (!other.header || !other.pixels || other.GetWidth() <= 0 || other.GetHeight() <= 0) return 0;
+    BITMAPINFO* block = other.header;
+    unsigned char* array = other.pixels;
+    const int32_t bytes = other.pixelBytes, owns = other.ownsPixels;
+    // The runs describe other's pixels as other recorded them; they go with other.
+    other.DropKeySpans();
+    other.header = nullptr;
+    other.pixels = nullptr;
+    other.ownsPixels = 0;
+    other.width = other.height = other.pixelBytes = 0;
+    Adopt(block, array, bytes, owns);
+    return 1;
+}
+
 unsigned char* CDIBImage::RowAddress(int32_t y) const {
     return pixels + (GetHeight() - 1 - y) * Stride(GetWidth());
 }

@@ -40,6 +40,13 @@ public:
     // Replaces the picture with a copy of other's, pixels and header; 0 when other holds
     // no picture or memory could not be had, leaving the image empty.
     int CopyFrom(const CDIBImage& other);
+    // Shows other's pixels under a copy of its header, without a copy of the pixels:
+    // other must outlive this image, and neither may change them. 0 when other holds no
+    // picture, leaving this image empty.
+    int Borrow(const CDIBImage& other);
+    // Takes over other's picture, pixels and header, without a copy, leaving other empty;
+    // 0 when other holds no picture, leaving this image empty too.
+    int TakeFrom(CDIBImage& other);
 
     // The non-const forms hand out the pixels for writing, so they drop the key runs.
     unsigned char* PixelAddress(int32_t x, int32_t y);

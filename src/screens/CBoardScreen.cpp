@@ -15,9 +15,14 @@ const DWORD kPressMilliseconds = 125;
 
 }  // namespace
 
-void CBoardScreen::Enter(HWND window) {
+void CBoardScreen::ReadLabel(HWND window) {
     label.SetFrameSet(&pageLabelFrames());
     label.LoadFrames(window);
+}
+
+void CBoardScreen::Enter(HWND window) {
+    // Read again when it could not be read at start.
+    if (!label.GetBitmap()) ReadLabel(window);
     pages = CPageSelector::Instance();
     boardWindow = window;
     document.BuildScene(window);

@@ -24,6 +24,8 @@ public:
 
     // Fills the five board-button descriptors and loads their images; no windows yet.
     void SetupButtons(HWND window);
+    // Reads the label's picture, which Enter otherwise reads: at start, behind the title.
+    void ReadLabel(HWND window);
     // A key's press of button id: its window shows the pushed look for 125 ms, then
     // WM_COMMAND id is posted to the main window, as a click would send it.
     void PressButton(HWND window, int id);

@@ -68,9 +68,15 @@ int CSprite::LoadFromPath(const std::string& name) {
     return 0;
 }
 
-int CSprite::LoadFromPicture(const CDIBImage& picture) {
-    if (Loaded(CopyFrom(picture))) return 1;
+int CSprite::ShowPicture(const CDIBImage& picture) {
+    if (Loaded(Borrow(picture))) return 1;
     LogMessage("Failed to load Sprite; kept picture");
+    return 0;
+}
+
+int CSprite::TakePicture(CDIBImage& picture) {
+    if (Loaded(TakeFrom(picture))) return 1;
+    LogMessage("Failed to load Sprite; picture read ahead");
     return 0;
 }
 

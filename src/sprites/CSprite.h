@@ -37,8 +37,11 @@ public:
     // ever drawn or hit; its creator is expected to delete it.
     virtual int LoadFromFile(CFileBase& file);
     virtual int LoadFromPath(const std::string& name);
-    // The image copied from a picture read before and kept by its reader.
-    int LoadFromPicture(const CDIBImage& picture);
+    // The pixels of a picture kept by its reader shown as this sprite's image, not
+    // copied (CDIBImage::Borrow): the picture must outlive the sprite.
+    int ShowPicture(const CDIBImage& picture);
+    // The image taken over from a picture read before, which is left empty.
+    int TakePicture(CDIBImage& picture);
     virtual void ResetTransparentColor() { transparentColor = kTransparent; }
     virtual void SetPosition(int newX, int newY);
     virtual void SetZ(int newZ);

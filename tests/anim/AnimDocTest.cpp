@@ -425,3 +425,63 @@ TEST_F(AnimDocTest, AStripUnreadableForTheFirstPageIsReadForTheNext) {
     EXPECT_EQ(2, cell->GetRow());
     EXPECT_NE(nullptr, doc.FindSprite(ID_QUIT));
 }
+
+// The pieces of the page the board opens on, read ahead one picture at a time behind the
+// title: the page is then built without opening their files. A piece that could not be
+// read ahead is read when the page is built, and what was read ahead goes with the build.
+TEST_F(AnimDocTest, PiecesReadAheadBuildTheirPageWithoutTheirFiles) {
+    CPageSelector::Instance()->page = 2;
+    const std::vector<int> ids = PageSpriteIds(2);
+    TakenFiles taken;
+    taken.Take(currentDirectory() + DataFileName(ids[0]));
+    size_t tried = 0;
+    while (doc.ReadPageAhead()) ++tried;
+    EXPECT_EQ(ids.size(), tried);
+    EXPECT_EQ(ids.size() - 1, doc.piecesAhead.Count());
+    EXPECT_FALSE(doc.ReadPageAhead()) << "every picture has been tried once";
+    taken.PutBack();
+    for (size_t i = 1; i < ids.size(); ++i) taken.Take(currentDirectory() + DataFileName(ids[i]));
+
+    doc.BuildScene(window);
+    std::vector<int> expected = ids;
+    for (int id = ID_QUIT; id <= pageLabelId; ++id) expected.push_back(id);
+    EXPECT_EQ(expected, IdsBackToFront());
+    for (int id : ids) {
+        CSprite* piece = doc.FindSprite(id);
+        ASSERT_NE(nullptr, piece) << id;
+        EXPECT_EQ(100, piece->GetWidth()) << id;
+        int32_t colour = 0;
+        ASSERT_EQ(1, piece->GetPixel(90, 70, colour)) << id;
+        EXPECT_EQ(boardfixture::IdColour(id) & 0xFFFFFF, colour) << id;
+    }
+    EXPECT_EQ(0u, doc.piecesAhead.Count());
+
+    // The next page is read from its files, as every page after the first.
+    taken.PutBack();
+    doc.ChangePage(window, 0);
+    EXPECT_EQ(PageSpriteIds(1).size() + (pageLabelId - ID_QUIT + 1), IdsBackToFront().size());
+}
+
+// Read ahead for one page, the pictures serve no other: the page shown when Play comes
+// (after a fresh start, say) is read from its files, and reading ahead for it starts over.
+TEST_F(AnimDocTest, PiecesReadAheadForAnotherPageAreNotUsed) {
+    CPageSelector::Instance()->page = 2;
+    while (doc.ReadPageAhead()) {
+    }
+    ASSERT_EQ(PageSpriteIds(2).size(), doc.piecesAhead.Count());
+    CPageSelector::Instance()->page = 1;
+    EXPECT_TRUE(doc.ReadPageAhead());
+    EXPECT_EQ(1u, doc.piecesAhead.Count()) << "page 2's pictures dropped, page 1's first read";
+    EXPECT_EQ(nullptr, doc.piecesAhead.Take(2, PageSpriteIds(2)[0]));
+    EXPECT_NE(nullptr, doc.piecesAhead.Take(1, PageSpriteIds(1)[0]));
+
+    CPageSelector::Instance()->page = 2;
+    while (doc.ReadPageAhead()) {
+    }
+    CPageSelector::Instance()->page = 1;
+    doc.BuildScene(window);
+    std::vector<int> expected = PageSpriteIds(1);
+    for (int id = ID_QUIT; id <= pageLabelId; ++id) expected.push_back(id);
+    EXPECT_EQ(expected, IdsBackToFront());
+    EXPECT_EQ(0u, doc.piecesAhead.Count());
+}

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/CAppController.h"
 #include "app/Globals.h"
 #include "app/MessageLoop.h"
+#include "anim/CAnimDoc.h"
+#include "game/CPageSelector.h"
+#include "game/Catalogue.h"
 #include "game/CSoundEffects.h"
+#include "persistence/Paths.h"
+#include "support/BoardFixture.h"
 #include "support/RecordingOutput.h"
 #include "support/TestWindow.h"
 
@@ -81,6 +87,31 @@ TEST_F(LoopFixture, ASoundWaitingForTheScreenStartsWhenTheQueueIsEmpty) {
     EXPECT_EQ(std::vector<std::string>{"ChangePageWAVE"}, heard.played);
     EXPECT_EQ(-1, controller.soundWhenShown);
     CSoundEffects::Instance()->SetOutput(previous);
+}
+
+// On the title each idle pass reads one more piece picture of the page Play opens;
+// once Play has left the title, none is read ahead.
+TEST_F(LoopFixture, IdlePassesOnTheTitleReadAheadThePiecesOfTheOpeningPage) {
+    const std::string folder = currentDirectory();
+    boardfixture::MakeGameDirectory("loopgame", {2});
+    appActive = 1;
+    CPageSelector::Instance()->page = 2;
+    controller.mode = CAppController::ModeTitle;
+    size_t pieces = 0;
+    for (int set = 0; set < pieceSetCount; ++set)
+        for (const SpriteSpec* e = GetPageLayout(2)->lists[set]; e->index != -1; ++e) ++pieces;
+    int exitCode = 0;
+    for (size_t pass = 1; pass <= pieces + 1; ++pass) {
+        ASSERT_EQ(LoopPass::Idled, RunLoopPass(hwnd, exitCode));
+        EXPECT_EQ(std::min(pass, pieces), document.piecesAhead.Count()) << pass;
+    }
+    document.piecesAhead.Forget();
+    controller.mode = CAppController::ModeEnteringBoard;
+    EXPECT_EQ(LoopPass::Idled, RunLoopPass(hwnd, exitCode));
+    EXPECT_EQ(0u, document.piecesAhead.Count());
+    controller.mode = CAppController::ModeTitle;
+    CPageSelector::Instance()->page = 1;
+    currentDirectory() = folder;
 }
 
 }  // namespace

@@ -344,22 +344,35 @@ TEST_F(LoadTest, RunsAreRecordedAtTheSecondDrawAndDrawTheSame) {
     }
 }
 
-// A sprite made from a picture read before takes a copy of it, as a load from its file.
-TEST_F(LoadTest, LoadFromPictureCopiesThePictureAndResetsTheKey) {
-    CDIBImage picture(1, 1);
-    PaintSample(picture);
-    KeyedSprite sprite;
-    sprite.SetKey(kRed);
-    EXPECT_EQ(1, sprite.LoadFromPicture(picture));
-    EXPECT_EQ(kMagenta, sprite.Key());
-    EXPECT_NE(picture.GetPixels(), static_cast<const CDIBImage&>(sprite).GetPixels());
-    EXPECT_EQ(4, sprite.GetWidth());
-    EXPECT_EQ(0, sprite.HitTest(1, 1));
-    EXPECT_EQ(1, sprite.HitTest(2, 1));
-    const CDIBImage nothing(0, 0);
-    EXPECT_EQ(0, sprite.LoadFromPicture(nothing));
-    EXPECT_EQ(0, sprite.GetWidth());
-    EXPECT_EQ(0, sprite.HitTest(2, 1));
+// A sprite made from a picture read before, as a load from its file: shown from the
+// kept picture's own pixels, or taking the picture over, leaving it empty. An empty
+// picture leaves the sprite without an image.
+TEST_F(LoadTest, ASpriteShowsOrTakesAPictureReadBeforeAndResetsTheKey) {
+    for (bool take : {false, true}) {
+        SCOPED_TRACE(take ? "taken" : "shown");
+        CDIBImage picture(1, 1);
+        PaintSample(picture);
+        const unsigned char* pixels = static_cast<const CDIBImage&>(picture).GetPixels();
+        {
+            KeyedSprite sprite;
+            sprite.SetKey(kRed);
+            EXPECT_EQ(1, take ? sprite.TakePicture(picture) : sprite.ShowPicture(picture));
+            EXPECT_EQ(kMagenta, sprite.Key());
+            EXPECT_EQ(pixels, static_cast<const CDIBImage&>(sprite).GetPixels());
+            EXPECT_EQ(take ? 0 : 4, picture.GetWidth());
+            EXPECT_EQ(4, sprite.GetWidth());
+            EXPECT_EQ(0, sprite.HitTest(1, 1));
+            EXPECT_EQ(1, sprite.HitTest(2, 1));
+            CDIBImage nothing(0, 0);
+            EXPECT_EQ(0, take ? sprite.TakePicture(nothing) : sprite.ShowPicture(nothing));
+            EXPECT_EQ(0, sprite.GetWidth());
+            EXPECT_EQ(0, sprite.HitTest(2, 1));
+        }
+        // The shown picture is the kept one's still, untouched by the sprite's end.
+        if (!take) {
+            EXPECT_EQ((std::vector<std::string>{"RGBM", "GMRB", "BRGR"}), Picture(picture, kLegend));
+        }
+    }
 }
 
 TEST_F(LoadTest, LoadFromFileReadsImagesOneAfterAnother) {
