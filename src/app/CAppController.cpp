@@ -104,6 +104,7 @@ void CAppController::OnPaint(HWND window) {
 }
 
 void CAppController::OnQueueEmpty(HWND window) {
+    if (mode == ModeBoard) titleScreen.DestroyControls();
     if (focusWhenShown) {
         focusWhenShown = false;
         if (GetFocus() != window) SetFocus(window);
@@ -379,7 +380,9 @@ int CAppController::OnCommand(HWND window, int id) {
         MakeCurrent(&boardScreen);
         boardScreen.Enter(window);
         PostMessageA(window, UM_CREATECONTROLS_BOARD, 0, 0);
-        titleScreen.DestroyControls();
+        // Only hidden now: destroying it would hold up the board's first paint, so it
+        // goes once the board is on the screen (OnQueueEmpty).
+        titleScreen.HideControls();
         mode = ModeEnteringBoard;
         return 1;
     case ID_QUIT:
@@ -489,6 +492,9 @@ void CAppController::OnDrawItem(const DRAWITEMSTRUCT* item, int id) {
 
 void CAppController::OnCreateControls(HWND window) {
     if (currentScreen) currentScreen->CreateControls(window);
+    // Behind the title the board's buttons are made too, hidden: Play then only shows
+    // them, at a fifth of the cost.
+    if (currentScreen == &titleScreen) boardScreen.MakeControls(window);
     // The keys go to the main window, not to a new button.
     SetFocus(window);
 }

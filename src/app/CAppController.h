@@ -76,7 +76,8 @@ public:
     void StartAfresh(HWND window);
     // The loop found its queue empty, so what the last commands drew is on the screen:
     // the sound a page turn left waiting for that starts now, and the keys come back
-    // to the board from the button clicked.
+    // to the board from the button clicked. Once the board has been painted, the
+    // title's hidden play button is destroyed.
     void OnQueueEmpty(HWND window);
 
     // The picture book over the board (a click on the page label, or Home): every page

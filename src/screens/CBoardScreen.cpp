@@ -13,6 +13,12 @@ namespace {
 // How long a key's press shows the button pushed before its command runs.
 const DWORD kPressMilliseconds = 125;
 
+// The button windows are there on window, made behind the title.
+bool ControlsMadeOn(HWND window) {
+    const HWND first = boardButtonDefs()[0].hwnd;
+    return first && IsWindow(first) && GetParent(first) == window;
+}
+
 }  // namespace
 
 void CBoardScreen::ReadLabel(HWND window) {
@@ -48,12 +54,17 @@ void CBoardScreen::Paint(HDC dc) {
     if (!view.book.IsOpen()) DrawLabel(dc);
 }
 
-void CBoardScreen::CreateControls(HWND window) {
-    buttons.CreateButtons(window, boardButtonDefs());
+void CBoardScreen::MakeControls(HWND window) {
+    buttons.CreateButtons(window, boardButtonDefs(), false);
     buttons.SubclassAll();
+}
+
+void CBoardScreen::CreateControls(HWND window) {
+    if (!ControlsMadeOn(window)) MakeControls(window);
     // The board's paint, which follows, draws every button's face from its sprite
     // where the button lies: a first paint of each button window would only draw the
     // same face again. They paint themselves from their first press on.
+    buttons.ShowButtons(true);
     for (const ButtonDef& def : boardButtonDefs())
         if (def.hwnd) ValidateRect(def.hwnd, nullptr);
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);

@@ -26,6 +26,9 @@ public:
     void SetupButtons(HWND window);
     // Reads the label's picture, which Enter otherwise reads: at start, behind the title.
     void ReadLabel(HWND window);
+    // Makes the five button windows on window, hidden, behind the title: CreateControls
+    // then only shows them.
+    void MakeControls(HWND window);
     // A key's press of button id: its window shows the pushed look for 125 ms, then
     // WM_COMMAND id is posted to the main window, as a click would send it.
     void PressButton(HWND window, int id);

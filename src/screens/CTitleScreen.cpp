@@ -53,6 +53,8 @@ void CTitleScreen::CreateControls(HWND window) {
     InvalidateRect(window, nullptr, FALSE);
 }
 
+void CTitleScreen::HideControls() { buttons.ShowButtons(false); }
+
 void CTitleScreen::DestroyControls() {
     // Its hook goes with the window (on WM_NCDESTROY).
     HWND& button = titleButtonDefs()[0].hwnd;

@@ -16,6 +16,9 @@ public:
     void Paint(HDC dc) override;
     void CreateControls(HWND window) override;
     void DestroyControls() override;
+    // Hides the play button without drawing anything, ahead of its destruction: the
+    // board's paint covers where it lay.
+    void HideControls();
     void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
 
     // Draws the screen into dc (of at least screenWidth x screenHeight) directly.

@@ -22,18 +22,26 @@ void CButtonGroup::LoadImages(const FrameSet* sets, HWND window) {
     }
 }
 
-void CButtonGroup::CreateButtons(HWND parent, ButtonDef* table) {
+void CButtonGroup::CreateButtons(HWND parent, ButtonDef* table, bool shown) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
     for (int i = 0; i < count; ++i) {
         ButtonDef& def = table[i];
         const RECT at = CPresentation::Instance().ToClient(ButtonArea(def));
         // A window that cannot be made leaves a null handle: that button is missing.
-        def.hwnd = CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, at.left,
+        def.hwnd = CreateWindowExA(0, "button", "", WS_CHILD | (shown ? WS_VISIBLE : 0) | BS_OWNERDRAW, at.left,
                                    at.top, at.right - at.left, at.bottom - at.top, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(def.id)), instance,
                                    nullptr);
     }
     defs = table;
+}
+
+void CButtonGroup::ShowButtons(bool show) {
+    if (!defs) return;
+    const UINT flags = (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
+                       SWP_NOACTIVATE | SWP_NOREDRAW;
+    for (int i = 0; i < count; ++i)
+        if (defs[i].hwnd) SetWindowPos(defs[i].hwnd, nullptr, 0, 0, 0, 0, flags);
 }
 
 void CButtonGroup::PlaceButtons() {

@@ -41,8 +41,12 @@ public:
     // Image i gets sets[i] and reads its picture (window: reference for the DIB).
     void LoadImages(const FrameSet* sets, HWND window);
     // Creates the button windows on `parent` from `table`, filling their handles, each
-    // where the window's scaled picture shows its area (imaging/CPresentation.h).
-    void CreateButtons(HWND parent, ButtonDef* table);
+    // where the window's scaled picture shows its area (imaging/CPresentation.h); shown,
+    // or hidden until ShowButtons.
+    void CreateButtons(HWND parent, ButtonDef* table, bool shown = true);
+    // Shows or hides every button window made, without drawing anything: what lies
+    // under them is the parent's to paint (showing costs a fifth of making them).
+    void ShowButtons(bool show);
     // Moves the existing button windows to where the picture now shows their areas.
     void PlaceButtons();
 

@@ -168,6 +168,47 @@ TEST_F(ControllerFixture, PlaySwitchesToTheBoardAndAsksForItsButtons) {
     DestroyWindow(board);
 }
 
+// Behind the title the board's button windows are made, hidden. Play hides the play
+// button; entering the board then shows the same windows, with nothing of their own to
+// paint. The play button goes once the board has been painted and the queue found empty.
+TEST_F(ControllerFixture, TheBoardsButtonsAreMadeBehindTheTitleAndThePlayButtonGoesOnceTheBoardIsShown) {
+    TestWindow shown(1024, 768, DefWindowProcA, WS_POPUP | WS_VISIBLE);
+    controller.OnCreate(shown.hwnd, nullptr);
+    controller.OnCreateControls(shown.hwnd);
+    const HWND play = titleButtonDefs()[0].hwnd;
+    ASSERT_TRUE(IsWindow(play));
+    EXPECT_TRUE(IsWindowVisible(play));
+    std::vector<HWND> made;
+    for (const ButtonDef& def : boardButtonDefs()) {
+        ASSERT_TRUE(IsWindow(def.hwnd)) << def.id;
+        EXPECT_FALSE(IsWindowVisible(def.hwnd)) << def.id;
+        EXPECT_EQ(shown.hwnd, GetParent(def.hwnd)) << def.id;
+        made.push_back(def.hwnd);
+    }
+    shown.TakePosted();
+
+    EXPECT_EQ(1, controller.OnCommand(shown.hwnd, ID_PLAY));
+    EXPECT_TRUE(IsWindow(play));
+    EXPECT_FALSE(IsWindowVisible(play));
+    ValidateRect(shown.hwnd, nullptr);
+    controller.OnCreateControls(shown.hwnd);
+    EXPECT_TRUE(GetUpdateRect(shown.hwnd, nullptr, FALSE));
+    for (int i = 0; i < boardButtonCount; ++i) {
+        const ButtonDef& def = boardButtonDefs()[i];
+        EXPECT_EQ(made[i], def.hwnd) << def.id;
+        EXPECT_TRUE(IsWindowVisible(def.hwnd)) << def.id;
+        EXPECT_FALSE(GetUpdateRect(def.hwnd, nullptr, FALSE)) << def.id;
+    }
+
+    controller.OnQueueEmpty(shown.hwnd);
+    EXPECT_TRUE(IsWindow(play)) << "the board has not been painted yet";
+    controller.OnPaint(shown.hwnd);
+    controller.OnQueueEmpty(shown.hwnd);
+    EXPECT_FALSE(IsWindow(play));
+    EXPECT_EQ(nullptr, titleButtonDefs()[0].hwnd);
+    shown.TakePosted();
+}
+
 TEST_F(ControllerFixture, FirstPaintAfterPlayEntersBoardModeOnlyThen) {
     controller.mode = CAppController::ModeTitle;
     controller.OnPaint(window.hwnd);
