@@ -2,8 +2,9 @@
 a few runs: every run is a new game (bench_board.exe --game-run, in its own process, in
 one copy of dist/ whose first run, which finds the folder new, is not counted) that
 measures, in the game's own window and loop, the start, the
-first board paint (page 2) and the best of its turns onto a 4-piece and a 12-piece page,
-each against the fastest read of that page's files in the same run (the floor)."""
+first board paint (page 2, Play pressed after a second on the title, as no child presses it
+sooner) and the best of its turns onto a 4-piece and a 12-piece page, each against the
+fastest read of that page's files in the same run (the floor)."""
 import os
 import shutil
 import statistics
