@@ -50,9 +50,8 @@ void CAnimDocBase::Enlist(CSprite* sprite) {
     if (view) view->AddSprite(sprite);
 }
 
-CSprite* CAnimDocBase::CreateSprite(const char* path, int id, POINT position) {
-    CSprite* sprite = new CSprite(nextSerial++, id, position);
-    if (!sprite->LoadFromPath(path)) {
+CSprite* CAnimDocBase::EnlistLoaded(CSprite* sprite, int loaded) {
+    if (!loaded) {
         delete sprite;
         return 0;
     }
@@ -60,14 +59,14 @@ CSprite* CAnimDocBase::CreateSprite(const char* path, int id, POINT position) {
     return sprite;
 }
 
+CSprite* CAnimDocBase::CreateSprite(const char* path, int id, POINT position) {
+    CSprite* sprite = new CSprite(nextSerial++, id, position);
+    return EnlistLoaded(sprite, sprite->LoadFromPath(path));
+}
+
 CSprite* CAnimDocBase::CreateSprite(CDIBImage& picture, int id, POINT position) {
     CSprite* sprite = new CSprite(nextSerial++, id, position);
-    if (!sprite->TakePicture(picture)) {
-        delete sprite;
-        return 0;
-    }
-    Enlist(sprite);
-    return sprite;
+    return EnlistLoaded(sprite, sprite->TakePicture(picture));
 }
 
 void CAnimDocBase::CreateGridSprite(const SpriteSpec& spec, const char* path, int id) {

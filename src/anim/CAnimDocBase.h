@@ -65,6 +65,8 @@ protected:
     void Enlist(CSprite* sprite);
 
 private:
+    // A plain sprite just made: enlisted when its image loaded, else deleted (null).
+    CSprite* EnlistLoaded(CSprite* sprite, int loaded);
     // Divides a loaded grid sprite as spec says, places it and enlists it.
     void SetUpGridSprite(class CGridSprite* sprite, const SpriteSpec& spec);
 
