@@ -32,7 +32,7 @@ private:
 
     int page = 0;
     size_t next = 0;
-    std::vector<int> files;  // the page's piece files, loose pieces first, as a page is built
+    std::vector<int> files;  // the page's piece files, set by set, in the order a page is built
     std::map<int, std::unique_ptr<CDIBImage>> kept;
 
     CPiecesAhead(const CPiecesAhead&) = delete;
