@@ -26,46 +26,13 @@
 #include "persistence/CInitialization.h"
 #include "support/ContentFiles.h"
 #include "support/DialogAnswerer.h"
+#include "support/MeasuringOutput.h"
 #include "support/TestFiles.h"
 #include "support/TestWindow.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PictureDialog.h"
 
 namespace {
-
-// The sound seam: what would reach the device, with the generated .wav files standing in
-// for the exe's resources.
-class RecordingSounds : public CSoundOutput {
-public:
-    int PlayResource(HINSTANCE, const char* name, unsigned) override {
-        resources.push_back(name);
-        return 1;
-    }
-    const void* FindWave(HINSTANCE, const char* name, unsigned* size) override {
-        Bytes& file = files[name];
-        if (file.empty()) file = ReadFileBytes(ContentPath(std::string("res/") + name + ".wav"));
-        *size = static_cast<unsigned>(file.size());
-        return file.empty() ? nullptr : file.data();
-    }
-    int PlayWave(const void* wave, unsigned) override {
-        if (wave) waves.push_back(static_cast<const unsigned char*>(wave));
-        return 1;
-    }
-    std::map<std::string, Bytes> files;
-    std::vector<std::string> resources;
-    std::vector<const unsigned char*> waves;
-};
-
-// The largest sample of a canonical 16-bit wave's data.
-int Peak(const unsigned char* wave) {
-    const uint32_t bytes = wave[40] | wave[41] << 8 | wave[42] << 16 | uint32_t(wave[43]) << 24;
-    int peak = 0;
-    for (uint32_t at = 0; at + 1 < bytes; at += 2) {
-        const int sample = static_cast<int16_t>(wave[44 + at] | wave[45 + at] << 8);
-        peak = std::max(peak, std::abs(sample));
-    }
-    return peak;
-}
 
 // Sets the keys this thread sees held, as GetKeyState reports them.
 void HoldKeys(std::initializer_list<int> keys) {
@@ -153,7 +120,7 @@ struct GrownUpsFixture : ::testing::Test {
     CRecordingMidiOutPort midi;
     CVolumeMidiOutPort volumePort{midi};
     HMIDIOUT device = nullptr;
-    RecordingSounds sounds;
+    MeasuringOutput sounds;
     CSoundOutput* previousSounds = nullptr;
     CAppController controller;
     TestWindow window;
@@ -196,9 +163,9 @@ TEST_F(GrownUpsFixture, TheSoundVolumeScalesWhatTheSoundSeamPlaysAndIsKept) {
     EXPECT_EQ(VolumeQuiet, StoredItem(8));
     // The taste of the new loudness: the pick-up sound at a quarter of its amplitude.
     ASSERT_EQ(1u, sounds.waves.size());
-    const int full = Peak(sounds.files["PickupWAVE"].data());
+    const int full = Peak(Samples(sounds.files["PickupWAVE"]));
     ASSERT_GT(full, 1000);
-    EXPECT_NEAR(full / 4, Peak(sounds.waves[0]), 1);
+    EXPECT_NEAR(full / 4, Peak(Samples(sounds.waves[0])), 1);
     EXPECT_EQ(none, sounds.resources);
     // Off plays nothing at all.
     Choose(GrownUpsSounds, VolumeOff);
