@@ -174,7 +174,7 @@ int CDIBImage::ReadPath(const std::string& name) {
 int CDIBImage::CopyFrom(const CDIBImage& other) {
     if (&other == this) return other.pixels != nullptr;
     Create(0, 0);
-    if (!other.header || !other.pixels || other.GetWidth() <= 0 || other.GetHeight() <= 0) return 0;
+    if (!other.HoldsPicture()) return 0;
     BITMAPINFO* block = NewHeader();
     unsigned char* array = PixelArrays::New(other.pixelBytes);
     if (!block || !array) {
@@ -191,14 +191,14 @@ int CDIBImage::CopyFrom(const CDIBImage& other) {
 int CDIBImage::Borrow(const CDIBImage& other) {
     if (&other == this) return other.pixels != nullptr;
     Create(0, 0);
-    if (!other.header || !other.pixels || other.GetWidth() <= 0 || other.GetHeight() <= 0) return 0;
+    if (!other.HoldsPicture()) return 0;
     return Attach(other.header, other.pixels);
 }
 
 int CDIBImage::TakeFrom(CDIBImage& other) {
     if (&other == this) return pixels != nullptr;
     Create(0, 0);
-    if (!other.header || !other.pixels || other.GetWidth() <= 0 || other.GetHeight() <= 0) return 0;
+    if (!other.HoldsPicture()) return 0;
     BITMAPINFO* block = other.header;
     unsigned char* array = other.pixels;
     const int32_t bytes = other.pixelBytes, owns = other.ownsPixels;

@@ -97,6 +97,8 @@ private:
     CKeySpans spans;
 
     void Release();
+    // A header, pixels and a size to copy, show or take over.
+    bool HoldsPicture() const { return header && pixels && GetWidth() > 0 && GetHeight() > 0; }
     void DropKeySpans() {
         if (spans.Recorded()) spans.Clear();
     }
