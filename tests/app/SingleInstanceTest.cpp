@@ -92,6 +92,15 @@ struct OwnedCase {
     bool dialogInFront;
 };
 
+// The window this thread last activated. Read from a hook rather than from
+// GetForegroundWindow: another program of the test run may take the foreground between
+// the second start and the check.
+HWND lastActivated = nullptr;
+LRESULT CALLBACK RecordActivation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) lastActivated = reinterpret_cast<HWND>(wParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 const OwnedCase kOwnedCases[] = {
     {"#32770", true, true, true},
     {"#32770", false, true, false},
@@ -109,20 +118,26 @@ TEST_F(SingleInstanceFixture, SecondCopyBringsTheOpenDialogForwardAndLeavesTheBo
         ShowWindow(board.hwnd, SW_SHOWNOACTIVATE);
         // As a modal dialog's loop leaves its owner.
         EnableWindow(board.hwnd, FALSE);
-        const DWORD style = WS_POPUP | (c.visible ? WS_VISIBLE : 0);
+        // Shown without being activated, so that only the second start can bring it forward.
         HWND owned = c.className[0] == '#'
-                         ? CreateWindowExA(0, c.className, "", style, 10, 10, 40, 40, board.hwnd,
+                         ? CreateWindowExA(0, c.className, "", WS_POPUP, 10, 10, 40, 40, board.hwnd,
                                            nullptr, GetModuleHandleA(nullptr), nullptr)
-                         : MakeTestWindow(40, 40, DefWindowProcA, style, board.hwnd);
+                         : MakeTestWindow(40, 40, DefWindowProcA, WS_POPUP, board.hwnd);
         ASSERT_NE(nullptr, owned);
+        if (c.visible) ShowWindow(owned, SW_SHOWNOACTIVATE);
         EXPECT_EQ(c.className[0] == '#' ? owned : nullptr, OwnedDialogOf(board.hwnd));
         sharedMainWindow = board.hwnd;
+        lastActivated = nullptr;
+        HHOOK hook = SetWindowsHookExW(WH_CBT, RecordActivation, nullptr, GetCurrentThreadId());
+        ASSERT_NE(nullptr, hook);
         CSingleInstance second;
         EXPECT_EQ(0, second.IsFirstInstance(prefix.c_str(), "S-dialog"));
+        UnhookWindowsHookEx(hook);
         EXPECT_EQ(c.boardDisabled, !IsWindowEnabled(board.hwnd));
-        if (c.dialogInFront) {
-            EXPECT_EQ(owned, GetForegroundWindow());
-        }
+        if (c.dialogInFront)
+            EXPECT_EQ(owned, lastActivated);
+        else
+            EXPECT_NE(owned, lastActivated);
         DestroyWindow(owned);
     }
 }
